@@ -1,0 +1,40 @@
+#pragma once
+// The working tables that Calculate fills and the derived results read: everything the
+// window keeps between a Calculate and the next one besides its controls.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/random_source.hpp"
+#include "core/sample.hpp"
+#include "core/size_scale.hpp"
+#include "core/size_window.hpp"
+
+namespace app {
+
+struct CalculationState {
+  core::Sample sample;
+  core::IntervalTable table;
+  core::RandomSource random;
+  std::optional<uint32_t> fixedSeed;  // tests and --seed; otherwise the tick count
+
+  bool intakeComplete = false;
+  bool abortCalculation = false;
+  bool running = false;  // Calculate or the proximity simulation is under way
+  int inputPageAtCalculate = 0;
+
+  // Derived parameters of the last Calculate.
+  double sizeFactor = 0;  // 0 until a calculation has run
+  double volumeFactor = 0;
+  double roundnessFactor = 0.0001;
+  double fabricWeakness = 1e-7;
+  float f = 1;  // phase-abundance size factor
+  core::SizeWindow sizeWindow;
+  bool errorWeighting = false;  // set by the sample-file readers
+
+  std::array<std::string, 50> lastIntervalCaptions;
+
+  uint32_t nextSeed(uint32_t tickCount) const { return fixedSeed ? *fixedSeed : tickCount; }
+};
+
+}  // namespace app

@@ -1,0 +1,29 @@
+#pragma once
+// One operation per window event, over the window state, through the Host.
+#include "app/calculation_state.hpp"
+#include "app/host.hpp"
+#include "app/window_state.hpp"
+
+namespace app {
+
+class MainController {
+ public:
+  MainController(WindowState& window, Host& host) : w(window), host(host) {}
+
+  WindowState& w;
+  Host& host;
+  CalculationState calc;
+
+  // Calculate (button CPD).
+  void CPDClick();
+
+ private:
+  friend struct CalculateRun;
+  bool prepare();
+  void CalculateButtonClick();
+  void readSampleParameters();
+  void writeIntakeResults();
+  bool stop(MessageKind kind, const std::string& text);
+};
+
+}  // namespace app

@@ -1,0 +1,92 @@
+#pragma once
+// The sample as plain data: the parameters and measurements that Calculate reads
+// from the window, and the values derived from them.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/size_scale.hpp"
+
+namespace core {
+
+inline constexpr int MAX_OUTLINES = 20001;       // data rows of an input grid
+inline constexpr int OUTLINE_ARRAY_SIZE = 20002;  // numeric arrays, indexed by row 1..20001
+inline constexpr int MAX_FREQUENCY_ROWS = 49;
+inline constexpr int MAX_CUSTOM_LIMITS = 50;
+inline constexpr int MODEL_SAMPLES = 20000;
+
+enum class MeasurementType { BoxLength = 0, BoxWidth = 1, EllipseMajor = 2, EllipseMinor = 3, MaxLength = 4 };
+enum class FabricType { Massive = 0, Lineated = 1, Foliated = 2 };
+enum class SectionOrientation { Parallel = 0, Normal = 1 };
+enum class InputMode { Raw, Frequency };
+
+// True for the two measures whose intersection size is the Width column.
+inline bool isWidthMeasure(MeasurementType t) { return t == MeasurementType::BoxWidth || t == MeasurementType::EllipseMinor; }
+const char* measurementCaption(MeasurementType t);
+const char* measurementKey(MeasurementType t);
+char fabricLetter(FabricType f);
+char orientationLetter(SectionOrientation o);
+
+// Crystal dimensions: L along x, I along y, S along z.
+struct ShapeModel {
+  float S = 1.0f;
+  float I = 0.0f;
+  float L = 0.0f;
+  int roundness = 0;  // 0 block .. 10 ellipsoid
+};
+
+struct OutlineRecord {
+  double length = 0;
+  double width = 0;
+  double area = 0;
+  double angle = 0;  // degrees; -1 when the cell was empty
+  double x = 0;
+  double y = 0;
+};
+
+struct DataSet {
+  double measuredArea = 0;
+  double effectiveArea = 0;
+  // Indexed by row number 1..MAX_OUTLINES; index 0 unused.
+  std::vector<OutlineRecord> outlines = std::vector<OutlineRecord>(OUTLINE_ARRAY_SIZE);
+  int count = 0;
+  bool hasWidth = false;
+  bool hasArea = false;
+  bool hasPosition = false;
+  bool hasAngle = false;
+  bool present = false;
+
+  void clearOutlines();
+};
+
+struct FrequencyRow {
+  double upperLimit = 0;
+  std::optional<double> number;
+};
+
+struct Sample {
+  MeasurementType measurement = MeasurementType::BoxLength;
+  ShapeModel shape;
+  FabricType fabric = FabricType::Massive;
+  int fabricQuality = 10;
+  SectionOrientation orientation = SectionOrientation::Parallel;
+  bool correctToPhaseAbundance = false;
+  double phaseAbundance = 0;  // percent
+  double vesiclePercent = 0;
+  SizeScale scale;
+  InputMode inputMode = InputMode::Raw;
+  std::array<DataSet, 2> dataSets;
+  std::vector<FrequencyRow> frequencyRows;
+  double frequencyArea = 0;
+};
+
+// Derived values (computed at Calculate).
+float vesicleFactor(double vesiclePercent);
+double sizeFactor(MeasurementType t, const ShapeModel& shape);
+double roundnessFactor(int roundness);
+double volumeFactor(double roundnessFactor, const ShapeModel& shape);
+double fabricWeakness(int fabricQuality);
+float diagonal(const ShapeModel& shape);
+
+}  // namespace core
