@@ -17,6 +17,11 @@ class MainController {
   // Calculate (button CPD).
   void CPDClick();
 
+  // Derived-result steps, run by Calculate and by a change of the interval selection.
+  void CalcOrientation();
+  void CalcDistribution(bool recompute);
+  void ShowShapeAnalysis();
+
  private:
   friend struct CalculateRun;
   bool prepare();

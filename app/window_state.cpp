@@ -2,28 +2,11 @@
 
 namespace app {
 
-namespace {
+WindowState::WindowState() { layOutResultGrids(); }
 
-void numberRows(TextGrid& grid, int lastRow) {
-  for (int r = 1; r <= lastRow && r < grid.rows(); ++r) grid.set(r, 0, std::to_string(r));
-}
-
-}  // namespace
-
-WindowState::WindowState() { layOutGrids(); }
-
-void WindowState::layOutGrids() {
-  for (TextGrid* grid : {&lengths, &lengths2}) {
-    grid->setRow(0, {"", "Length", "Width", "Area", "Angle", "X-centre", "Y-centre", "Notes"});
-    numberRows(*grid, 20001);
-  }
-  Model_Dim.setRow(1, {"Short", "1.0"});
-  Model_Dim.set(2, 0, "Inter");
-  Model_Dim.set(3, 0, "Long");
-  custom.set(0, 0, "Max size");
-  freq_data.setRow(0, {"Length Intervals", "Number / unit area"});
+void WindowState::layOutResultGrids() {
   CSDData.setRow(0, {"N", "Size Inter", "DS 1", "DS 2", "Corr Fact", "Select"});
-  numberRows(CSDData, 50);
+  for (int r = 1; r <= 50; ++r) CSDData.set(r, 0, std::to_string(r));
   for (int r = 1; r <= 50; ++r) CSDData.set(r, 5, "0");
   ResultsGrid.setRow(0, {"Mid Inter", "ln(pop den)", "ln(min PD)", "ln(max PD)", "Cry Num", "Vol%"});
   PD_Table.setRow(0, {"Upper size", "Pop density", "Min PD", "Max PD"});

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sample_controls.hpp"
 #include "core/series.hpp"
 #include "core/text_grid.hpp"
 
@@ -43,42 +44,19 @@ struct Charts {
   double orient_range = 0;  // both axes of the rose run from -R to R
 };
 
-struct WindowState {
+struct WindowState : core::SampleControls {
   WindowState();
 
   // Window.
   std::string caption = "Granostereolab";
   int PageControl1 = PageDataInput;
   int graphs1 = PageClassic;
-  char decimalSeparator = '.';
   bool modified = false;
   std::string open_filename;
 
-  // Sample parameters.
-  int Measurement = 0;  // item index, -1 when none is selected
-  TextGrid Model_Dim{4, 2};
-  int roundness = 0;
-  int FabricRadio = 0;
-  int QualityFabric = 10;
+  // Input data, besides the sample's own controls.
   Label QFVal{"1.0"};
   bool qualityGroupVisible = false;  // GroupBox2
-  int OrientationRadio = 0;
-  bool vpa_correct = false;
-  std::string vpa_box = "0";
-  std::string vesicle_percent = "0";
-  int scale_choice = 0;  // Log 10, Log 2, Linear, Custom
-  std::string binsbox = "5";
-  int binsbox2 = 1;  // -1 when no item is selected
-  std::string int_box = "0";
-  TextGrid custom{51, 1};
-  std::vector<std::string> notes;  // one item per line
-
-  // Input data.
-  int rawfreq = PageRawDS1;
-  std::string AreaMM, areamm2, area_freq;
-  TextGrid lengths{20002, 8};
-  TextGrid lengths2{20002, 8};
-  TextGrid freq_data{50, 2};
   int lengthsRow = 1;   // current row of lengths
   int lengths2Row = 1;  // current row of lengths2
   int customRow = 1;
@@ -112,8 +90,8 @@ struct WindowState {
   bool progressVisible = false;
   int progress = 0;
 
-  // Writes the captions, labels and row numbers of every grid.
-  void layOutGrids();
+  // Writes the captions, labels and row numbers of the result grids.
+  void layOutResultGrids();
 };
 
 }  // namespace app
