@@ -222,7 +222,6 @@ void MainController::CalculateButtonClick() {
   if (ds2.present) core::countIntersections(ds2, 1, column, calc.table);
 
   CalcDistribution(true);
-  if (calc.abortCalculation) return;
   w.simple_view_visible = w.pos_box_visible = ds1.hasPosition;
   w.simple_view2_visible = w.pos_box2_visible = ds2.present && ds2.hasPosition;
 
