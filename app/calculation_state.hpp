@@ -7,6 +7,8 @@
 
 #include "core/random_source.hpp"
 #include "core/sample.hpp"
+#include "core/shape_model.hpp"
+#include "core/spatial_types.hpp"
 #include "core/size_scale.hpp"
 #include "core/size_window.hpp"
 
@@ -31,6 +33,9 @@ struct CalculationState {
   float f = 1;  // phase-abundance size factor
   core::SizeWindow sizeWindow;
   bool errorWeighting = false;  // set by the sample-file readers
+
+  core::ModelSamples model;
+  std::array<core::DataSetDistribution, 2> distribution;
 
   std::array<std::string, 50> lastIntervalCaptions;
 

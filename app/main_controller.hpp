@@ -22,6 +22,17 @@ class MainController {
   void CalcDistribution(bool recompute);
   void ShowShapeAnalysis();
 
+  // A click on a "Select" box of CSDData.
+  void CSDDataCheckboxToggled(int column, int row, bool checked);
+
+  // Sample workflows: Open (toolbar, and "Open *.csd" of the DS 2 page), the dialog-free
+  // Open of a file named on the command line, Save, and New sample ("Clear").
+  void Button3Click();
+  void opencsd2Click();
+  void openFromCommandLine(const std::string& argument);
+  void Save_fileClick();
+  void ClearButMainClick();
+
  private:
   friend struct CalculateRun;
   bool prepare();

@@ -1,0 +1,42 @@
+#pragma once
+// The Monte-Carlo shape model: random plane sections of the model crystal, measured as
+// the user measured the outlines, and the distribution of their sizes over the intervals.
+#include <array>
+#include <vector>
+
+#include "core/random_source.hpp"
+#include "core/sample.hpp"
+#include "core/size_scale.hpp"
+
+namespace core {
+
+struct ShapeModelParameters {
+  ShapeModel shape;
+  double roundnessFactor = 0.0001;
+  double fabricWeakness = 1e-7;
+  FabricType fabric = FabricType::Massive;
+  SectionOrientation orientation = SectionOrientation::Parallel;
+  MeasurementType measurement = MeasurementType::BoxLength;
+};
+
+struct ModelSample {
+  double modelSize = 0;         // the measure of the measurement type, per unit I (length) or S (width)
+  float normalisedLength = 0;   // section length / I
+  float widthOverS = 0;         // section width / S
+  float widthOverLength = 0;    // section width / section length
+};
+
+struct ModelSamples {
+  std::vector<ModelSample> samples = std::vector<ModelSample>(MODEL_SAMPLES);
+  float meanCaliper = 0;  // mean caliper of the accepted sections, per unit I (length) or S (width)
+};
+
+// Fills all MODEL_SAMPLES accepted sections and the mean caliper.
+void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& random, ModelSamples& model);
+
+// P[1..50] (index 0 unused): the fraction of the sections of a crystal of interval i
+// whose model size falls into interval i + j - 1.
+using ModelDistributionFractions = std::array<double, 51>;
+void ModelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P);
+
+}  // namespace core
