@@ -1,0 +1,189 @@
+#include "core/section_geometry.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/random_source.hpp"
+
+using namespace core;
+
+namespace {
+
+constexpr float S = 1, I = 2, L = 3;
+
+struct Plane {
+  float x, y, z, d;
+};
+
+// A random direction (uniform in the unit ball) and a distance up to the diagonal.
+Plane randomPlane(RandomSource& random, float diagonal) {
+  while (true) {
+    Plane p{static_cast<float>(2 * random.next() - 1), static_cast<float>(2 * random.next() - 1),
+            static_cast<float>(2 * random.next() - 1), 0};
+    const double r2 = p.x * p.x + p.y * p.y + p.z * p.z;
+    if (r2 > 1e-4 && r2 < 1) {
+      p.d = static_cast<float>(random.next() * diagonal);
+      return p;
+    }
+  }
+}
+
+// The caliper diameter of the S x I x L crystal along the unit direction of (x, y, z).
+double blockCaliper(const Plane& p) {
+  return (std::fabs(p.x) * L + std::fabs(p.y) * I + std::fabs(p.z) * S) / std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+}
+double ellipsoidCaliper(const Plane& p) {
+  return std::sqrt((p.x * L * p.x * L + p.y * I * p.y * I + p.z * S * p.z * S) / (p.x * p.x + p.y * p.y + p.z * p.z));
+}
+
+}  // namespace
+
+TEST(SectionGeometry, CentralPlanesAlongTheAxesCutTheAxisRectangles) {
+  struct Case {
+    Plane plane;
+    float length, width, caliper;
+  };
+  const Case cases[] = {
+      {{0, 0, 1, 0}, L, I, S},
+      {{0, 1, 0, 0}, L, S, I},
+      {{1, 0, 0, 0}, I, S, L},
+      {{0, 0, -5, 0}, L, I, S},  // the direction's length and sense do not matter
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.plane.x << " " << c.plane.y << " " << c.plane.z);
+    const Plane& p = c.plane;
+    const SectionMeasures block = sectionOfBlock(S, I, L, p.x, p.y, p.z, p.d);
+    EXPECT_NEAR(block.length, c.length, 1e-4);
+    EXPECT_NEAR(block.width, c.width, 1e-4);
+    EXPECT_NEAR(block.area, c.length * c.width, 1e-4);
+    EXPECT_NEAR(block.maximumLength, std::hypot(c.length, c.width), 1e-4);
+    EXPECT_NEAR(block.caliper, c.caliper, 1e-4);
+
+    const SectionMeasures ellipsoid = sectionOfEllipsoid(S, I, L, p.x, p.y, p.z, p.d);
+    EXPECT_NEAR(ellipsoid.length, c.length, 1e-5);
+    EXPECT_NEAR(ellipsoid.width, c.width, 1e-5);
+    EXPECT_NEAR(ellipsoid.area, 3.141592653589793 / 4 * c.length * c.width, 1e-5);
+    EXPECT_NEAR(ellipsoid.caliper, c.caliper, 0.01);
+  }
+}
+
+TEST(SectionGeometry, OffCentrePlanesShrinkTheEllipseAndKeepTheBlockRectangle) {
+  // The real plane lies at d/2 = 0.3 from the centre, 0.6 of the half short axis.
+  const SectionMeasures ellipsoid = sectionOfEllipsoid(S, I, L, 0, 0, 1, 0.6f);
+  EXPECT_NEAR(ellipsoid.length, L * 0.8, 1e-5);
+  EXPECT_NEAR(ellipsoid.width, I * 0.8, 1e-5);
+  const SectionMeasures block = sectionOfBlock(S, I, L, 0, 0, 1, 0.6f);
+  EXPECT_NEAR(block.length, L, 1e-4);
+  EXPECT_NEAR(block.width, I, 1e-4);
+}
+
+TEST(SectionGeometry, PlanesBeyondTheCrystalCutNothing) {
+  // Direction (1, 1, 1): the block's caliper is (3 + 2 + 1) / sqrt(3).
+  const float beyond = 6 / std::sqrt(3.0f) + 0.01f;
+  const SectionMeasures block = sectionOfBlock(S, I, L, 1, 1, 1, beyond);
+  EXPECT_EQ(block.length, 0);
+  EXPECT_EQ(block.width, 0);
+  EXPECT_EQ(block.area, 0);
+  EXPECT_EQ(block.maximumLength, 0);
+  EXPECT_EQ(block.caliper, 0);  // not computed without a cut
+
+  // The ellipsoid reports its caliper even when the plane misses.
+  const SectionMeasures ellipsoid = sectionOfEllipsoid(S, I, L, 0, 0, 1, 1.2f);
+  EXPECT_EQ(ellipsoid.length, 0);
+  EXPECT_EQ(ellipsoid.area, 0);
+  EXPECT_NEAR(ellipsoid.caliper, S, 0.01);
+
+  // A direction of no length gives no plane at all.
+  EXPECT_EQ(sectionOfBlock(S, I, L, 0, 0, 0, 0).caliper, 0);
+  EXPECT_EQ(sectionOfEllipsoid(S, I, L, 0, 0, 0, 0).caliper, 0);
+}
+
+TEST(SectionGeometry, ACornerCutIsATriangleMeasuredByTheBestOfTheFiveDegreeRectangles) {
+  // Unit cube, plane normal to (1, 1, 1) at depth delta below the corner (1/2, 1/2, 1/2):
+  // an equilateral triangle of side a = sqrt(6) delta.
+  const double delta = 0.1;
+  const float d = static_cast<float>(2 * (std::sqrt(3.0) / 2 - delta));
+  const SectionMeasures m = sectionOfBlock(1, 1, 1, 1, 1, 1, d);
+  const double a = std::sqrt(6.0) * delta;
+  EXPECT_NEAR(m.area, std::sqrt(3.0) / 4 * a * a, 1e-5);
+  EXPECT_NEAR(m.maximumLength, a, 1e-5);
+  // The exact smallest rectangle is a x (sqrt(3)/2) a; 5-degree steps come within a few per cent.
+  const double exactArea = a * a * std::sqrt(3.0) / 2;
+  EXPECT_GE(m.length * m.width, exactArea * (1 - 1e-5));
+  EXPECT_LE(m.length * m.width, exactArea * 1.1);
+  EXPECT_LE(m.length, m.maximumLength * (1 + 1e-5));
+}
+
+TEST(SectionGeometry, ADiagonalSectionIsLargerThanAnyFace) {
+  // Through two opposite edges of the unit cube: a 1 x sqrt(2) rectangle.
+  const SectionMeasures m = sectionOfBlock(1, 1, 1, 1, -1, 0, 0);
+  EXPECT_NEAR(m.area, std::sqrt(2.0), 1e-4);
+  EXPECT_NEAR(m.length, std::sqrt(2.0), 1e-4);
+  EXPECT_NEAR(m.width, 1, 1e-4);
+  EXPECT_NEAR(m.maximumLength, std::sqrt(3.0), 1e-4);
+}
+
+TEST(SectionGeometry, EveryBlockSectionRespectsTheBoundsOfTheBlock) {
+  RandomSource random(7);
+  const float diagonal = std::sqrt(S * S + I * I + L * L);
+  int cuts = 0;
+  for (int k = 0; k < 5000; ++k) {
+    const Plane p = randomPlane(random, diagonal);
+    const SectionMeasures m = sectionOfBlock(S, I, L, p.x, p.y, p.z, p.d);
+    const double caliper = blockCaliper(p);
+    if (p.d > caliper * 1.0001) {
+      EXPECT_EQ(m.length, 0);
+    }
+    if (m.length == 0) continue;
+    ++cuts;
+    EXPECT_NEAR(m.caliper, caliper, 1e-5 * caliper);
+    // A section lies inside the projection of the block along the plane normal.
+    const double w = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    const double projection = (L * I * std::fabs(p.z) + L * S * std::fabs(p.y) + I * S * std::fabs(p.x)) / w;
+    EXPECT_LE(m.area, projection * (1 + 1e-5));
+    EXPECT_LE(m.width, m.length);
+    EXPECT_LE(m.area, m.length * m.width * (1 + 1e-5));
+    EXPECT_LE(m.length, m.maximumLength * (1 + 1e-5));
+    EXPECT_LE(m.maximumLength, diagonal * (1 + 1e-6));
+  }
+  EXPECT_GT(cuts, 2500);
+}
+
+TEST(SectionGeometry, EveryEllipsoidSectionHasTheAreaOfTheExactEllipse) {
+  // The section at distance t of an ellipsoid has the area of the central section
+  // times 1 - (t / h)^2, h the support distance along the normal.
+  RandomSource random(11);
+  const float diagonal = std::sqrt(S * S + I * I + L * L);
+  int cuts = 0;
+  for (int k = 0; k < 5000; ++k) {
+    const Plane p = randomPlane(random, diagonal);
+    const SectionMeasures m = sectionOfEllipsoid(S, I, L, p.x, p.y, p.z, p.d);
+    const double caliper = ellipsoidCaliper(p);
+    EXPECT_NEAR(m.caliper, caliper, 0.01);
+    const double ratio = p.d / caliper;
+    const double area = ratio < 1 ? 3.141592653589793 / 4 * L * I * S / caliper * (1 - ratio * ratio) : 0;
+    EXPECT_NEAR(m.area, area, 1e-5 * L * I + 1e-4 * area);
+    if (m.length == 0) continue;
+    ++cuts;
+    EXPECT_LE(m.width, m.length);
+    EXPECT_LE(m.length, L * (1 + 1e-6));
+  }
+  EXPECT_GT(cuts, 2500);
+}
+
+TEST(SectionGeometry, BlockSectionsStackUpToTheBlockVolume) {
+  // Cavalieri: the areas of the parallel sections integrate to the volume.
+  RandomSource random(3);
+  for (int k = 0; k < 5; ++k) {
+    const Plane p = randomPlane(random, 1);
+    const double caliper = blockCaliper(p);
+    const int steps = 4000;
+    double volume = 0;
+    for (int s = 0; s < steps; ++s) {
+      const float d = static_cast<float>((s + 0.5) * caliper / steps);
+      volume += sectionOfBlock(S, I, L, p.x, p.y, p.z, d).area * caliper / steps;
+    }
+    EXPECT_NEAR(volume, S * I * L, 2e-3 * S * I * L);
+  }
+}
