@@ -51,15 +51,20 @@ struct PlaneCorner {
   float angle = 0;  // about the centre of the section, for the ordering
 };
 
-float range(const PlaneCorner* corners, int count, float c, float s, bool alongV) {
-  float lowest = std::numeric_limits<float>::max();
-  float highest = std::numeric_limits<float>::lowest();
+// The extents of the corners along u = c.x - s.y and v = s.x + c.y.
+void extents(const PlaneCorner* corners, int count, float c, float s, float& du, float& dv) {
+  float uLow = std::numeric_limits<float>::max(), vLow = uLow;
+  float uHigh = std::numeric_limits<float>::lowest(), vHigh = uHigh;
   for (int k = 0; k < count; ++k) {
-    const float value = alongV ? s * corners[k].x + c * corners[k].y : c * corners[k].x - s * corners[k].y;
-    lowest = std::min(lowest, value);
-    highest = std::max(highest, value);
+    const float u = c * corners[k].x - s * corners[k].y;
+    const float v = s * corners[k].x + c * corners[k].y;
+    uLow = std::min(uLow, u);
+    uHigh = std::max(uHigh, u);
+    vLow = std::min(vLow, v);
+    vHigh = std::max(vHigh, v);
   }
-  return highest - lowest;
+  du = uHigh - uLow;
+  dv = vHigh - vLow;
 }
 
 }  // namespace
@@ -139,8 +144,8 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   float bestArea = 0, bestU = 0, bestV = 0;
   for (size_t t = 0; t < RECTANGLE_ORIENTATIONS; ++t) {
     const float c = orientations.cosine[t], s = orientations.sine[t];
-    const float du = range(plane.data(), count, c, s, false);
-    const float dv = range(plane.data(), count, c, s, true);
+    float du = 0, dv = 0;
+    extents(plane.data(), count, c, s, du, dv);
     if (t == 0 || du * dv < bestArea) {
       bestArea = du * dv;
       bestU = du;

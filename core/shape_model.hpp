@@ -31,7 +31,15 @@ struct ModelSamples {
   float meanCaliper = 0;  // mean caliper of the accepted sections, per unit I (length) or S (width)
 };
 
-// Fills all MODEL_SAMPLES accepted sections and the mean caliper.
+// The semi-axes (x along L, y along I, z along S) of the ellipsoid in which the plane
+// directions are drawn: a small factor keeps the plane normals away from that axis.
+std::array<double, 3> fabricAxisFactors(FabricType fabric, SectionOrientation orientation, double fabricWeakness);
+
+// Fills all MODEL_SAMPLES accepted sections and the mean caliper. Only the shape of the
+// crystal matters, not the unit its dimensions are typed in. The mean caliper is the
+// crystal's mean caliper diameter over the plane directions, which is what relates the
+// number of sections per unit area to the number of crystals per unit volume.
+// Throws std::invalid_argument when a dimension is not a positive number.
 void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& random, ModelSamples& model);
 
 // P[1..50] (index 0 unused): the fraction of the sections of a crystal of interval i

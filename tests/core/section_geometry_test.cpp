@@ -29,6 +29,17 @@ Plane randomPlane(RandomSource& random, float diagonal) {
   }
 }
 
+// Runs a check on 5000 random planes; the check tells whether the plane cut the crystal,
+// and at least half of the planes must have cut it.
+template <class Check>
+void forRandomPlanes(uint32_t seed, Check check) {
+  RandomSource random(seed);
+  const float diagonal = std::sqrt(S * S + I * I + L * L);
+  int cuts = 0;
+  for (int k = 0; k < 5000; ++k) cuts += check(randomPlane(random, diagonal)) ? 1 : 0;
+  EXPECT_GT(cuts, 2500);
+}
+
 // The caliper diameter of the S x I x L crystal along the unit direction of (x, y, z).
 double blockCaliper(const Plane& p) {
   return (std::fabs(p.x) * L + std::fabs(p.y) * I + std::fabs(p.z) * S) / std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
@@ -125,18 +136,14 @@ TEST(SectionGeometry, ADiagonalSectionIsLargerThanAnyFace) {
 }
 
 TEST(SectionGeometry, EveryBlockSectionRespectsTheBoundsOfTheBlock) {
-  RandomSource random(7);
   const float diagonal = std::sqrt(S * S + I * I + L * L);
-  int cuts = 0;
-  for (int k = 0; k < 5000; ++k) {
-    const Plane p = randomPlane(random, diagonal);
+  forRandomPlanes(7, [&](const Plane& p) {
     const SectionMeasures m = sectionOfBlock(S, I, L, p.x, p.y, p.z, p.d);
     const double caliper = blockCaliper(p);
     if (p.d > caliper * 1.0001) {
       EXPECT_EQ(m.length, 0);
     }
-    if (m.length == 0) continue;
-    ++cuts;
+    if (m.length == 0) return false;
     EXPECT_NEAR(m.caliper, caliper, 1e-5 * caliper);
     // A section lies inside the projection of the block along the plane normal.
     const double w = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
@@ -146,30 +153,25 @@ TEST(SectionGeometry, EveryBlockSectionRespectsTheBoundsOfTheBlock) {
     EXPECT_LE(m.area, m.length * m.width * (1 + 1e-5));
     EXPECT_LE(m.length, m.maximumLength * (1 + 1e-5));
     EXPECT_LE(m.maximumLength, diagonal * (1 + 1e-6));
-  }
-  EXPECT_GT(cuts, 2500);
+    return true;
+  });
 }
 
 TEST(SectionGeometry, EveryEllipsoidSectionHasTheAreaOfTheExactEllipse) {
   // The section at distance t of an ellipsoid has the area of the central section
   // times 1 - (t / h)^2, h the support distance along the normal.
-  RandomSource random(11);
-  const float diagonal = std::sqrt(S * S + I * I + L * L);
-  int cuts = 0;
-  for (int k = 0; k < 5000; ++k) {
-    const Plane p = randomPlane(random, diagonal);
+  forRandomPlanes(11, [](const Plane& p) {
     const SectionMeasures m = sectionOfEllipsoid(S, I, L, p.x, p.y, p.z, p.d);
     const double caliper = ellipsoidCaliper(p);
     EXPECT_NEAR(m.caliper, caliper, 0.01);
     const double ratio = p.d / caliper;
     const double area = ratio < 1 ? 3.141592653589793 / 4 * L * I * S / caliper * (1 - ratio * ratio) : 0;
     EXPECT_NEAR(m.area, area, 1e-5 * L * I + 1e-4 * area);
-    if (m.length == 0) continue;
-    ++cuts;
+    if (m.length == 0) return false;
     EXPECT_LE(m.width, m.length);
     EXPECT_LE(m.length, L * (1 + 1e-6));
-  }
-  EXPECT_GT(cuts, 2500);
+    return true;
+  });
 }
 
 TEST(SectionGeometry, BlockSectionsStackUpToTheBlockVolume) {

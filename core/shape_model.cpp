@@ -1,0 +1,200 @@
+#include "core/shape_model.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/messages.hpp"
+#include "core/section_geometry.hpp"
+
+namespace core {
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+// The model crystal measured in units of its short dimension, so that typing the same
+// shape in other units (and the absolute tolerance of the ellipsoid's caliper search)
+// changes nothing.
+struct ModelCrystal {
+  float S = 1;
+  float I = 1;
+  float L = 1;
+  float diagonal = 0;
+};
+
+ModelCrystal modelCrystal(const ShapeModel& shape) {
+  const bool positive = shape.S > 0 && shape.I > 0 && shape.L > 0;
+  if (!positive || !std::isfinite(shape.S) || !std::isfinite(shape.I) || !std::isfinite(shape.L))
+    throw std::invalid_argument(msg::NoDimensions);
+  ModelCrystal c;
+  c.I = shape.I / shape.S;
+  c.L = shape.L / shape.S;
+  c.diagonal = diagonal(ShapeModel{c.S, c.I, c.L, 0});
+  return c;
+}
+
+struct Direction {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+};
+
+// Uniform inside the ellipsoid with semi-axes f.
+Direction drawDirection(const std::array<double, 3>& f, RandomSource& random) {
+  while (true) {
+    Direction n;
+    n.x = static_cast<float>((2 * random.next() - 1) * f[0]);
+    n.y = static_cast<float>((2 * random.next() - 1) * f[1]);
+    n.z = static_cast<float>((2 * random.next() - 1) * f[2]);
+    const double u = n.x / f[0], v = n.y / f[1], w = n.z / f[2];
+    const double rho2 = u * u + v * v + w * w;
+    if (1e-7 < rho2 && rho2 < 1) return n;
+  }
+}
+
+// One section of the rounded crystal, blended between block and ellipsoid by the
+// roundness factor r, lengths per unit I and areas per unit I squared.
+struct BlendedSection {
+  double len = 0;
+  double wid = 0;
+  double area = 0;
+  double maxlen = 0;
+  double caliper = 0;  // per unit S
+};
+
+// False when the plane misses the rounded crystal.
+bool cutRoundedCrystal(const ModelCrystal& c, double r, const Direction& n, float d, BlendedSection& out) {
+  const SectionMeasures B = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, d);
+  if (!(B.length > 0)) return false;
+  const SectionMeasures E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
+  const double C = (1 - r) * B.caliper + r * E.caliper;
+  const double I = c.I;
+  out.caliper = C;
+  if (E.length > 0) {
+    out.len = ((1 - r) * B.length + r * E.length) / I;
+    out.wid = ((1 - r) * B.width + r * E.width) / I;
+    out.area = ((1 - r) * B.area + r * E.area) / (I * I);
+    out.maxlen = ((1 - r) * B.maximumLength + r * E.length) / I;
+    return out.len > 0;
+  }
+  // Beyond the rounded body, or a pure ellipsoid missed; a rim of no thickness (the
+  // ellipsoid touching the block's tangent planes) holds no sections either.
+  if (d > C || r >= 1 || !(C > E.caliper)) return false;
+  // The rim between the ellipsoid and the rounded body: the section shrinks from the
+  // blended size at the ellipsoid's tangent plane (t = 1) to nothing at C (t = 0).
+  const double t = (d - C) / (E.caliper - C);
+  const float len1 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, E.caliper).length;
+  if (len1 == 0) return false;
+  const float len0 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, static_cast<float>(C)).length;
+  const double m = (len1 - len0) * t + len0;
+  const double h = t * len1 * (1 - r) / m;
+  out.len = B.length * h / I;
+  out.wid = B.width * h / I;
+  out.maxlen = B.maximumLength * h / I;
+  out.area = B.area * h / (I * I);
+  return out.len > 0;
+}
+
+double modelSize(MeasurementType measurement, const BlendedSection& s, double I) {
+  // The ellipse of equal area and equal aspect ratio.
+  const double major = s.wid > 0 ? std::sqrt(4 * s.area * s.len / (PI * s.wid)) : 0;
+  const double minor = major * s.wid / s.len;
+  switch (measurement) {
+    case MeasurementType::BoxLength:
+      return s.len;
+    case MeasurementType::BoxWidth:
+      return s.wid * I;
+    case MeasurementType::EllipseMajor:
+      return major;
+    case MeasurementType::EllipseMinor:
+      return minor * I;
+    case MeasurementType::MaxLength:
+      return s.maxlen;
+  }
+  return s.len;
+}
+
+}  // namespace
+
+std::array<double, 3> fabricAxisFactors(FabricType fabric, SectionOrientation orientation, double q) {
+  std::array<double, 3> f = {1, 1, 1};
+  const bool parallel = orientation == SectionOrientation::Parallel;
+  if (fabric == FabricType::Lineated) {
+    if (parallel) {
+      f[0] = q;
+    } else {
+      f[1] = f[2] = q;
+    }
+  } else if (fabric == FabricType::Foliated) {
+    if (parallel) {
+      f[0] = f[1] = q;
+    } else {
+      f[2] = q;
+    }
+  }
+  return f;
+}
+
+void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& random, ModelSamples& model) {
+  const ModelCrystal crystal = modelCrystal(parameters.shape);
+  const double q = parameters.fabricWeakness;
+  if (!(q > 0 && q <= 1)) throw std::invalid_argument("The fabric weakness must lie above 0 and at most 1");
+  const std::array<double, 3> f = fabricAxisFactors(parameters.fabric, parameters.orientation, q);
+  const double r = std::clamp(parameters.roundnessFactor, 0.0, 1.0);
+  const double I = crystal.I;
+
+  model.samples.resize(MODEL_SAMPLES);
+  // A crystal is hit by a plane in proportion to its caliper in the plane's direction,
+  // so the accepted sections favour large calipers; the harmonic mean of their calipers
+  // undoes that weighting and gives the mean over the directions themselves.
+  double inverseCaliperSum = 0;
+  BlendedSection section;
+  for (ModelSample& sample : model.samples) {
+    while (true) {
+      const Direction n = drawDirection(f, random);
+      const float d = static_cast<float>(random.next() * crystal.diagonal);
+      if (cutRoundedCrystal(crystal, r, n, d, section)) break;
+    }
+    sample.modelSize = modelSize(parameters.measurement, section, I);
+    sample.normalisedLength = static_cast<float>(section.len);
+    sample.widthOverS = static_cast<float>(section.wid * I);
+    sample.widthOverLength = static_cast<float>(section.wid / section.len);
+    inverseCaliperSum += 1 / section.caliper;
+  }
+  // Width sizes are in units of S, length sizes in units of I.
+  const double perUnitS = static_cast<double>(model.samples.size()) / inverseCaliperSum;
+  model.meanCaliper = static_cast<float>(isWidthMeasure(parameters.measurement) ? perUnitS : perUnitS / I);
+}
+
+void ModelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P) {
+  P.fill(0);
+  if (i < 1 || i > table.N) return;
+  const double top = table.limit(i);
+  const double base = table.limit(i + 1);
+  // The crystal of interval i is taken at the arithmetic mean of its limits; sizes are
+  // expressed in units of the interval's lower limit.
+  const double rho = base > 0 ? (top + base) / (2 * base) : top / 1e-7;
+  const int last = std::min({table.N + 1, i + static_cast<int>(P.size()) - 2, IntervalTable::SLOTS - 2});
+  std::array<double, 51> upper{}, lower{};
+  for (int k = i; k <= last; ++k) {
+    const size_t j = static_cast<size_t>(k - i + 1);
+    // The crystal's own interval also takes every section larger than its top.
+    upper[j] = k == i ? 100000 : table.limit(k) / (base == 0 ? 1e-7 : base);
+    lower[j] = base > 0 ? table.limit(k + 1) / base : 0;
+  }
+  const size_t bins = static_cast<size_t>(last - i + 1);
+  std::array<int, 51> counts{};
+  for (const ModelSample& sample : model.samples) {
+    const float v = static_cast<float>(sample.modelSize * rho);
+    for (size_t j = 1; j <= bins; ++j) {
+      if (lower[j] < v && v < upper[j]) {
+        ++counts[j];
+        break;
+      }
+    }
+  }
+  for (size_t j = 1; j <= bins; ++j) P[j] = static_cast<double>(counts[j]) / MODEL_SAMPLES;
+}
+
+}  // namespace core

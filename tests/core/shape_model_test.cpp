@@ -1,0 +1,248 @@
+#include "core/shape_model.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
+#include "core/messages.hpp"
+
+using namespace core;
+
+namespace {
+
+constexpr double n = MODEL_SAMPLES;
+
+ShapeModelParameters parameters(float S, float I, float L, int roundness,
+                                MeasurementType measurement = MeasurementType::BoxLength,
+                                FabricType fabric = FabricType::Massive) {
+  ShapeModelParameters p;
+  p.shape = {S, I, L, roundness};
+  p.roundnessFactor = roundnessFactor(roundness);
+  p.fabricWeakness = fabricWeakness(10);
+  p.fabric = fabric;
+  p.orientation = SectionOrientation::Parallel;
+  p.measurement = measurement;
+  return p;
+}
+
+ModelSamples build(const ShapeModelParameters& p, uint32_t seed = 1) {
+  RandomSource random(seed);
+  ModelSamples model;
+  buildModelSamples(p, random, model);
+  return model;
+}
+
+// Kolmogorov-Smirnov distance between the normalised lengths and a distribution F.
+double ksDistance(const ModelSamples& model, const std::function<double(double)>& F) {
+  std::vector<double> values;
+  for (const ModelSample& s : model.samples) values.push_back(s.normalisedLength);
+  std::sort(values.begin(), values.end());
+  double distance = 0;
+  for (size_t k = 0; k < values.size(); ++k) {
+    const double f = F(values[k]);
+    distance = std::max({distance, std::fabs(f - k / n), std::fabs(f - (k + 1) / n)});
+  }
+  return distance;
+}
+// Exceeded with a probability of about 0.1 % when the samples follow F.
+const double KS_BOUND = 1.95 / std::sqrt(n);
+
+// Four standard errors of a fraction p estimated from the model samples.
+double binomialTolerance(double p) { return 4 * std::sqrt(p * (1 - p) / n) + 1 / n; }
+
+// Sections of a sphere of unit diameter cut at a uniform distance from its centre.
+double sphereSectionCdf(double x) { return x >= 1 ? 1 : 1 - std::sqrt(1 - x * x); }
+
+}  // namespace
+
+TEST(ShapeModel, FabricAxisFactorsConfineThePlaneNormals) {
+  struct Case {
+    FabricType fabric;
+    SectionOrientation orientation;
+    std::array<double, 3> factors;
+  };
+  const double q = 0.3;
+  const Case cases[] = {
+      {FabricType::Massive, SectionOrientation::Parallel, {1, 1, 1}},
+      {FabricType::Massive, SectionOrientation::Normal, {1, 1, 1}},
+      {FabricType::Lineated, SectionOrientation::Parallel, {q, 1, 1}},
+      {FabricType::Lineated, SectionOrientation::Normal, {1, q, q}},
+      {FabricType::Foliated, SectionOrientation::Parallel, {q, q, 1}},
+      {FabricType::Foliated, SectionOrientation::Normal, {1, 1, q}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(fabricAxisFactors(c.fabric, c.orientation, q), c.factors);
+}
+
+TEST(ShapeModel, UnitCubeSectionsStayWithinTheCube) {
+  const ModelSamples model = build(parameters(1, 1, 1, 0));
+  for (const ModelSample& s : model.samples) {
+    ASSERT_GT(s.normalisedLength, 0);
+    ASSERT_LE(s.normalisedLength, std::sqrt(3.0f));
+    ASSERT_LE(s.widthOverLength, 1.0f);
+    ASSERT_NEAR(s.widthOverS, s.widthOverLength * s.normalisedLength, 1e-5);
+  }
+  EXPECT_GT(model.meanCaliper, 1);
+  EXPECT_LT(model.meanCaliper, std::sqrt(3.0f));
+}
+
+// Crystals are hit in proportion to their caliper, so the plain mean over the accepted
+// sections would overstate the mean caliper (by 1 % for a cube, 19 % for a 1:1:8 rod).
+// The model gives the mean caliper diameter over the directions, (S + I + L) / 2 for a block.
+TEST(ShapeModel, MeanCaliperIsTheMeanCaliperDiameterOfTheBlock) {
+  struct Case {
+    float S, I, L;
+  };
+  for (const Case& c : {Case{1, 1, 1}, Case{1, 2, 4}, Case{1, 1, 8}}) {
+    SCOPED_TRACE(testing::Message() << c.S << ":" << c.I << ":" << c.L);
+    const ModelSamples model = build(parameters(c.S, c.I, c.L, 0));
+    const double expected = (c.S + c.I + c.L) / 2 / c.I;
+    // 1/C lies between 1/diagonal and 1/S: its standard deviation is at most half that
+    // range; four standard errors of the harmonic mean, per unit I.
+    const double diagonal = std::sqrt(c.S * c.S + c.I * c.I + c.L * c.L);
+    const double perS = expected * c.I / c.S;
+    const double tolerance = 4 * perS * perS * (1 / c.S - 1 / diagonal) / 2 / std::sqrt(n) * c.S / c.I;
+    EXPECT_NEAR(model.meanCaliper, expected, tolerance);
+  }
+}
+
+TEST(ShapeModel, SphereSectionsFollowTheSphereSectionLaw) {
+  const ModelSamples model = build(parameters(1, 1, 1, 10));
+  EXPECT_LT(ksDistance(model, sphereSectionCdf), KS_BOUND);
+  EXPECT_NEAR(model.meanCaliper, 1, 0.01);  // the caliper search stops within 0.01
+
+  // On a log scale every interval has the same distribution: with r = U[i] / U[i+1]
+  // the crystal is taken at (r + 1) / 2 in units of U[i+1].
+  IntervalTable table;
+  generateLimits(SizeScale{}, 2.3, 0.05, table);
+  ASSERT_EQ(table.N, 10);
+  ModelDistributionFractions P{}, P1{};
+  ModelDistribution(model, table, 3, P);
+  ModelDistribution(model, table, 1, P1);
+  const double r = table.limit(3) / table.limit(4);
+  const double rho = (r + 1) / 2;
+  // Intervals 3 .. N-1; interval N reaches down to 0.
+  double total = 0;
+  for (int j = 1; j <= table.N - 3; ++j) {
+    const double upper = j == 1 ? 1e9 : std::pow(r, 2 - j);
+    const double expected = sphereSectionCdf(upper / rho) - sphereSectionCdf(std::pow(r, 1 - j) / rho);
+    EXPECT_NEAR(P[j], expected, binomialTolerance(expected)) << "P[" << j << "]";
+    EXPECT_EQ(P1[j], P[j]) << "P[" << j << "]";
+    total += P[j];
+  }
+  EXPECT_NEAR(P[1], std::sqrt(1 - 1 / (rho * rho)), binomialTolerance(P[1]));
+  EXPECT_LE(total, 1 + 1e-12);
+}
+
+TEST(ShapeModel, FoliationParallelToTheSectionGivesSectionsOfTheLongAndIntermediateAxes) {
+  // Block sections parallel to the L-I face are L x I rectangles, turned at random in
+  // the plane and boxed by the best 5-degree rectangle (at most 2.5 degrees off). The
+  // normals lie within about 1e-7 / |z| of the S axis, so a few come out slightly short.
+  const double slack = std::sin(2.5 * 3.141592653589793 / 180);
+  const ModelSamples block = build(parameters(1, 2, 4, 0, MeasurementType::BoxLength, FabricType::Foliated));
+  for (const ModelSample& s : block.samples) {
+    ASSERT_GE(s.widthOverLength, 0.49f);
+    ASSERT_LE(s.widthOverLength, (0.5 + slack) / (1 - 0.5 * slack));
+    ASSERT_GE(s.normalisedLength, 1.99f);
+    ASSERT_LE(s.normalisedLength, 2 + slack);
+  }
+  EXPECT_NEAR(block.meanCaliper, 0.5, 1e-5);  // S per unit I
+
+  // Ellipsoid sections parallel to the L-I plane are all similar ellipses.
+  const ModelSamples ellipsoid = build(parameters(1, 2, 4, 10, MeasurementType::BoxLength, FabricType::Foliated));
+  for (const ModelSample& s : ellipsoid.samples) {
+    ASSERT_NEAR(s.widthOverLength, 0.5, 1e-4);
+    ASSERT_LE(s.normalisedLength, 2 + 1e-5f);
+  }
+}
+
+// The same shape typed in other units gives the same model, the ellipsoid's caliper
+// search included (a sphere typed as 0.1 : 0.1 : 0.1 would otherwise come out 6 % off).
+TEST(ShapeModel, OnlyTheShapeMattersNotTheUnitOfTheDimensions) {
+  for (int roundness : {0, 5, 10}) {
+    SCOPED_TRACE(roundness);
+    const ModelSamples units = build(parameters(1, 2, 3, roundness), 5);
+    const ModelSamples tenths = build(parameters(0.1f, 0.2f, 0.3f, roundness), 5);
+    EXPECT_FLOAT_EQ(units.meanCaliper, tenths.meanCaliper);
+    for (size_t k = 0; k < units.samples.size(); ++k)
+      ASSERT_NEAR(units.samples[k].modelSize, tenths.samples[k].modelSize, 1e-6 * units.samples[k].modelSize);
+  }
+  EXPECT_NEAR(build(parameters(0.1f, 0.1f, 0.1f, 10)).meanCaliper, 1, 0.01);
+  EXPECT_NEAR(build(parameters(250, 250, 250, 10)).meanCaliper, 1, 0.01);
+}
+
+// Width sizes are in units of S, so the mean caliper that goes with them is per unit S.
+TEST(ShapeModel, WidthMeasuresHaveTheirMeanCaliperPerUnitShortDimension) {
+  const ModelSamples lengths = build(parameters(1, 2, 3, 0, MeasurementType::BoxLength), 9);
+  const ModelSamples widths = build(parameters(1, 2, 3, 0, MeasurementType::BoxWidth), 9);
+  EXPECT_FLOAT_EQ(widths.meanCaliper, 2 * lengths.meanCaliper);
+  for (const ModelSample& s : widths.samples) ASSERT_FLOAT_EQ(static_cast<float>(s.modelSize), s.widthOverS);
+
+  // Sections parallel to the L-I face: the caliper is S, the width I.
+  const ModelSamples foliated = build(parameters(1, 2, 4, 0, MeasurementType::BoxWidth, FabricType::Foliated));
+  EXPECT_NEAR(foliated.meanCaliper, 1, 1e-5);
+  const ModelSamples minor = build(parameters(1, 2, 4, 10, MeasurementType::EllipseMinor, FabricType::Foliated));
+  EXPECT_NEAR(minor.meanCaliper, 1, 0.01);
+  for (const ModelSample& s : minor.samples) ASSERT_LE(s.modelSize, 2 + 1e-5);
+}
+
+TEST(ShapeModel, ARoundedCrystalLiesBetweenItsEllipsoidAndItsBlock) {
+  // The blended caliper is linear in the roundness, and so is its mean over directions.
+  const ModelSamples block = build(parameters(1, 2, 4, 0), 2);
+  const ModelSamples rounded = build(parameters(1, 2, 4, 5), 3);
+  const ModelSamples ellipsoid = build(parameters(1, 2, 4, 10), 4);
+  const double diagonal = std::sqrt(21.0);
+  const double tolerance = 4 * 1.75 * 1.75 * (1 - 1 / diagonal) / 2 / std::sqrt(n) * 2;
+  EXPECT_NEAR(rounded.meanCaliper, (block.meanCaliper + ellipsoid.meanCaliper) / 2, tolerance);
+  EXPECT_LT(ellipsoid.meanCaliper, rounded.meanCaliper);
+  EXPECT_LT(rounded.meanCaliper, block.meanCaliper);
+  for (const ModelSample& s : rounded.samples) {
+    ASSERT_GT(s.modelSize, 0);
+    ASSERT_LE(s.normalisedLength, std::sqrt(20.0f) / 2);
+  }
+}
+
+TEST(ShapeModel, ModelDistributionCountsEachSectionInTheIntervalItFallsInto) {
+  IntervalTable table;
+  table.N = 4;
+  const double limits[] = {8, 4, 2, 1, 0};
+  for (int i = 1; i <= 5; ++i) table.limit(i) = limits[i - 1];
+  // Interval 2: the crystal is taken at 3 = 1.5 x its lower limit 2; bounds in units of 2.
+  ModelSamples model;
+  const double sizes[] = {
+      2 / 1.5,     // v = 2: above the top of interval 2, still its own
+      1.0 / 1.5,   // v = 1: exactly on a bound, counted nowhere
+      0.75 / 1.5,  // interval 3
+      0.3 / 1.5,   // interval 4
+      1e6 / 1.5,   // beyond 100000: nowhere
+  };
+  for (size_t k = 0; k < std::size(sizes); ++k) model.samples[k].modelSize = sizes[k];
+  ModelDistributionFractions P{};
+  ModelDistribution(model, table, 2, P);
+  EXPECT_EQ(P[1], 1 / n);
+  EXPECT_EQ(P[2], 1 / n);
+  EXPECT_EQ(P[3], 1 / n);
+  EXPECT_EQ(P[4], 0);  // interval 5 has no extent
+  EXPECT_EQ(P[0], 0);
+}
+
+TEST(ShapeModel, DimensionsThatAreNotPositiveNumbersAreRefused) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  for (const ShapeModel& shape :
+       {ShapeModel{0, 1, 1, 0}, ShapeModel{1, -2, 3, 0}, ShapeModel{1, 1, nan, 0}, ShapeModel{1, inf, 1, 0}}) {
+    ShapeModelParameters p = parameters(1, 1, 1, 0);
+    p.shape = shape;
+    RandomSource random(1);
+    ModelSamples model;
+    try {
+      buildModelSamples(p, random, model);
+      ADD_FAILURE() << "accepted " << shape.S << ":" << shape.I << ":" << shape.L;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), msg::NoDimensions);
+    }
+  }
+}
