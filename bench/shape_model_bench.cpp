@@ -1,0 +1,57 @@
+// The shape model of a 1:2:4 block with roundness 5 (20000 accepted sections) and the
+// model distribution of every interval of a 15-interval log table: must stay under
+// 30 ms on one core, and must not allocate (the samples are sized once and reused).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "core/shape_model.hpp"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Counts every allocation of the program, so that the benchmark can see its own. The
+// compiler takes free() inside a replaced operator delete for a mismatch; it is the pair
+// of the malloc() below.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+namespace {
+
+void BM_ShapeModelAndDistributions(benchmark::State& state) {
+  core::ShapeModelParameters parameters;
+  parameters.shape = {1, 2, 4, 5};
+  parameters.roundnessFactor = core::roundnessFactor(5);
+  core::IntervalTable table;
+  core::generateLimits(core::SizeScale{}, 5, 0.01, table);
+  if (table.N != 15) state.SkipWithError("the table should have 15 intervals");
+  core::RandomSource random(1);
+  core::ModelSamples model;
+  core::ModelDistributionFractions P{};
+  long allocated = 0;
+  for (auto _ : state) {
+    const long before = allocations.load();
+    core::buildModelSamples(parameters, random, model);
+    for (int i = 1; i <= table.N - 1; ++i) {
+      core::ModelDistribution(model, table, i, P);
+      benchmark::DoNotOptimize(P);
+    }
+    allocated += allocations.load() - before;
+  }
+  state.counters["allocations"] = static_cast<double>(allocated);
+  if (allocated != 0) state.SkipWithError("the shape model allocated inside its loops");
+}
+BENCHMARK(BM_ShapeModelAndDistributions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
