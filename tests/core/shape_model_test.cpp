@@ -9,8 +9,10 @@
 #include <stdexcept>
 
 #include "core/messages.hpp"
+#include "statistics.hpp"
 
 using namespace core;
+using namespace testing_statistics;
 
 namespace {
 
@@ -36,26 +38,13 @@ ModelSamples build(const ShapeModelParameters& p, uint32_t seed = 1) {
   return model;
 }
 
-// Kolmogorov-Smirnov distance between the normalised lengths and a distribution F.
-double ksDistance(const ModelSamples& model, const std::function<double(double)>& F) {
+std::vector<double> normalisedLengths(const ModelSamples& model) {
   std::vector<double> values;
   for (const ModelSample& s : model.samples) values.push_back(s.normalisedLength);
-  std::sort(values.begin(), values.end());
-  double distance = 0;
-  for (size_t k = 0; k < values.size(); ++k) {
-    const double f = F(values[k]);
-    distance = std::max({distance, std::fabs(f - k / n), std::fabs(f - (k + 1) / n)});
-  }
-  return distance;
+  return values;
 }
-// Exceeded with a probability of about 0.1 % when the samples follow F.
-const double KS_BOUND = 1.95 / std::sqrt(n);
 
-// Four standard errors of a fraction p estimated from the model samples.
-double binomialTolerance(double p) { return 4 * std::sqrt(p * (1 - p) / n) + 1 / n; }
-
-// Sections of a sphere of unit diameter cut at a uniform distance from its centre.
-double sphereSectionCdf(double x) { return x >= 1 ? 1 : 1 - std::sqrt(1 - x * x); }
+double binomialTolerance(double p) { return testing_statistics::binomialTolerance(p, n); }
 
 }  // namespace
 
@@ -111,7 +100,7 @@ TEST(ShapeModel, MeanCaliperIsTheMeanCaliperDiameterOfTheBlock) {
 
 TEST(ShapeModel, SphereSectionsFollowTheSphereSectionLaw) {
   const ModelSamples model = build(parameters(1, 1, 1, 10));
-  EXPECT_LT(ksDistance(model, sphereSectionCdf), KS_BOUND);
+  EXPECT_LT(ksDistance(normalisedLengths(model), [](double x) { return sphereSectionCdf(x); }), ksBound(MODEL_SAMPLES));
   EXPECT_NEAR(model.meanCaliper, 1, 0.01);  // the caliper search stops within 0.01
 
   // On a log scale every interval has the same distribution: with r = U[i] / U[i+1]

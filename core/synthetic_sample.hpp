@@ -1,0 +1,19 @@
+#pragma once
+// A synthetic rock typed into the input controls, as a user would enter a measured
+// sample: the example samples and the end-to-end checks of the correction start here.
+#include "core/sample.hpp"
+#include "core/sample_controls.hpp"
+#include "core/synthetic_rock.hpp"
+
+namespace core {
+
+// Sets the measurement type, the crystal shape (roundness 0 for blocks, 10 for
+// ellipsoids), the fabric (Massive without one; Foliated, or Lineated for a lineation
+// alone, both Parallel with quality 10), the measured area of DS 1 and its outline rows
+// (Length, Width, Area, Angle, X-centre, Y-centre with 4 decimals), and a line of notes
+// that says what the rock is. DS 2 is emptied. Throws std::length_error when the rock
+// has more outlines than a data set can hold.
+void writeSyntheticSample(const SyntheticRockSpec& spec, const SyntheticRock& rock, MeasurementType measurement,
+                          SampleControls& controls);
+
+}  // namespace core

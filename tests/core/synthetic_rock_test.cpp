@@ -1,0 +1,240 @@
+#include "core/synthetic_rock.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+#include "statistics.hpp"
+
+using namespace core;
+using namespace testing_statistics;
+
+namespace {
+
+constexpr double PI = 3.141592653589793;
+
+SyntheticRockSpec oneSize(CrystalForm form, float S, float I, float L, double size, double side) {
+  SyntheticRockSpec spec;
+  spec.form = form;
+  spec.S = S, spec.I = I, spec.L = L;
+  spec.law = SizeLaw::OneSize;
+  spec.oneSize = size;
+  spec.numberPerVolume = 1;
+  spec.side = side;
+  return spec;
+}
+
+// Blocks 1 : 2 : 4 with the exponential law.
+SyntheticRockSpec exponentialBlocks(double numberPerVolume, double characteristicLength, double minimumSize) {
+  SyntheticRockSpec spec;
+  spec.S = 1, spec.I = 2, spec.L = 4;
+  spec.numberPerVolume = numberPerVolume;
+  spec.characteristicLength = characteristicLength;
+  spec.minimumSize = minimumSize;
+  return spec;
+}
+
+SyntheticRock generate(const SyntheticRockSpec& spec, uint32_t seed = 1) {
+  RandomSource random(seed);
+  return generateSyntheticRock(spec, random);
+}
+
+std::vector<double> collect(const SyntheticRock& rock, const std::function<double(const SyntheticSection&)>& value) {
+  std::vector<double> values;
+  for (const SyntheticSection& s : rock.sections) values.push_back(value(s));
+  return values;
+}
+
+// Long axes turned at random in the plane: cos 2 theta and sin 2 theta average 0, each
+// with a variance of 1/2.
+void expectRandomAngles(const SyntheticRock& rock) {
+  double c = 0, s = 0;
+  for (const SyntheticSection& section : rock.sections) {
+    c += std::cos(2 * section.outline.angle * PI / 180);
+    s += std::sin(2 * section.outline.angle * PI / 180);
+  }
+  const double n = static_cast<double>(rock.sections.size());
+  EXPECT_NEAR(c / n, 0, 4 * std::sqrt(0.5 / n));
+  EXPECT_NEAR(s / n, 0, 4 * std::sqrt(0.5 / n));
+}
+
+}  // namespace
+
+TEST(SyntheticRock, SpheresOfOneSizeShowTheSphereSectionLaw) {
+  const double D = 2, W = 30;
+  const SyntheticRock rock = generate(oneSize(CrystalForm::Ellipsoid, 1, 1, 1, D, W));
+  // N_A = N_V D.
+  const double expected = 1 * D * W * W;
+  EXPECT_NEAR(static_cast<double>(rock.sections.size()), expected, poissonTolerance(expected));
+  EXPECT_EQ(rock.measuredArea, W * W);
+  const std::vector<double> diameters = collect(rock, [](const SyntheticSection& s) { return s.outline.boxLength; });
+  EXPECT_LT(ksDistance(diameters, [D](double x) { return sphereSectionCdf(x, D); }), ksBound(diameters.size()));
+  for (const SyntheticSection& s : rock.sections) {
+    const OutlineMeasures& o = s.outline;
+    ASSERT_NEAR(o.boxWidth, o.boxLength, 1e-9 * D);
+    ASSERT_NEAR(o.area, PI / 4 * o.boxLength * o.boxLength, 1e-9);
+    ASSERT_TRUE(o.x >= 0 && o.x < W && o.y >= 0 && o.y < W);
+    ASSERT_EQ(s.crystalSize, D);
+  }
+}
+
+TEST(SyntheticRock, SectionsPerAreaAreCrystalsPerVolumeTimesTheirMeanCaliper) {
+  struct Case {
+    const char* name;
+    SyntheticRockSpec spec;
+    double meanCaliper;  // along the section normal, over the crystals' orientations
+  };
+  SyntheticRockSpec tablets = oneSize(CrystalForm::Block, 1, 2, 4, 2, 40);
+  tablets.fabric.foliation = true;
+  SyntheticRockSpec rods = oneSize(CrystalForm::Block, 1, 2, 4, 2, 40);
+  rods.fabric.lineation = true;
+  const Case cases[] = {
+      {"unit cubes", oneSize(CrystalForm::Block, 1, 1, 1, 1, 40), 1.5},
+      {"random blocks 0.5 x 1 x 2", oneSize(CrystalForm::Block, 1, 2, 4, 2, 40), (0.5 + 1 + 2) / 2.0},
+      {"tablets lying in the section", tablets, 0.5},
+      // The 0.5 x 1 cross-section turned at random about X: its mean width is its perimeter / pi.
+      {"rods along X", rods, 3 / PI},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SyntheticRock rock = generate(c.spec, 3);
+    const double expected = c.spec.numberPerVolume * c.meanCaliper * c.spec.side * c.spec.side;
+    EXPECT_NEAR(static_cast<double>(rock.sections.size()), expected, poissonTolerance(expected));
+  }
+}
+
+TEST(SyntheticRock, UnitCubesAreCutIntoSectionsNoLargerThanTheCube) {
+  const SyntheticRock rock = generate(oneSize(CrystalForm::Block, 1, 1, 1, 1, 40));
+  for (const SyntheticSection& s : rock.sections) {
+    const OutlineMeasures& o = s.outline;
+    ASSERT_LE(o.area, std::sqrt(2.0) + 1e-9);  // the diagonal rectangle is the largest section
+    ASSERT_LE(o.maximumLength, std::sqrt(3.0) + 1e-9);
+    ASSERT_LE(o.boxLength, o.maximumLength + 1e-9);
+    ASSERT_LE(o.area, o.boxLength * o.boxWidth + 1e-9);
+  }
+  expectRandomAngles(rock);
+}
+
+TEST(SyntheticRock, ExponentialSizesAreCutInProportionToTheirSize) {
+  SyntheticRockSpec spec = exponentialBlocks(0.5, 0.3, 0.1);
+  spec.side = sideForOutlines(spec, 1500);
+  const SyntheticRock rock = generate(spec, 4);
+  const double n = static_cast<double>(rock.sections.size());
+  // N_A = (sum of the sizes per unit volume) x (mean caliper per unit size, 7/8 here).
+  const double expected = trueTotalSize(spec) * 7 / 8 * spec.side * spec.side;
+  EXPECT_NEAR(n, expected, poissonTolerance(expected));
+  EXPECT_NEAR(n, 1500, poissonTolerance(1500) + 0.02 * 1500);
+  // Sizes of the crystals cut: density proportional to L exp(-L / C) above the cut-off.
+  const double m = spec.minimumSize, C = spec.characteristicLength;
+  auto cutSizeCdf = [m, C](double x) { return x < m ? 0 : 1 - (x + C) * std::exp(-(x - m) / C) / (m + C); };
+  const std::vector<double> sizes = collect(rock, [](const SyntheticSection& s) { return s.crystalSize; });
+  EXPECT_LT(ksDistance(sizes, cutSizeCdf), ksBound(sizes.size()));
+  for (const SyntheticSection& s : rock.sections)
+    ASSERT_LE(s.outline.maximumLength, s.crystalSize * std::sqrt(21.0) / 4);
+  expectRandomAngles(rock);
+}
+
+TEST(SyntheticRock, ALineationLaysTheLongAxesAlongX) {
+  SyntheticRockSpec tablets = oneSize(CrystalForm::Block, 1, 2, 4, 2, 20);
+  tablets.fabric.foliation = tablets.fabric.lineation = true;
+  SyntheticRockSpec rods = oneSize(CrystalForm::Ellipsoid, 1, 2, 4, 2, 20);
+  rods.fabric.lineation = true;
+  for (const SyntheticRockSpec& spec : {tablets, rods}) {
+    const SyntheticRock rock = generate(spec);
+    ASSERT_GT(rock.sections.size(), 100u);
+    for (const SyntheticSection& s : rock.sections) {
+      const OutlineMeasures& o = s.outline;
+      ASSERT_LT(std::min(o.angle, 180 - o.angle), 1e-6);
+      if (spec.form == CrystalForm::Block) {
+        // Sections parallel to the L-I face: the whole 2 x 1 face.
+        ASSERT_NEAR(o.boxLength, 2, 1e-9);
+        ASSERT_NEAR(o.boxWidth, 1, 1e-9);
+        ASSERT_NEAR(o.area, 2, 1e-9);
+      }
+    }
+  }
+
+  // A foliation alone leaves the long axes at random in the section.
+  SyntheticRockSpec foliated = oneSize(CrystalForm::Block, 1, 2, 4, 2, 40);
+  foliated.fabric.foliation = true;
+  expectRandomAngles(generate(foliated));
+}
+
+TEST(SyntheticRock, TheTruthIsTheExponentialLawAboveTheCutOff) {
+  SyntheticRockSpec spec = exponentialBlocks(2, 0.5, 0.3);
+  EXPECT_DOUBLE_EQ(truePopulationDensity(spec, 1), 4 * std::exp(-2.0));
+  EXPECT_NEAR(trueLnPopulationDensity(spec, 1), std::log(4.0) - 2, 1e-12);
+  EXPECT_EQ(truePopulationDensity(spec, 0.2), 0);
+  EXPECT_TRUE(std::isinf(trueLnPopulationDensity(spec, 0.2)));
+
+  // Integrals of n(L), L n(L) and the crystal volume k L^3 n(L) by Simpson's rule.
+  auto integrate = [&spec](double a, double b, const std::function<double(double)>& f) {
+    const int steps = 20000;
+    const double h = (b - a) / steps;
+    double sum = 0;
+    for (int k = 0; k <= steps; ++k)
+      sum += (k == 0 || k == steps ? 1 : k % 2 ? 4 : 2) * f(a + k * h) * truePopulationDensity(spec, a + k * h);
+    return sum * h / 3;
+  };
+  const double far = 40 * spec.characteristicLength;
+  for (CrystalForm form : {CrystalForm::Block, CrystalForm::Ellipsoid}) {
+    spec.form = form;
+    const double k = (form == CrystalForm::Block ? 1 : PI / 6) * 1 * 2 / 16.0;
+    struct Range {
+      double lower, upper;
+    };
+    for (const Range& r : {Range{0.3, far}, Range{0.5, 1.2}, Range{1.2, 3}}) {
+      SCOPED_TRACE(testing::Message() << r.lower << " " << r.upper);
+      const double upper = r.upper == far ? std::numeric_limits<double>::infinity() : r.upper;
+      EXPECT_NEAR(trueNumberPerVolume(spec, r.lower, upper), integrate(r.lower, r.upper, [](double) { return 1.0; }),
+                  1e-9);
+      EXPECT_NEAR(trueVolumeFraction(spec, r.lower, upper),
+                  integrate(r.lower, r.upper, [k](double L) { return k * L * L * L; }), 1e-9);
+    }
+    // Nothing below the cut-off.
+    EXPECT_DOUBLE_EQ(trueNumberPerVolume(spec, 0, 1.2), trueNumberPerVolume(spec, 0.3, 1.2));
+    EXPECT_EQ(trueNumberPerVolume(spec, 0, 0.3), 0);
+    EXPECT_EQ(trueNumberPerVolume(spec, 1, 0.5), 0);
+  }
+  EXPECT_NEAR(trueTotalSize(spec), integrate(0.3, far, [](double L) { return L; }), 1e-9);
+  EXPECT_DOUBLE_EQ(trueNumberPerVolume(spec), 2 * std::exp(-0.6));
+
+  const SyntheticRockSpec one = oneSize(CrystalForm::Ellipsoid, 1, 1, 1, 1.5, 1);
+  EXPECT_EQ(trueNumberPerVolume(one, 1, 2), 1);
+  EXPECT_EQ(trueNumberPerVolume(one, 0, 1.5), 0);
+  EXPECT_DOUBLE_EQ(trueVolumeFraction(one), PI / 6 * 1.5 * 1.5 * 1.5);
+  EXPECT_EQ(truePopulationDensity(one, 1.5), 0);
+}
+
+TEST(SyntheticRock, DescriptionsWithoutMeaningAreRefused) {
+  struct Case {
+    std::function<void(SyntheticRockSpec&)> change;
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](SyntheticRockSpec& s) { s.I = 0; }, "The crystal dimensions must be positive numbers"},
+      {[](SyntheticRockSpec& s) { s.L = std::nanf(""); }, "The crystal dimensions must be positive numbers"},
+      {[](SyntheticRockSpec& s) { s.numberPerVolume = -1; },
+       "The number of crystals per unit volume must be a positive number"},
+      {[](SyntheticRockSpec& s) { s.characteristicLength = 0; }, "The characteristic length must be a positive number"},
+      {[](SyntheticRockSpec& s) { s.minimumSize = -0.1; }, "The minimum size must be zero or a positive number"},
+      {[](SyntheticRockSpec& s) { s.law = SizeLaw::OneSize, s.oneSize = 0; },
+       "The crystal size must be a positive number"},
+      {[](SyntheticRockSpec& s) { s.side = 0; }, "The side of the section must be a positive number"},
+      {[](SyntheticRockSpec& s) { s.fabric.foliationSpread = 91; },
+       "The fabric spreads must lie between 0 and 90 degrees"},
+      {[](SyntheticRockSpec& s) { s.side = 1e6; }, "The section would hold too many crystals; choose a smaller side"},
+  };
+  for (const Case& c : cases) {
+    SyntheticRockSpec spec;
+    c.change(spec);
+    try {
+      generate(spec);
+      ADD_FAILURE() << "accepted, expected: " << c.message;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+}

@@ -1,0 +1,106 @@
+#include "core/synthetic_sample.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "core/intake.hpp"
+#include "core/number_text.hpp"
+
+using namespace core;
+
+namespace {
+
+SyntheticRockSpec ellipsoids() {
+  SyntheticRockSpec spec;
+  spec.form = CrystalForm::Ellipsoid;
+  spec.S = 1, spec.I = 2, spec.L = 4;
+  spec.characteristicLength = 0.5;
+  spec.minimumSize = 0.2;
+  spec.side = sideForOutlines(spec, 300);
+  return spec;
+}
+
+}  // namespace
+
+TEST(SyntheticSample, TheRockIsTypedIntoTheControlsAsAUserWould) {
+  const SyntheticRockSpec spec = ellipsoids();
+  RandomSource random(2);
+  const SyntheticRock rock = generateSyntheticRock(spec, random);
+  const int n = static_cast<int>(rock.sections.size());
+  ASSERT_GT(n, 100);
+
+  SampleControls controls;
+  controls.decimalSeparator = ',';
+  controls.lengths.set(n + 5, ColLength, "9");  // left from an earlier sample
+  controls.lengths2.set(1, ColLength, "9");
+  controls.areamm2 = "5";
+  writeSyntheticSample(spec, rock, MeasurementType::EllipseMajor, controls);
+
+  EXPECT_EQ(controls.Measurement, 2);
+  EXPECT_EQ(controls.Model_Dim.cell(1, 1), "1");
+  EXPECT_EQ(controls.Model_Dim.cell(2, 1), "2");
+  EXPECT_EQ(controls.Model_Dim.cell(3, 1), "4");
+  EXPECT_EQ(controls.Model_Dim.cell(1, 0), "Short");
+  EXPECT_EQ(controls.roundness, 10);
+  EXPECT_EQ(controls.FabricRadio, 0);
+  EXPECT_EQ(controls.rawfreq, 0);
+  EXPECT_NEAR(requireNumber(controls.AreaMM, ','), rock.measuredArea, 1e-9 * rock.measuredArea);
+  EXPECT_EQ(controls.areamm2, "");
+  EXPECT_EQ(controls.lengths2.cell(1, ColLength), "");
+  EXPECT_EQ(controls.lengths.cell(n + 5, ColLength), "");
+  ASSERT_EQ(controls.notes.size(), 1u);
+  EXPECT_EQ(controls.notes[0], describeSyntheticRock(spec));
+
+  // The program reads back every outline, to the 4 decimals written.
+  const std::string& first = controls.lengths.cell(1, ColLength);
+  EXPECT_EQ(first, formatFixed(rock.sections[0].outline.ellipseMajor, 4, ','));
+  DataSet read;
+  const OutlineReadProblem problem = readDataSet(controls.lengths, ColLength, ',', read);
+  EXPECT_EQ(problem.kind, OutlineReadProblem::Kind::None);
+  ASSERT_EQ(read.count, n);
+  EXPECT_TRUE(read.hasWidth && read.hasArea && read.hasAngle && read.hasPosition);
+  for (int k = 1; k <= n; ++k) {
+    const OutlineMeasures& o = rock.sections[static_cast<size_t>(k - 1)].outline;
+    const OutlineRecord& r = read.outlines[static_cast<size_t>(k)];
+    ASSERT_NEAR(r.length, o.ellipseMajor, 0.5e-4);
+    ASSERT_NEAR(r.width, o.ellipseMinor, 0.5e-4);
+    ASSERT_NEAR(r.area, o.area, 0.5e-4);
+    ASSERT_NEAR(r.x, o.x, 0.5e-4);
+    ASSERT_NEAR(r.y, o.y, 0.5e-4);
+    // An angle that would round to 180 is written as 0, its equal.
+    ASSERT_LT(r.angle, 180);
+    ASSERT_LT(std::fabs(std::remainder(r.angle - o.angle, 180.0)), 0.5e-4);
+  }
+}
+
+TEST(SyntheticSample, TheFabricControlsFollowTheRockFabric) {
+  struct Case {
+    bool foliation, lineation;
+    int fabric;
+  };
+  for (const Case& c : {Case{false, false, 0}, Case{true, false, 2}, Case{false, true, 1}, Case{true, true, 2}}) {
+    SyntheticRockSpec spec;
+    spec.fabric.foliation = c.foliation;
+    spec.fabric.lineation = c.lineation;
+    SampleControls controls;
+    controls.OrientationRadio = 1;
+    controls.QualityFabric = 3;
+    writeSyntheticSample(spec, SyntheticRock{}, MeasurementType::BoxLength, controls);
+    EXPECT_EQ(controls.FabricRadio, c.fabric);
+    EXPECT_EQ(controls.OrientationRadio, 0);
+    EXPECT_EQ(controls.QualityFabric, 10);
+    EXPECT_EQ(controls.roundness, 0);
+  }
+}
+
+TEST(SyntheticSample, ARockWithMoreOutlinesThanADataSetHoldsIsRefused) {
+  SyntheticRock rock;
+  rock.sections.resize(MAX_OUTLINES + 1);
+  SampleControls controls;
+  EXPECT_THROW(writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls),
+               std::length_error);
+  rock.sections.resize(MAX_OUTLINES);
+  writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls);
+  EXPECT_EQ(controls.lengths.cell(MAX_OUTLINES, ColLength), "0.0000");
+}
