@@ -19,9 +19,7 @@ IntervalTable generate(const SizeScale& scale, double largest, double smallest, 
 
 SizeScale log10Scale(int k) { return SizeScale{SizeScaleKind::Log10, k, 1, 0, {}}; }
 SizeScale linearScale(double delta) { return SizeScale{SizeScaleKind::Linear, 5, 1, delta, {}}; }
-SizeScale customScale(std::vector<double> limits) {
-  return SizeScale{SizeScaleKind::Custom, 5, 1, 0, std::move(limits)};
-}
+SizeScale customScale(std::vector<double> limits) { return SizeScale{SizeScaleKind::Custom, 5, 1, 0, std::move(limits)}; }
 
 }  // namespace
 
@@ -117,9 +115,9 @@ TEST(SizeScale, TooManyIntervalsAreCutTo49) {
 TEST(SizeScale, ASizeOnALimitGoesIntoTheLargerInterval) {
   IntervalTable t = generate(customScale({5, 2, 1}), 4, 0.5);
   EXPECT_EQ(intervalOfSize(t, 2.0), 1);
-  EXPECT_EQ(intervalOfSize(t, 1.999), 1);  // within 0.1 % below the limit
+  EXPECT_EQ(intervalOfSize(t, 1.999), 1);   // within 0.1 % below the limit
   EXPECT_EQ(intervalOfSize(t, 1.997), 2);
-  EXPECT_EQ(intervalOfSize(t, 5.0), 0);  // not below the first limit: counted nowhere
+  EXPECT_EQ(intervalOfSize(t, 5.0), 0);      // not below the first limit: counted nowhere
 }
 
 TEST(SizeScale, FrequencyZeroRule) {

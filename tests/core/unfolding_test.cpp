@@ -33,9 +33,7 @@ void handMade(int, ModelDistributionFractions& P) {
 }
 
 UnfoldingResult run(IntervalTable& t, bool errorVariants = false, int* repaints = nullptr) {
-  return unfold(t, 2.0, errorVariants, handMade, [&] {
-    if (repaints) ++*repaints;
-  });
+  return unfold(t, 2.0, errorVariants, handMade, [&] { if (repaints) ++*repaints; });
 }
 
 }  // namespace
