@@ -5,6 +5,8 @@
 #include "core/intake.hpp"
 #include "core/messages.hpp"
 #include "core/number_text.hpp"
+#include "core/shape_model.hpp"
+#include "core/unfolding.hpp"
 
 namespace app {
 
@@ -35,17 +37,122 @@ bool MainController::stop(MessageKind kind, const std::string& text) {
   return false;
 }
 
+void MainController::setProgress(int percent) {
+  w.progress = percent;
+  host.setProgress(true, percent);
+}
+
 void MainController::CPDClick() {
   if (calc.running) return;
   CalculateRun run(*this);
+  calc.calculationCompleted = false;
   try {
     if (!prepare()) return;
     if (calc.sample.inputMode == core::InputMode::Raw) {
       CalculateButtonClick();
       if (calc.abortCalculation || !calc.intakeComplete) return;
+    } else if (!readFrequencyData()) {
+      return;
     }
+    if (auto error = core::checkIntervalCount(calc.table)) return (void)stop(MessageKind::Error, *error);
+    calc.sizeFactor = core::sizeFactor(calc.sample.measurement, calc.sample.shape);
+    for (auto check : {core::checkDescendingOrder, core::checkSmallestIntervalEmpty})
+      if (auto error = check(calc.table)) return (void)stop(MessageKind::Error, *error);
+    calc.calculationCompleted = correctAndShow();
   } catch (const std::exception& e) {
     host.showMessage(MessageKind::Error, e.what());
+  }
+}
+
+// From a validated interval table: the shape model, the unfolding and every result.
+bool MainController::correctAndShow() {
+  const core::Sample& s = calc.sample;
+  calc.volumeFactor = core::volumeFactor(calc.roundnessFactor, s.shape);
+  host.processPendingEvents();
+  core::ShapeModelParameters model{s.shape, calc.roundnessFactor, calc.fabricWeakness, s.fabric, s.orientation, s.measurement};
+  core::buildModelSamples(model, calc.random, calc.model);
+  setProgress(50);
+
+  for (int r = 1; r <= 50; ++r) w.CSDData.set(r, 5, "0");
+  const bool errorVariants = calc.inputPageAtCalculate == PageRawDS1;
+  core::UnfoldingResult unfolded = core::unfold(
+      calc.table, calc.model.meanCaliper, errorVariants,
+      [this](int i, core::ModelDistributionFractions& P) { core::ModelDistribution(calc.model, calc.table, i, P); },
+      [this] {
+        setProgress(90);
+        host.processPendingEvents();
+      });
+  for (int i = 1; i <= 50; ++i)
+    if (unfolded.selected[static_cast<size_t>(i)]) w.CSDData.set(i, 5, "1");
+
+  ShowShapeAnalysis();
+  core::computeVolumeFractions(calc.table, calc.volumeFactor, calc.sizeFactor, errorVariants);
+  w.paramgrid.clear(0, 1);
+  if (!updatePhaseAbundanceFactor()) return false;
+  ShowIntervalResults();
+  ShowSummaryParameters();
+  WeightedRegression();
+  ShowRegression();
+  DrawCsdCharts();
+  host.processPendingEvents();
+
+  for (int r = 1; r <= 50; ++r) calc.lastIntervalCaptions[static_cast<size_t>(r - 1)] = w.CSDData.cell(r, 1).substr(0, 20);
+  w.PageControl1 = PageResults;
+  showAreaPercentage();
+  setProgress(100);
+  return true;
+}
+
+// Frequency data: the limits and numbers per area come from freq_data.
+bool MainController::readFrequencyData() {
+  const char sep = w.decimalSeparator;
+  calc.table.clear();
+  int rows = 0;
+  for (int r = 1; r <= core::MAX_FREQUENCY_ROWS && !w.freq_data.empty(r, 0); ++r) {
+    core::SizeInterval& interval = calc.table.at(r);
+    interval.upperLimit = core::requireNumber(w.freq_data.cell(r, 0), sep);
+    w.CSDData.set(r, 1, w.freq_data.cell(r, 0));
+    if (!w.freq_data.empty(r, 1)) {
+      interval.numberPerArea = core::requireNumber(w.freq_data.cell(r, 1), sep) / calc.sample.frequencyArea;
+      interval.observedNumberPerArea = interval.numberPerArea;
+      w.CSDData.set(r, 2, core::formatGeneral(interval.numberPerArea, 10, sep));
+    }
+    rows = r;
+  }
+  // With fewer than two limits there is no interval to correct.
+  if (rows < 2) return stop(MessageKind::Error, "Please enter at least two size intervals of frequency data");
+  calc.table.N = rows;
+  core::frequencyMidSizes(calc.table);
+  return true;
+}
+
+// The phase abundance measured directly: outline areas over the measured area.
+void MainController::showAreaPercentage() {
+  const auto& ds = calc.sample.dataSets;
+  if (!(ds[0].effectiveArea > 0)) return;
+  auto areaSum = [](const TextGrid& grid, const core::DataSet& dataSet) {
+    double sum = 0;
+    for (int r = 1; r <= core::MAX_OUTLINES && !grid.empty(r, core::ColArea); ++r)
+      sum += dataSet.outlines[static_cast<size_t>(r)].area;
+    return sum;
+  };
+  double sum1 = areaSum(w.lengths, ds[0]);
+  float percent1 = sum1 > 0 ? static_cast<float>(sum1 * 100 / ds[0].effectiveArea) : 0.0f;
+  float percent2 = 0, percent = percent1;
+  if (!w.lengths2.empty(1, core::ColArea) && ds[1].effectiveArea > 0) {
+    percent2 = static_cast<float>(areaSum(w.lengths2, ds[1]) * 100 / ds[1].effectiveArea);
+    percent = (percent1 + percent2) / 2;
+  }
+  const char sep = w.decimalSeparator;
+  w.dist_grid.set(1, 1, {});
+  if (percent1 > 0) {
+    w.paramgrid.set(0, 1, core::formatGeneral(percent, 4, sep));
+    w.dist_grid.set(1, 1, core::formatGeneral(percent1, 4, sep));
+  }
+  w.dist_grid.set(1, 2, {});
+  if (percent2 > 0) {
+    w.dist_grid.set(1, 2, core::formatGeneral(percent2, 4, sep));
+    w.dist_grid.set(1, 3, core::formatGeneral(percent, 4, sep));
   }
 }
 

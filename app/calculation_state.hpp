@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/random_source.hpp"
+#include "core/regression.hpp"
 #include "core/sample.hpp"
 #include "core/shape_model.hpp"
 #include "core/spatial_types.hpp"
@@ -23,6 +24,7 @@ struct CalculationState {
   bool intakeComplete = false;
   bool abortCalculation = false;
   bool running = false;  // Calculate or the proximity simulation is under way
+  bool calculationCompleted = false;  // the last Calculate ran to its end
   int inputPageAtCalculate = 0;
 
   // Derived parameters of the last Calculate.
@@ -35,6 +37,7 @@ struct CalculationState {
   bool errorWeighting = false;  // set by the sample-file readers
 
   core::ModelSamples model;
+  core::RegressionResult regression;
   std::array<core::DataSetDistribution, 2> distribution;
 
   std::array<std::string, 50> lastIntervalCaptions;

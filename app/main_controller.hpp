@@ -3,6 +3,8 @@
 #include "app/calculation_state.hpp"
 #include "app/host.hpp"
 #include "app/window_state.hpp"
+#include "core/regression.hpp"
+#include "core/results_context.hpp"
 
 namespace app {
 
@@ -21,6 +23,13 @@ class MainController {
   void CalcOrientation();
   void CalcDistribution(bool recompute);
   void ShowShapeAnalysis();
+  bool updatePhaseAbundanceFactor();
+  void ShowIntervalResults();
+  void ShowSummaryParameters();
+  void showWindowAreaPercent();
+  void WeightedRegression();
+  void ShowRegression();
+  void DrawCsdCharts();
 
   // A click on a "Select" box of CSDData.
   void CSDDataCheckboxToggled(int column, int row, bool checked);
@@ -39,6 +48,12 @@ class MainController {
   void CalculateButtonClick();
   void readSampleParameters();
   void writeIntakeResults();
+  bool readFrequencyData();
+  bool correctAndShow();
+  void rerunDerivedResults();
+  void showAreaPercentage();
+  void setProgress(int percent);
+  core::ResultsContext resultsContext() const;
   bool stop(MessageKind kind, const std::string& text);
 };
 
