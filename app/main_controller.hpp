@@ -21,6 +21,11 @@ class MainController {
   void CalcOrientation();
   void CalcDistribution(bool recompute);
   void ShowShapeAnalysis();
+  // The orientation table and rose diagram, drawn by ShowIntervalResults.
+  void showOrientationTableAndRose();
+
+  // A key pressed in wid_len_table: Alt+M puts the model sections on the clipboard.
+  void wid_len_tableKeyDown(bool alt, char key);
 
   // A click on a "Select" box of CSDData.
   void CSDDataCheckboxToggled(int column, int row, bool checked);
@@ -40,6 +45,9 @@ class MainController {
   void readSampleParameters();
   void writeIntakeResults();
   bool stop(MessageKind kind, const std::string& text);
+  bool hasOrientationData() const;
+  void CalcDataSetDistribution(int dataSet, bool recompute);
+  void reportProximityPass(int dataSet, int pass, int passes);
 };
 
 }  // namespace app
