@@ -1,6 +1,6 @@
 #include "core/number_text.hpp"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,30 +90,36 @@ bool isBlank(std::string_view text) { return trimmed(text).empty(); }
 
 std::optional<double> parseNumber(std::string_view text, char decimalSeparator) {
   std::string_view t = trimmed(text);
-  if (t.empty() || t.size() > 400) return std::nullopt;
-  std::string plain;
-  plain.reserve(t.size());
+  // The number is checked against the accepted form while it is copied, with "." as
+  // separator, into a buffer that from_chars can read.
+  char plain[64];
+  size_t n = 0;
+  if (t.empty() || t.size() >= sizeof plain) return std::nullopt;
   size_t i = 0;
-  if (t[i] == '+' || t[i] == '-') plain += t[i++];
-  size_t mantissaDigits = 0;
-  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { plain += t[i++]; ++mantissaDigits; }
+  if (t[i] == '-') plain[n++] = t[i++];
+  else if (t[i] == '+') ++i;
+  auto copyDigits = [&] {
+    size_t start = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') plain[n++] = t[i++];
+    return i - start;
+  };
+  size_t mantissaDigits = copyDigits();
   if (i < t.size() && t[i] == decimalSeparator) {
-    plain += '.';
+    plain[n++] = '.';
     ++i;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { plain += t[i++]; ++mantissaDigits; }
+    mantissaDigits += copyDigits();
   }
   if (mantissaDigits == 0) return std::nullopt;
   if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    plain += 'e';
+    plain[n++] = 'e';
     ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain += t[i++];
-    size_t exponentDigits = 0;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) { plain += t[i++]; ++exponentDigits; }
-    if (exponentDigits == 0) return std::nullopt;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) plain[n++] = t[i++];
+    if (copyDigits() == 0) return std::nullopt;
   }
   if (i != t.size()) return std::nullopt;
-  double value = std::strtod(plain.c_str(), nullptr);
-  if (!std::isfinite(value)) return std::nullopt;
+  double value = 0;
+  auto [end, error] = std::from_chars(plain, plain + n, value);
+  if (error != std::errc() || end != plain + n || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -126,7 +132,7 @@ std::optional<long long> parseInteger(std::string_view text) {
   if (i == t.size()) return std::nullopt;
   long long value = 0;
   for (; i < t.size(); ++i) {
-    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return std::nullopt;
+    if (t[i] < '0' || t[i] > '9') return std::nullopt;
     value = value * 10 + (t[i] - '0');
   }
   return negative ? -value : value;
