@@ -1,6 +1,7 @@
 #pragma once
 // A uniform grid of square cells over a rectangle, holding point ids by cell, so that
 // searches near a point look at a few cells instead of every point.
+#include <cstddef>
 #include <vector>
 
 namespace core {
@@ -54,7 +55,7 @@ class UniformGrid {
   template <class Visit>
   void visitCell(int c, int r, Visit& visit) const {
     if (c < 0 || c >= columns_ || r < 0 || r >= rows_) return;
-    for (int id = head_[static_cast<size_t>(r * columns_ + c)]; id >= 0; id = next_[static_cast<size_t>(id)]) visit(id);
+    for (int id = head_[static_cast<std::size_t>(r * columns_ + c)]; id >= 0; id = next_[static_cast<std::size_t>(id)]) visit(id);
   }
 
   double left_ = 0, top_ = 0, cell_ = 1;
