@@ -45,23 +45,16 @@ LineSeries roseSeries(const OrientationCounts& counts) {
 }
 
 std::string orient_gridGetCellHint(int row, int) {
-  switch (row) {
-    case 0: return "Mean value of orientation(degrees)";
-    case 1: return "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks";
-    case 2: return "Alignment factor = 0 for massive rocks and 1 for perfectly foliated rocks";
-    default: return {};
-  }
+  static const char* const hints[] = {"Mean value of orientation(degrees)",
+                                      "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks",
+                                      "Alignment factor = 0 for massive rocks and 1 for perfectly foliated rocks"};
+  return row >= 0 && row < 3 ? hints[row] : "";
 }
 
 std::string orient_tableGetCellHint(int row, int column) {
-  if (row != 0) return {};
-  switch (column) {
-    case 0: return "Upper limit of angle interval";
-    case 1: return "Number of crystals in dataset 1";
-    case 2: return "Number of crystals in dataset 2";
-    case 3: return "Total number of crystals";
-    default: return {};
-  }
+  static const char* const hints[] = {"Upper limit of angle interval", "Number of crystals in dataset 1",
+                                      "Number of crystals in dataset 2", "Total number of crystals"};
+  return row == 0 && column >= 0 && column < 4 ? hints[column] : "";
 }
 
 }  // namespace core

@@ -130,13 +130,9 @@ std::string modelSectionsText(const ModelSamples& model, char sep) {
 }
 
 std::string wid_len_tableGetCellHint(int row, int column) {
-  if (row != 0) return {};
-  switch (column) {
-    case 0: return "Upper limit of width/length interval";
-    case 1: return "Number of crystals in interval";
-    case 2: return "Number of model slices in interval";
-    default: return {};
-  }
+  static const char* const hints[] = {"Upper limit of width/length interval", "Number of crystals in interval",
+                                      "Number of model slices in interval"};
+  return row == 0 && column >= 0 && column < 3 ? hints[column] : "";
 }
 
 }  // namespace core

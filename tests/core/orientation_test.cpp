@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/orientation_display.hpp"
-#include "outlines.hpp"
+#include "analysis_fixtures.hpp"
 
 using core::analyseOrientation;
 using test::anglesOf;

@@ -8,7 +8,7 @@
 
 #include "core/nearest_neighbour.hpp"
 #include "core/spatial_statistics.hpp"
-#include "outlines.hpp"
+#include "analysis_fixtures.hpp"
 
 namespace {
 

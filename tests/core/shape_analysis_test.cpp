@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "outlines.hpp"
+#include "analysis_fixtures.hpp"
 
 using core::analyseShape;
 using core::ModelSamples;
@@ -49,12 +49,11 @@ TEST(ShapeAnalysis, BinsHoldTheirUpperLimit) {
 
   core::TextGrid table(22, 3);
   core::writeWidthLengthTable(a, ',', table);
-  EXPECT_EQ(table.cell(1, 0), "0.0");
-  EXPECT_EQ(table.cell(2, 0), "0,05");
-  EXPECT_EQ(table.cell(2, 1), "1");
-  EXPECT_EQ(table.cell(7, 2), "20000");
-  EXPECT_EQ(table.cell(21, 0), "1,00");
-  EXPECT_EQ(table.cell(21, 1), "1");
+  using Texts = std::vector<std::string>;
+  EXPECT_EQ(test::cells(table, 1, 0, 2), (Texts{"0.0", "", ""}));
+  EXPECT_EQ(test::cells(table, 2, 0, 2), (Texts{"0,05", "1", "0"}));
+  EXPECT_EQ(test::cells(table, 7, 0, 2), (Texts{"0,30", "0", "20000"}));
+  EXPECT_EQ(test::cells(table, 21, 0, 2), (Texts{"1,00", "1", "0"}));
 }
 
 TEST(ShapeAnalysis, WidthAboveLengthCountsWithItsReciprocal) {

@@ -8,9 +8,10 @@
 
 #include "core/distribution_display.hpp"
 #include "core/nearest_neighbour.hpp"
-#include "outlines.hpp"
+#include "analysis_fixtures.hpp"
 
 using test::dataSetOf;
+using Texts = std::vector<std::string>;
 
 namespace {
 
@@ -79,6 +80,16 @@ TEST(SpatialStatistics, KeepsOutlinesStrictlyInsideTheWindowAndEndsTheLists) {
   EXPECT_FLOAT_EQ(d.positions[2].x, 4);
   EXPECT_EQ(d.positions[3].length, 0);
   EXPECT_EQ(d.circles[3].radius, 0);
+}
+
+TEST(SpatialStatistics, EveryOutlineOfAFullDataSetTakesPart) {
+  std::vector<std::pair<double, double>> centres;
+  for (int i = 0; i < core::MAX_OUTLINES; ++i) centres.push_back({i % 150, i / 150});
+  const core::DataSetDistribution d = gathered(positionsOf(centres, 1));
+  EXPECT_EQ(d.kept, core::MAX_OUTLINES);
+  EXPECT_FLOAT_EQ(d.positions[core::MAX_OUTLINES].y, 133);
+  EXPECT_EQ(d.positions[core::MAX_OUTLINES + 1].length, 0);
+  EXPECT_FLOAT_EQ(core::observedNearestNeighbours(d).distances, core::MAX_OUTLINES);
 }
 
 TEST(SpatialStatistics, BoxIsTheExtentOfTheOutlinesWhereverTheyLie) {
@@ -187,10 +198,8 @@ TEST(DistributionGrid, WritesComputedDataSetsAndTheirMean) {
   ds1.bigR = 1.2344f;
   ds1.proximity = 0.5f;
   core::writeDistributionGrid(ds1, ds2, false, '.', grid);
-  EXPECT_EQ(grid.cell(2, 1), "1.234");
-  EXPECT_EQ(grid.cell(2, 2), "");
-  EXPECT_EQ(grid.cell(2, 3), "");
-  EXPECT_EQ(grid.cell(3, 1), "");  // proximity not asked for
+  EXPECT_EQ(test::cells(grid, 2, 1, 3), (Texts{"1.234", "", ""}));
+  EXPECT_EQ(test::cells(grid, 3, 1, 3), (Texts{"", "", ""}));  // proximity not asked for
 
   grid = core::TextGrid(4, 4);
   grid.set(2, 1, "0.900");  // an earlier run's value stays when data set 1 gives 0 now
@@ -198,10 +207,6 @@ TEST(DistributionGrid, WritesComputedDataSetsAndTheirMean) {
   ds2.bigR = 1.5f;
   ds2.proximity = 0.8f;
   core::writeDistributionGrid(ds1, ds2, true, ',', grid);
-  EXPECT_EQ(grid.cell(2, 1), "0.900");
-  EXPECT_EQ(grid.cell(2, 2), "1,500");
-  EXPECT_EQ(grid.cell(2, 3), "0,750");
-  EXPECT_EQ(grid.cell(3, 1), "");
-  EXPECT_EQ(grid.cell(3, 2), "0,800");
-  EXPECT_EQ(grid.cell(3, 3), "0,400");
+  EXPECT_EQ(test::cells(grid, 2, 1, 3), (Texts{"0.900", "1,500", "0,750"}));
+  EXPECT_EQ(test::cells(grid, 3, 1, 3), (Texts{"", "0,800", "0,400"}));
 }

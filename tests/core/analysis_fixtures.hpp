@@ -1,8 +1,10 @@
 #pragma once
-// Data sets built from outline records for the tests of the analyses.
+// Data sets built from outline records, and grid rows read back, for the tests of the analyses.
+#include <string>
 #include <vector>
 
 #include "core/sample.hpp"
+#include "core/text_grid.hpp"
 
 namespace test {
 
@@ -21,6 +23,13 @@ inline core::DataSet anglesOf(const std::vector<double>& angles) {
   core::DataSet ds = dataSetOf(rows);
   ds.hasAngle = true;
   return ds;
+}
+
+// Cells fromColumn..toColumn of a grid row.
+inline std::vector<std::string> cells(const core::TextGrid& grid, int row, int fromColumn, int toColumn) {
+  std::vector<std::string> texts;
+  for (int c = fromColumn; c <= toColumn; ++c) texts.push_back(grid.cell(row, c));
+  return texts;
 }
 
 }  // namespace test
