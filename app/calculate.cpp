@@ -114,13 +114,7 @@ bool MainController::prepare() {
 
   w.CSDData.clear(1, 1);
   w.charts.visible = true;
-  w.charts.semi_log_data.clear();
-  w.charts.semi_log_line.clear();
-  w.charts.semi_log_errors.clear();
-  w.charts.lognormal_data.clear();
-  w.charts.fractal_data.clear();
-  w.charts.fractal_errors.clear();
-  w.charts.pd_hist_data.clear();
+  w.charts.clear();
   calc.random.seed(calc.nextSeed(host.tickCount()));
 
   readSampleParameters();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/sample_controls.hpp"
+#include "core/csd_charts.hpp"
 #include "core/series.hpp"
 #include "core/text_grid.hpp"
 
@@ -28,14 +29,8 @@ struct Label {
 };
 
 // The charts of the result pages.
-struct Charts {
+struct Charts : core::CsdCharts {
   bool visible = false;  // the four CSD charts are shown after the first drawing
-  core::LineSeries semi_log_data, semi_log_line;
-  core::ErrorBarSeries semi_log_errors;
-  core::LineSeries lognormal_data;
-  core::LineSeries fractal_data;
-  core::ErrorBarSeries fractal_errors;
-  core::LineSeries pd_hist_data;
   core::LineSeries wl_chart_model_series, wl_chart_sample_series;
   bool wl_markers = true;  // point markers of the width/length curves (histogram mode)
   core::LineSeries len_vs_wl_series1, len_vs_wl_Series2;
