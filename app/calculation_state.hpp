@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/orientation.hpp"
 #include "core/random_source.hpp"
 #include "core/regression.hpp"
 #include "core/sample.hpp"
@@ -39,6 +40,7 @@ struct CalculationState {
   core::ModelSamples model;
   core::RegressionResult regression;
   std::array<core::DataSetDistribution, 2> distribution;
+  core::OrientationAnalysis orientation;  // counts and statistics of the last orientation analysis
 
   std::array<std::string, 50> lastIntervalCaptions;
 

@@ -40,6 +40,7 @@ void MainController::ShowIntervalResults() {
   core::ResultsContext r = resultsContext();
   core::fillResultsGrid(r, w.ResultsGrid, w.CSDData);
   core::fillPdTable(r, w.PD_Table);
+  showOrientationTableAndRose();
 }
 
 void MainController::ShowSummaryParameters() { core::fillSummaryParameters(resultsContext(), w.ResultsGrid, w.paramgrid); }

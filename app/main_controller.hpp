@@ -31,6 +31,12 @@ class MainController {
   void ShowRegression();
   void DrawCsdCharts();
 
+  // The orientation table and rose diagram, drawn by ShowIntervalResults.
+  void showOrientationTableAndRose();
+
+  // A key pressed in wid_len_table: Alt+M puts the model sections on the clipboard.
+  void wid_len_tableKeyDown(bool alt, char key);
+
   // A click on a "Select" box of CSDData.
   void CSDDataCheckboxToggled(int column, int row, bool checked);
 
@@ -55,6 +61,9 @@ class MainController {
   void setProgress(int percent);
   core::ResultsContext resultsContext() const;
   bool stop(MessageKind kind, const std::string& text);
+  bool hasOrientationData() const;
+  void CalcDataSetDistribution(int dataSet, bool recompute);
+  void reportProximityPass(int dataSet, int pass, int passes);
 };
 
 }  // namespace app

@@ -145,10 +145,7 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
   const double I = crystal.I;
 
   model.samples.resize(MODEL_SAMPLES);
-  // A crystal is hit by a plane in proportion to its caliper in the plane's direction,
-  // so the accepted sections favour large calipers; the harmonic mean of their calipers
-  // undoes that weighting and gives the mean over the directions themselves.
-  double inverseCaliperSum = 0;
+  double caliperSum = 0;
   BlendedSection section;
   for (ModelSample& sample : model.samples) {
     while (true) {
@@ -160,10 +157,11 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
     sample.normalisedLength = static_cast<float>(section.len);
     sample.widthOverS = static_cast<float>(section.wid * I);
     sample.widthOverLength = static_cast<float>(section.wid / section.len);
-    inverseCaliperSum += 1 / section.caliper;
+    caliperSum += section.caliper;
   }
   // Width sizes are in units of S, length sizes in units of I.
-  const double perUnitS = static_cast<double>(model.samples.size()) / inverseCaliperSum;
+  // The mean over the accepted sections, as the correction has always used it.
+  const double perUnitS = caliperSum / static_cast<double>(model.samples.size());
   model.meanCaliper = static_cast<float>(isWidthMeasure(parameters.measurement) ? perUnitS : perUnitS / I);
 }
 

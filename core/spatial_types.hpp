@@ -4,7 +4,7 @@
 
 namespace core {
 
-inline constexpr int POSITION_SLOTS = 20000;  // kept outlines + the end marker
+inline constexpr int POSITION_SLOTS = 20002;  // every outline of a data set (20001) + the end marker
 
 struct OutlinePosition {
   float length = 0;

@@ -78,23 +78,34 @@ TEST(ShapeModel, UnitCubeSectionsStayWithinTheCube) {
   EXPECT_LT(model.meanCaliper, std::sqrt(3.0f));
 }
 
-// Crystals are hit in proportion to their caliper, so the plain mean over the accepted
-// sections would overstate the mean caliper (by 1 % for a cube, 19 % for a 1:1:8 rod).
-// The model gives the mean caliper diameter over the directions, (S + I + L) / 2 for a block.
-TEST(ShapeModel, MeanCaliperIsTheMeanCaliperDiameterOfTheBlock) {
+// Crystals are hit in proportion to their caliper, so the mean over the accepted sections
+// is the caliper-weighted mean E[C^2] / E[C] over random directions, where the caliper of a
+// block in direction n is L|nx| + I|ny| + S|nz|.
+TEST(ShapeModel, MeanCaliperIsTheMeanOverTheAcceptedSections) {
   struct Case {
     float S, I, L;
   };
   for (const Case& c : {Case{1, 1, 1}, Case{1, 2, 4}, Case{1, 1, 8}}) {
     SCOPED_TRACE(testing::Message() << c.S << ":" << c.I << ":" << c.L);
+    RandomSource random(99);
+    double sum = 0, sumSquares = 0, sumCubes = 0;
+    const int directions = 400000;
+    for (int k = 0; k < directions;) {
+      double x = 2 * random.next() - 1, y = 2 * random.next() - 1, z = 2 * random.next() - 1;
+      double norm = std::sqrt(x * x + y * y + z * z);
+      if (norm > 1 || norm < 1e-6) continue;
+      double caliper = (c.L * std::fabs(x) + c.I * std::fabs(y) + c.S * std::fabs(z)) / norm;
+      sum += caliper;
+      sumSquares += caliper * caliper;
+      sumCubes += caliper * caliper * caliper;
+      ++k;
+    }
+    const double weightedMean = sumSquares / sum;
+    // Standard deviation of the caliper among accepted sections (weighted by C).
+    const double spread = std::sqrt(sumCubes / sum - weightedMean * weightedMean);
     const ModelSamples model = build(parameters(c.S, c.I, c.L, 0));
-    const double expected = (c.S + c.I + c.L) / 2 / c.I;
-    // 1/C lies between 1/diagonal and 1/S: its standard deviation is at most half that
-    // range; four standard errors of the harmonic mean, per unit I.
-    const double diagonal = std::sqrt(c.S * c.S + c.I * c.I + c.L * c.L);
-    const double perS = expected * c.I / c.S;
-    const double tolerance = 4 * perS * perS * (1 / c.S - 1 / diagonal) / 2 / std::sqrt(n) * c.S / c.I;
-    EXPECT_NEAR(model.meanCaliper, expected, tolerance);
+    EXPECT_NEAR(model.meanCaliper, weightedMean / c.I, 4 * spread / std::sqrt(n) / c.I);
+    EXPECT_GT(model.meanCaliper, (c.S + c.I + c.L) / 2 / c.I);  // above the unweighted mean
   }
 }
 

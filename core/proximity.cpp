@@ -1,0 +1,118 @@
+#include "core/proximity.hpp"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/nearest_neighbour.hpp"
+#include "core/number_text.hpp"
+#include "core/spatial_statistics.hpp"
+
+namespace core {
+
+namespace {
+
+constexpr int TRIES = 100;
+
+// One random arrangement of circles 1..m in the red box: the smallest first, then the
+// largest down to the second, each at the first of its tries that overlaps no circle
+// placed before it, or else at the try that overlapped least (the largest smallest gap).
+class Arrangement {
+ public:
+  Arrangement(DataSetDistribution& d, RandomSource& random)
+      : circles_(d.circles),
+        m_(d.kept),
+        left_(d.box.minX),
+        top_(d.box.minY),
+        width_((d.box.maxX - d.box.minX) * d.areaScale),
+        height_((d.box.maxY - d.box.minY) * d.areaScale),
+        largestRadius_(circles_[static_cast<size_t>(m_)].radius),
+        random_(random),
+        grid_(left_, top_, width_, height_, m_) {}
+
+  void place() {
+    grid_.clear();
+    putAt(1, randomPosition());
+    for (int j = m_; j >= 2; --j) putAt(j, bestTry(j));
+  }
+
+  // The sum of the positive gaps between every circle and its nearest neighbour.
+  void addNearestGaps(float& sum) const {
+    for (int i = 1; i <= m_; ++i) {
+      const EquivalentCircle& c = circles_[static_cast<size_t>(i)];
+      auto gap = [&](int k) { return gapBetween(c, circles_[static_cast<size_t>(k)]); };
+      const float nearest = smallestMeasure(grid_, c.x, c.y, i, NO_NEIGHBOUR, c.radius + largestRadius_, gap);
+      if (nearest > 0) sum += nearest;
+    }
+  }
+
+ private:
+  EquivalentCircle randomPosition() {
+    const double u1 = random_.next();
+    const double u2 = random_.next();
+    return {static_cast<float>(left_ + width_ * u1), static_cast<float>(top_ + height_ * u2), 0};
+  }
+
+  // The smallest gap to the placed circles that overlap a circle of radius r at c, or
+  // +infinity when none does.
+  float smallestOverlap(EquivalentCircle c) const {
+    float smallest = std::numeric_limits<float>::infinity();
+    const double reach = (c.radius + largestRadius_) * (1 + 1e-6) + grid_.cellSize() * 1e-3;
+    grid_.forEachNear(c.x, c.y, reach, [&](int k) { smallest = std::min(smallest, gapBetween(c, circles_[static_cast<size_t>(k)])); });
+    return smallest;
+  }
+
+  EquivalentCircle bestTry(int j) {
+    const float radius = circles_[static_cast<size_t>(j)].radius;
+    EquivalentCircle best{};
+    float bestGap = -std::numeric_limits<float>::infinity();
+    for (int attempt = 1; attempt <= TRIES; ++attempt) {
+      EquivalentCircle c = randomPosition();
+      c.radius = radius;
+      const float gap = smallestOverlap(c);
+      if (!(gap < 0)) return c;
+      if (gap > bestGap) {
+        bestGap = gap;
+        best = c;
+      }
+    }
+    return best;
+  }
+
+  void putAt(int j, EquivalentCircle position) {
+    EquivalentCircle& c = circles_[static_cast<size_t>(j)];
+    c.x = position.x;
+    c.y = position.y;
+    grid_.insert(j, c.x, c.y);
+  }
+
+  std::vector<EquivalentCircle>& circles_;
+  const int m_;
+  const double left_, top_, width_, height_;
+  const float largestRadius_;
+  RandomSource& random_;
+  UniformGrid grid_;
+};
+
+}  // namespace
+
+int proximityPasses(int m) { return static_cast<int>(roundHalfEven(50000.0 / m)); }
+
+float simulateProximity(DataSetDistribution& d, float observedGapSum, RandomSource& random,
+                        const PassObserver& beforePass) {
+  const int m = d.kept;
+  // Only the radii move; the positions are set by the passes.
+  std::sort(d.circles.begin() + 1, d.circles.begin() + m + 1,
+            [](const EquivalentCircle& a, const EquivalentCircle& b) { return a.radius < b.radius; });
+  Arrangement arrangement(d, random);
+  const int passes = proximityPasses(m);
+  float simulatedGapSum = 0;
+  for (int pass = 1; pass <= passes; ++pass) {
+    beforePass(pass, passes);
+    arrangement.place();
+    arrangement.addNearestGaps(simulatedGapSum);
+  }
+  if (!(simulatedGapSum > 0)) return 0;
+  return static_cast<float>((static_cast<double>(observedGapSum) / m) / (static_cast<double>(simulatedGapSum) / (passes * m)));
+}
+
+}  // namespace core

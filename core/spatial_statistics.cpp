@@ -1,0 +1,112 @@
+#include "core/spatial_statistics.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/nearest_neighbour.hpp"
+
+namespace core {
+
+static_assert(POSITION_SLOTS > MAX_OUTLINES, "every outline of a data set and the end marker need a slot");
+
+void clearDistribution(DataSetDistribution& d) {
+  std::fill(d.positions.begin(), d.positions.end(), OutlinePosition{});
+  std::fill(d.circles.begin(), d.circles.end(), EquivalentCircle{});
+  d.kept = 0;
+  d.bigR = 0;
+  d.proximity = 0;
+}
+
+namespace {
+
+float equivalentRadius(const DataSet& ds, const OutlineRecord& o) {
+  // 3.141 rather than pi, as radii have always been taken. A negative area is treated
+  // as none rather than giving a radius that is not a number.
+  if (ds.hasArea) return static_cast<float>(std::sqrt(std::max(o.area, 0.0) / 3.141));
+  if (ds.hasWidth) return static_cast<float>((o.length + o.width) * 0.25);
+  return static_cast<float>(o.length * 0.5);
+}
+
+void widen(PositionBox& box, const OutlinePosition& p) {
+  const float half = p.length / 2;
+  box.minX = std::min(box.minX, p.x - half);
+  box.maxX = std::max(box.maxX, p.x + half);
+  box.minY = std::min(box.minY, p.y - half);
+  box.maxY = std::max(box.maxY, p.y + half);
+}
+
+}  // namespace
+
+void gatherPositions(const DataSet& ds, SizeWindow window, bool recompute, DataSetDistribution& d) {
+  constexpr float infinity = std::numeric_limits<float>::infinity();
+  PositionBox box{infinity, -infinity, infinity, -infinity};
+  const int lastRow = std::min(ds.count, POSITION_SLOTS - 1);
+  int m = 0;
+  for (int r = 1; r <= lastRow; ++r) {
+    const OutlineRecord& o = ds.outlines[static_cast<size_t>(r)];
+    if (!window.contains(o.length)) continue;
+    ++m;
+    OutlinePosition& p = d.positions[static_cast<size_t>(m)];
+    p = {static_cast<float>(o.length), static_cast<float>(o.width), static_cast<float>(o.x),
+         static_cast<float>(o.y),      equivalentRadius(ds, o),       static_cast<float>(o.angle)};
+    d.circles[static_cast<size_t>(m)] = {0, 0, p.radius};
+    widen(box, p);
+  }
+  d.positions[static_cast<size_t>(m) + 1] = {};
+  d.circles[static_cast<size_t>(m) + 1] = {};
+  d.kept = m;
+  if (recompute) d.box = m > 0 ? box : PositionBox{};
+}
+
+float boxAreaOf(const PositionBox& box) { return (box.maxX - box.minX) * (box.maxY - box.minY); }
+
+float areaScaleOf(double measuredArea, const PositionBox& box) {
+  const float boxArea = boxAreaOf(box);
+  return boxArea > 0 ? static_cast<float>(std::sqrt(measuredArea / boxArea)) : 1.0f;
+}
+
+bool areaExceedsBox(double measuredArea, const PositionBox& box) { return measuredArea > 1.05 * boxAreaOf(box); }
+
+float drawScaleOf(const PositionBox& box) {
+  const float width = box.maxX - box.minX;
+  const float height = box.maxY - box.minY;
+  const float side = width / height > 1 ? width : height;
+  return side > 0 ? 440 / side : 0;
+}
+
+NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
+  const int m = d.kept;
+  const auto& points = d.positions;
+  float left = points[1].x, right = left, top = points[1].y, bottom = top, largestRadius = 0;
+  for (int i = 1; i <= m; ++i) {
+    const OutlinePosition& p = points[static_cast<size_t>(i)];
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+    largestRadius = std::max(largestRadius, p.radius);
+  }
+  UniformGrid grid(left, top, right - left, bottom - top, m);
+  for (int i = 1; i <= m; ++i) grid.insert(i, points[static_cast<size_t>(i)].x, points[static_cast<size_t>(i)].y);
+
+  NearestNeighbourSums sums;
+  for (int i = 1; i <= m; ++i) {
+    const OutlinePosition& p = points[static_cast<size_t>(i)];
+    auto distance = [&](int k) { return distanceBetween(p, points[static_cast<size_t>(k)]); };
+    auto gap = [&](int k) { return gapBetween(p, points[static_cast<size_t>(k)]); };
+    sums.distances += smallestMeasure(grid, p.x, p.y, i, NO_NEIGHBOUR, 0, distance);
+    const float nearestGap = smallestMeasure(grid, p.x, p.y, i, NO_NEIGHBOUR, p.radius + largestRadius, gap);
+    // Overlapping or touching outlines add nothing.
+    if (nearestGap > 0) sums.gaps += nearestGap;
+  }
+  return sums;
+}
+
+float bigR(float distanceSum, int m, double measuredArea) {
+  const double meanDistance = static_cast<double>(distanceSum) / m;
+  const double randomMeanDistance = 1.0 / (2.0 * std::sqrt(m / measuredArea));
+  return static_cast<float>(meanDistance / randomMeanDistance);
+}
+
+}  // namespace core

@@ -1,0 +1,43 @@
+#pragma once
+// Spatial statistics of a data set's outline positions: the lists and box the outline
+// views draw, the area check, and the nearest-neighbour statistic Big R.
+#include "core/sample.hpp"
+#include "core/size_window.hpp"
+#include "core/spatial_types.hpp"
+
+namespace core {
+
+// The nearest-neighbour searches start from this distance and gap.
+inline constexpr float NO_NEIGHBOUR = 1.0e8f;
+
+// Empties both lists (every slot) and the results; the box stays as it was.
+void clearDistribution(DataSetDistribution& distribution);
+
+// Fills slots 1..m of both lists with the outlines whose Length lies inside the window,
+// in row order, and ends them with a zero slot. With recompute, the box becomes the
+// extent of the kept outlines, each taken as the square of its Length about its centre
+// (all zero when none is kept).
+void gatherPositions(const DataSet& dataSet, SizeWindow window, bool recompute, DataSetDistribution& distribution);
+
+float boxAreaOf(const PositionBox& box);
+// sqrt(measured area / box area): the side of the red box of the measured area as a
+// multiple of the position box; 1 for an empty box.
+float areaScaleOf(double measuredArea, const PositionBox& box);
+// The measured area is larger than the positions can explain.
+bool areaExceedsBox(double measuredArea, const PositionBox& box);
+// 440 over the larger side of the box; 0 for an empty box.
+float drawScaleOf(const PositionBox& box);
+
+struct NearestNeighbourSums {
+  float distances = 0;  // D: the sum of every outline's distance to its nearest centre
+  float gaps = 0;       // G: the sum of the positive gaps to the nearest equivalent circle
+};
+
+// Over the m kept outlines; m must be at least 2.
+NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& distribution);
+
+// The Clark-Evans ratio: the mean nearest-neighbour distance over that of a random
+// pattern of m points in the measured area.
+float bigR(float distanceSum, int m, double measuredArea);
+
+}  // namespace core

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "calculation_fixture.hpp"
+#include "core/number_text.hpp"
+
+using core::formatFixed;
+
+namespace {
+
+struct Distribution : test::CalculationFixture {
+  // A 5 x 5 lattice of spacing 2 and Length 1: every nearest neighbour lies 2 away and
+  // the outlines span a box of 9 x 9.
+  static void lattice(core::TextGrid& grid) {
+    std::vector<std::vector<std::string>> values;
+    for (int i = 0; i < 5; ++i)
+      for (int j = 0; j < 5; ++j) values.push_back({"1", "", "", "", std::to_string(1 + 2 * i), std::to_string(1 + 2 * j)});
+    rows(grid, values);
+  }
+  const core::DataSetDistribution& ds(int d) const { return controller.calc.distribution[static_cast<size_t>(d - 1)]; }
+  int count(int percent) const { return static_cast<int>(std::count(host.progressSeen.begin(), host.progressSeen.end(), percent)); }
+};
+
+}  // namespace
+
+TEST_F(Distribution, AreaLargerThanThePositionsExplainIsAskedAbout) {
+  lattice(w.lengths);
+  controller.CPDClick();  // the default answer: "Continue"
+  ASSERT_EQ(host.questions.size(), 1u);
+  const app::Question& q = host.questions[0];
+  EXPECT_EQ(q.title, "Warning - Area");
+  EXPECT_EQ(q.buttons, (std::vector<std::string>{"Exit", "Continue"}));
+  EXPECT_EQ(q.defaultButton, 1);
+  EXPECT_EQ(q.text,
+            "Dataset 1: Measured area (100.00) is greater than\r\n"
+            "area estimated from crystal positions (81.00)\r\n\r\n"
+            "Do you wish to exit and change 'Measured area' or continue?");
+  EXPECT_FALSE(controller.calc.abortCalculation);
+  EXPECT_EQ(ds(1).areaScale, 1);
+  EXPECT_FLOAT_EQ(ds(1).drawScale, 440.0f / 9);
+  // Mean nearest distance 2 over the random 1 / (2 sqrt(25 / 100)) = 1.
+  EXPECT_EQ(w.dist_grid.cell(2, 1), "2.000");
+
+  // A selection change keeps the box and asks nothing; the red box is the measured area again.
+  controller.calc.sizeWindow = {.lower = 0.5f};
+  controller.CalcDistribution(false);
+  EXPECT_EQ(host.questions.size(), 1u);
+  EXPECT_FLOAT_EQ(ds(1).areaScale, std::sqrt(100.0f / 81));
+  EXPECT_EQ(ds(1).kept, 25);
+}
+
+TEST_F(Distribution, ExitOrClosingTheQuestionStopsCalculate) {
+  for (int answer : {0, -1}) {
+    test::Calculation f;
+    lattice(f.w.lengths);
+    f.host.answers = {answer};
+    f.controller.CPDClick();
+    EXPECT_TRUE(f.controller.calc.abortCalculation) << answer;
+    EXPECT_EQ(f.w.dist_grid.cell(2, 1), "") << answer;
+    EXPECT_EQ(f.controller.calc.distribution[0].bigR, 0) << answer;
+  }
+}
+
+TEST_F(Distribution, ADataSetWithoutPositionsWritesNothing) {
+  lattice(w.lengths);
+  rows(w.lengths2, {{"1"}, {"2"}});
+  w.AreaMM = "81";
+  w.areamm2 = "50";
+  controller.CPDClick();
+  EXPECT_TRUE(host.questions.empty());
+  // Mean nearest distance 2 over the random 1 / (2 sqrt(25 / 81)).
+  EXPECT_EQ(w.dist_grid.cell(2, 1), "2.222");
+  EXPECT_EQ(w.dist_grid.cell(2, 2), "");
+  EXPECT_EQ(w.dist_grid.cell(2, 3), "");
+  EXPECT_TRUE(w.simple_view_visible);
+  EXPECT_FALSE(w.simple_view2_visible);
+}
+
+TEST_F(Distribution, OnlyTheSecondDataSetComputedGivesHalfItsBigRAsTheMean) {
+  rows(w.lengths, {{"1"}, {"2"}});
+  lattice(w.lengths2);
+  w.areamm2 = "81";
+  controller.CPDClick();
+  EXPECT_EQ(w.dist_grid.cell(2, 1), "");
+  EXPECT_EQ(w.dist_grid.cell(2, 2), "2.222");
+  EXPECT_EQ(w.dist_grid.cell(2, 3), "1.111");
+}
+
+TEST_F(Distribution, FewerThanTwoKeptOutlinesWriteNothingAndAskNothing) {
+  rows(w.lengths, {{"1", "", "", "", "50", "50"}, {"3", "", "", "", "10", "10"}});
+  w.AreaMM = "2000";
+  controller.CPDClick();
+  EXPECT_EQ(host.questions.size(), 1u);  // two outlines in a box of 42 x 42
+  const std::string earlier = w.dist_grid.cell(2, 1);
+  ASSERT_NE(earlier, "");
+
+  controller.calc.sizeWindow = {.lower = 2};
+  controller.CalcDistribution(true);
+  EXPECT_EQ(host.questions.size(), 1u);
+  EXPECT_EQ(ds(1).kept, 1);
+  EXPECT_EQ(ds(1).bigR, 0);
+  EXPECT_FLOAT_EQ(ds(1).box.minX, 8.5f);  // the box of the one outline, for its picture
+  EXPECT_EQ(w.dist_grid.cell(2, 1), earlier);
+}
+
+TEST_F(Distribution, ProximityRunsWithProgressAndPendingEvents) {
+  lattice(w.lengths);
+  w.AreaMM = "81";
+  controller.CPDClick();
+  w.Calc_Prox = true;
+  bool runningDuringEvents = false;
+  host.duringPendingEvents = [&] { runningDuringEvents = controller.calc.running; };
+  host.progressSeen.clear();
+  host.pendingEventCalls = 0;
+  controller.CalcDistribution(false);
+  // 2000 passes: the first half at 10, the rest at 50.
+  EXPECT_EQ(host.pendingEventCalls, 2000);
+  EXPECT_EQ(count(10), 1000);
+  EXPECT_EQ(count(50), 1000);
+  EXPECT_TRUE(runningDuringEvents);
+  EXPECT_FALSE(controller.calc.running);
+  EXPECT_GT(ds(1).proximity, 1);  // a lattice is more regular than random circles
+  EXPECT_EQ(w.dist_grid.cell(3, 1), formatFixed(ds(1).proximity, 3));
+  EXPECT_EQ(w.dist_grid.cell(3, 3), "");
+
+  lattice(w.lengths2);
+  w.areamm2 = "81";
+  controller.CPDClick();
+  host.progressSeen.clear();
+  controller.CalcDistribution(false);
+  EXPECT_EQ(count(10), 1000);
+  EXPECT_EQ(count(30), 2000);
+  EXPECT_EQ(count(50), 1000);
+  EXPECT_EQ(w.dist_grid.cell(3, 3), formatFixed((ds(1).proximity + ds(2).proximity) * 0.5f, 3));
+}
+
+TEST_F(Distribution, EveryRunIsSeededAfresh) {
+  lattice(w.lengths);
+  w.AreaMM = "81";
+  w.Calc_Prox = true;
+  controller.CPDClick();
+  const float first = ds(1).proximity;
+  const float firstX = ds(1).circles[7].x;
+  controller.CalcDistribution(false);
+  EXPECT_EQ(ds(1).proximity, first);  // the same tick count: the same run
+  EXPECT_EQ(ds(1).circles[7].x, firstX);
+
+  host.ticks += 1;
+  controller.CalcDistribution(false);
+  EXPECT_NE(ds(1).circles[7].x, firstX);
+
+  controller.calc.fixedSeed = 12345;  // the tick count of the first runs
+  host.ticks += 1;
+  controller.CalcDistribution(false);
+  EXPECT_EQ(ds(1).circles[7].x, firstX);
+}
