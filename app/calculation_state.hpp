@@ -19,7 +19,8 @@ namespace app {
 struct CalculationState {
   core::Sample sample;
   core::IntervalTable table;
-  core::RandomSource random;
+  core::RandomSource random;          // the shape model
+  core::RandomSource spatialRandom;   // the proximity simulation, so the model does not depend on it
   std::optional<uint32_t> fixedSeed;  // tests and --seed; otherwise the tick count
 
   bool intakeComplete = false;

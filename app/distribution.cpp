@@ -41,7 +41,7 @@ void MainController::CalcDataSetDistribution(int dataSet, bool recompute) {
   const core::DataSet& ds = calc.sample.dataSets[static_cast<size_t>(dataSet - 1)];
   core::DataSetDistribution& d = calc.distribution[static_cast<size_t>(dataSet - 1)];
   if (!ds.hasPosition) return;
-  calc.random.seed(calc.nextSeed(host.tickCount()));
+  calc.spatialRandom.seed(calc.nextSeed(host.tickCount()));
   const double area = ds.measuredArea;
   core::gatherPositions(ds, calc.sizeWindow, recompute, d);
   d.areaScale = core::areaScaleOf(area, d.box);
@@ -65,7 +65,7 @@ void MainController::CalcDataSetDistribution(int dataSet, bool recompute) {
   d.bigR = core::bigR(sums.distances, d.kept, area);
   if (!w.Calc_Prox) return;
   RunningFlag running(calc.running);
-  d.proximity = core::simulateProximity(d, sums.gaps, calc.random,
+  d.proximity = core::simulateProximity(d, sums.gaps, calc.spatialRandom,
                                         [&](int pass, int passes) { reportProximityPass(dataSet, pass, passes); });
 }
 
