@@ -1,0 +1,100 @@
+#include "app/validation.hpp"
+
+#include <cmath>
+
+#include "app/main_controller.hpp"
+#include "app/scripted_host.hpp"
+#include "core/synthetic_sample.hpp"
+
+namespace app {
+
+namespace {
+
+// Straight line through the points by least squares: slope and intercept.
+std::pair<double, double> fitLine(const std::vector<std::pair<double, double>>& points) {
+  double n = static_cast<double>(points.size()), sx = 0, sy = 0, sxx = 0, sxy = 0;
+  for (auto [x, y] : points) {
+    sx += x;
+    sy += y;
+    sxx += x * x;
+    sxy += x * y;
+  }
+  double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+  return {slope, (sy - slope * sx) / n};
+}
+
+}  // namespace
+
+ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed) {
+  ValidationDraw draw;
+  core::SyntheticRockSpec spec = scenario.rock;
+  spec.side = core::sideForOutlines(spec, outlines);
+  core::RandomSource random(seed);
+  core::SyntheticRock rock = core::generateSyntheticRock(spec, random);
+
+  WindowState w;
+  ScriptedHost host;
+  MainController c(w, host);
+  c.calc.fixedSeed = seed;
+  core::writeSyntheticSample(spec, rock, scenario.measurement, w);
+  c.CPDClick();
+  draw.calculated = c.calc.calculationCompleted;
+  draw.outlines = c.calc.sample.dataSets[0].count;
+  if (!draw.calculated) return draw;
+
+  const core::IntervalTable& t = c.calc.table;
+  const double k = c.calc.sizeFactor;
+  const double C = spec.characteristicLength;
+  std::vector<std::pair<double, double>> points;
+  double volume = 0, trueVolume = 0;
+  for (int i = 1; i <= t.N - 1; ++i) {
+    const core::SizeInterval& interval = t.at(i);
+    double mid = interval.midSize * k;
+    if (mid < 0.25 * C || mid > 5 * C || interval.countDS1 < 5 || !(interval.numberPerVolume > 0)) continue;
+    double width = interval.width * k;
+    double lnDensity = std::log(interval.numberPerVolume / width);
+    points.push_back({mid, lnDensity});
+    volume += interval.volumeFraction;
+    trueVolume += core::trueVolumeFraction(spec, t.limit(i + 1) * k, t.limit(i) * k);
+    double truth = core::trueLnPopulationDensity(spec, mid);
+    double low = t.lower[static_cast<size_t>(i)].numberPerVolume, high = t.upper[static_cast<size_t>(i)].numberPerVolume;
+    ++draw.intervalsWithErrorBars;
+    if (low > 0 && std::log(low / width) <= truth && truth <= std::log(high / width)) ++draw.errorBarsHoldingTruth;
+  }
+  draw.intervalsFitted = static_cast<int>(points.size());
+  if (points.size() < 2) return draw;
+  auto [slope, intercept] = fitLine(points);
+  draw.slopeDeviation = (-1 / slope) / C - 1;
+  draw.interceptDeviation = intercept - std::log(spec.numberPerVolume / C);
+  draw.volumeDeviation = volume / trueVolume - 1;
+  return draw;
+}
+
+std::vector<ValidationScenario> defaultScenarios() {
+  using core::CrystalForm;
+  auto rock = [](float S, float I, float L, CrystalForm form) {
+    core::SyntheticRockSpec spec;
+    spec.S = S;
+    spec.I = I;
+    spec.L = L;
+    spec.form = form;
+    spec.characteristicLength = 1;
+    spec.numberPerVolume = 1;
+    spec.minimumSize = 0.05;
+    return spec;
+  };
+  core::SyntheticRockSpec foliated = rock(1, 4, 5, CrystalForm::Block);
+  foliated.fabric.foliation = true;
+  return {
+      {"cube 1:1:1", rock(1, 1, 1, CrystalForm::Block)},
+      {"tablet 1:4:5", rock(1, 4, 5, CrystalForm::Block)},
+      {"prism 1:1:3", rock(1, 1, 3, CrystalForm::Block)},
+      {"sphere", rock(1, 1, 1, CrystalForm::Ellipsoid)},
+      {"ellipsoid 1:2:3", rock(1, 2, 3, CrystalForm::Ellipsoid)},
+      {"foliated tablet 1:4:5", foliated},
+      {"needle 1:1:6", rock(1, 1, 6, CrystalForm::Block)},
+      {"plate 1:6:6", rock(1, 6, 6, CrystalForm::Block)},
+  };
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+#pragma once
+// Checks the correction against synthetic rocks whose crystal size distribution is known:
+// a rock is generated, typed into a window as a user would, calculated, and the classic
+// plot compared with the truth.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/synthetic_rock.hpp"
+
+namespace app {
+
+struct ValidationScenario {
+  std::string name;
+  core::SyntheticRockSpec rock;  // its side is chosen for the number of outlines
+  core::MeasurementType measurement = core::MeasurementType::BoxLength;
+};
+
+struct ValidationDraw {
+  bool calculated = false;
+  int outlines = 0;
+  int intervalsFitted = 0;
+  double slopeDeviation = 0;      // relative, as the characteristic length -1/slope: fitted / true - 1
+  double interceptDeviation = 0;  // ln units: fitted - true
+  double volumeDeviation = 0;     // relative, over the fitted intervals
+  int intervalsWithErrorBars = 0;
+  int errorBarsHoldingTruth = 0;
+};
+
+// The fit window: intervals whose displayed mid size lies between 0.25 C and 5 C and that
+// hold at least five outlines.
+ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed);
+
+// The default scenarios: cube, tablet 1:4:5, prism 1:1:3, sphere, ellipsoid 1:2:3, foliated
+// tablet 1:4:5 cut parallel, needle 1:1:6, plate 1:6:6.
+std::vector<ValidationScenario> defaultScenarios();
+
+}  // namespace app
