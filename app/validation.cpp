@@ -79,7 +79,7 @@ std::vector<ValidationScenario> defaultScenarios() {
     spec.L = L;
     spec.form = form;
     spec.characteristicLength = 1;
-    spec.numberPerVolume = 1;
+    spec.numberPerVolume = 0.02;  // a cube rock of 12 % crystals by volume
     spec.minimumSize = 0.05;
     return spec;
   };

@@ -31,3 +31,65 @@ void BM_Calculate500Outlines(benchmark::State& state) {
 BENCHMARK(BM_Calculate500Outlines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace {
+
+// Two data sets of about 20001 synthetic cubes each, with positions, 12 % crystals by volume.
+void fillTwoFullDataSets(app::WindowState& w) {
+  core::SyntheticRockSpec spec;
+  spec.minimumSize = 0.05;
+  spec.numberPerVolume = 0.02;
+  spec.side = core::sideForOutlines(spec, 20001);
+  for (int set = 0; set < 2; ++set) {
+    core::RandomSource random(static_cast<uint32_t>(set + 5));
+    core::SyntheticRock rock = core::generateSyntheticRock(spec, random);
+    rock.sections.resize(std::min<size_t>(rock.sections.size(), core::MAX_OUTLINES));
+    core::SampleControls controls;
+    core::writeSyntheticSample(spec, rock, core::MeasurementType::BoxLength, controls);
+    (set == 0 ? w.lengths : w.lengths2) = controls.lengths;
+    (set == 0 ? w.AreaMM : w.areamm2) = controls.AreaMM;
+    w.Model_Dim = controls.Model_Dim;
+  }
+}
+
+// A selection change on two data sets of 20001 outlines with positions (every derived
+// result re-run): must stay under 150 ms.
+void BM_SelectionChangeTwoFullDataSets(benchmark::State& state) {
+  app::WindowState w;
+  app::ScriptedHost host;
+  app::MainController controller(w, host);
+  controller.calc.fixedSeed = 1;
+  fillTwoFullDataSets(w);
+  host.answers.assign(4, 1);  // continue past any area warning
+  controller.CPDClick();
+  if (!controller.calc.calculationCompleted) {
+    state.SkipWithError(host.messages.empty() ? "Calculate stopped" : host.messages.back().text.c_str());
+    return;
+  }
+  int row = 1;
+  while (w.CSDData.cell(row, 5) != "1") ++row;
+  bool checked = false;
+  for (auto _ : state) {
+    controller.CSDDataCheckboxToggled(5, row, checked);
+    checked = !checked;
+  }
+  state.counters["outlines"] = controller.calc.sample.dataSets[0].count + controller.calc.sample.dataSets[1].count;
+}
+BENCHMARK(BM_SelectionChangeTwoFullDataSets)->Unit(benchmark::kMillisecond);
+
+// Calculate of the same sample, proximity off: the desktop target is under 1 s.
+void BM_CalculateTwoFullDataSets(benchmark::State& state) {
+  app::WindowState w;
+  app::ScriptedHost host;
+  app::MainController controller(w, host);
+  controller.calc.fixedSeed = 1;
+  fillTwoFullDataSets(w);
+  for (auto _ : state) {
+    host.answers.assign(4, 1);
+    controller.CPDClick();
+    if (!controller.calc.calculationCompleted) state.SkipWithError("Calculate stopped");
+  }
+}
+BENCHMARK(BM_CalculateTwoFullDataSets)->Unit(benchmark::kMillisecond);
+
+}  // namespace

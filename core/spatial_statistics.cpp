@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "core/nearest_neighbour.hpp"
 
@@ -78,25 +79,52 @@ float drawScaleOf(const PositionBox& box) {
 NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
   const int m = d.kept;
   const auto& points = d.positions;
-  float left = points[1].x, right = left, top = points[1].y, bottom = top, largestRadius = 0;
+  float left = points[1].x, right = left, top = points[1].y, bottom = top;
+  std::vector<float> radii;
+  radii.reserve(static_cast<size_t>(m));
   for (int i = 1; i <= m; ++i) {
     const OutlinePosition& p = points[static_cast<size_t>(i)];
     left = std::min(left, p.x);
     right = std::max(right, p.x);
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
-    largestRadius = std::max(largestRadius, p.radius);
+    radii.push_back(p.radius);
   }
-  UniformGrid grid(left, top, right - left, bottom - top, m);
-  for (int i = 1; i <= m; ++i) grid.insert(i, points[static_cast<size_t>(i)].x, points[static_cast<size_t>(i)].y);
+  // The gap search must look as far as the largest radius reaches; a few large outlines
+  // would make that far for everyone. They are kept apart and compared with every outline,
+  // and the grid holds only the others, so its search reaches as far as they do.
+  constexpr size_t LARGE_OUTLINES = 64;
+  const bool split = radii.size() > LARGE_OUTLINES;
+  float largeRadius = 0;  // the largest radius held in the grid
+  if (split) {
+    auto cut = radii.end() - LARGE_OUTLINES - 1;
+    std::nth_element(radii.begin(), cut, radii.end());
+    largeRadius = *cut;
+  } else if (!radii.empty()) {
+    largeRadius = *std::max_element(radii.begin(), radii.end());
+  }
+  UniformGrid all(left, top, right - left, bottom - top, m);
+  UniformGrid small(left, top, right - left, bottom - top, m);
+  std::vector<int> large;
+  for (int i = 1; i <= m; ++i) {
+    const OutlinePosition& p = points[static_cast<size_t>(i)];
+    all.insert(i, p.x, p.y);
+    if (split && p.radius > largeRadius) {
+      large.push_back(i);
+    } else {
+      small.insert(i, p.x, p.y);
+    }
+  }
 
   NearestNeighbourSums sums;
   for (int i = 1; i <= m; ++i) {
     const OutlinePosition& p = points[static_cast<size_t>(i)];
     auto distance = [&](int k) { return distanceBetween(p, points[static_cast<size_t>(k)]); };
     auto gap = [&](int k) { return gapBetween(p, points[static_cast<size_t>(k)]); };
-    sums.distances += smallestMeasure(grid, p.x, p.y, i, NO_NEIGHBOUR, 0, distance);
-    const float nearestGap = smallestMeasure(grid, p.x, p.y, i, NO_NEIGHBOUR, p.radius + largestRadius, gap);
+    sums.distances += smallestMeasure(all, p.x, p.y, i, NO_NEIGHBOUR, 0, distance);
+    float nearestGap = smallestMeasure(small, p.x, p.y, i, NO_NEIGHBOUR, p.radius + largeRadius, gap);
+    for (int k : large)
+      if (k != i) nearestGap = std::min(nearestGap, gap(k));
     // Overlapping or touching outlines add nothing.
     if (nearestGap > 0) sums.gaps += nearestGap;
   }

@@ -44,6 +44,10 @@ void writeSyntheticSample(const SyntheticRockSpec& spec, const SyntheticRock& ro
   int row = 1;
   for (const SyntheticSection& section : rock.sections) {
     const OutlineRecord r = outlineRecord(section.outline, measurement);
+    // A section below the resolution of the written numbers is one nobody could measure.
+    if (formatFixed(r.length, ROW_DECIMALS) == formatFixed(0, ROW_DECIMALS) ||
+        formatFixed(r.width, ROW_DECIMALS) == formatFixed(0, ROW_DECIMALS))
+      continue;
     const double values[] = {r.length, r.width, r.area, angleForText(r.angle), r.x, r.y};
     int column = ColLength;
     for (double v : values) controls.lengths.set(row, column++, formatFixed(v, ROW_DECIMALS, sep));

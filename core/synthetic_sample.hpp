@@ -11,7 +11,8 @@ namespace core {
 // ellipsoids), the fabric (Massive without one; Foliated, or Lineated for a lineation
 // alone, both Parallel with quality 10), the measured area of DS 1 and its outline rows
 // (Length, Width, Area, Angle, X-centre, Y-centre with 4 decimals), and a line of notes
-// that says what the rock is. DS 2 is emptied. Throws std::length_error when the rock
+// that says what the rock is; sections too small to show in 4 decimals are left out, as
+// nobody could measure them. DS 2 is emptied. Throws std::length_error when the rock
 // has more outlines than a data set can hold.
 void writeSyntheticSample(const SyntheticRockSpec& spec, const SyntheticRock& rock, MeasurementType measurement,
                           SampleControls& controls);

@@ -96,11 +96,25 @@ TEST(SyntheticSample, TheFabricControlsFollowTheRockFabric) {
 
 TEST(SyntheticSample, ARockWithMoreOutlinesThanADataSetHoldsIsRefused) {
   SyntheticRock rock;
-  rock.sections.resize(MAX_OUTLINES + 1);
+  SyntheticSection measurable;
+  measurable.outline.boxLength = measurable.outline.ellipseMajor = measurable.outline.maximumLength = 1;
+  measurable.outline.boxWidth = measurable.outline.ellipseMinor = 0.5;
+  rock.sections.assign(MAX_OUTLINES + 1, measurable);
   SampleControls controls;
   EXPECT_THROW(writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls),
                std::length_error);
   rock.sections.resize(MAX_OUTLINES);
   writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls);
-  EXPECT_EQ(controls.lengths.cell(MAX_OUTLINES, ColLength), "0.0000");
+  EXPECT_EQ(controls.lengths.cell(MAX_OUTLINES, ColLength), "1.0000");
+}
+
+TEST(SyntheticSample, SectionsTooSmallToMeasureAreLeftOut) {
+  SyntheticRock rock;
+  rock.sections.resize(3);
+  for (SyntheticSection& s : rock.sections) s.outline.boxLength = s.outline.boxWidth = 1;
+  rock.sections[1].outline.boxWidth = 0.00004;  // written as 0.0000
+  SampleControls controls;
+  writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls);
+  EXPECT_EQ(controls.lengths.cell(2, ColLength), "1.0000");
+  EXPECT_TRUE(controls.lengths.cell(3, ColLength).empty());
 }
