@@ -38,12 +38,14 @@ bool MainController::stop(MessageKind kind, const std::string& text) {
 void MainController::CPDClick() {
   if (calc.running) return;
   CalculateRun run(*this);
+  calc.calculationCompleted = false;
   try {
     if (!prepare()) return;
     if (calc.sample.inputMode == core::InputMode::Raw) {
       CalculateButtonClick();
       if (calc.abortCalculation || !calc.intakeComplete) return;
     }
+    calc.calculationCompleted = true;
   } catch (const std::exception& e) {
     host.showMessage(MessageKind::Error, e.what());
   }

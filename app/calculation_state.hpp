@@ -23,6 +23,7 @@ struct CalculationState {
   bool intakeComplete = false;
   bool abortCalculation = false;
   bool running = false;  // Calculate or the proximity simulation is under way
+  bool calculationCompleted = false;  // the last Calculate ran to its end
   int inputPageAtCalculate = 0;
 
   // Derived parameters of the last Calculate.

@@ -3,6 +3,7 @@
 #include "app/calculation_state.hpp"
 #include "app/host.hpp"
 #include "app/window_state.hpp"
+#include "files/read_result.hpp"
 
 namespace app {
 
@@ -13,6 +14,8 @@ class MainController {
   WindowState& w;
   Host& host;
   CalculationState calc;
+  // What the last Open read: the counts, the kind of data, how far it got.
+  files::SampleReadResult lastRead;
 
   // Calculate (button CPD).
   void CPDClick();
