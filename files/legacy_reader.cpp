@@ -148,8 +148,9 @@ class LegacyReader {
         single = x;
         break;
       }
+      const double number = in.requireNumber();
       frequency.add(*x);
-      frequencyNumbers.add(in.requireNumber());
+      frequencyNumbers.add(number);
     }
     if (single && *single == DS2_SENTINEL) {
       kind = DataKind::Raw;

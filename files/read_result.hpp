@@ -1,6 +1,7 @@
 #pragma once
 // What reading a sample file tells the Open workflow besides the controls it filled.
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct FileMessage {
   MessageKind kind;
   std::string text;
   bool operator==(const FileMessage&) const = default;
+  friend std::ostream& operator<<(std::ostream& out, const FileMessage& m) {
+    return out << (m.kind == MessageKind::Error ? "error: " : "warning: ") << m.text;
+  }
 };
 
 // How far a read got: read to its end (possibly with a message), or stopped.

@@ -12,7 +12,10 @@ std::string escapeXml(std::string_view text) {
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
       case '\'': out += "&apos;"; break;
-      default: out += c;
+      default:
+        // Control characters other than tab and line ends cannot stand in an XML file at
+        // all (a NUL would end it for the reader); they are left out.
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r') out += c;
     }
   }
   return out;
