@@ -75,7 +75,7 @@ TEST(SampleWriter, EdgeCasesOfTheLines) {
        "<short>&lt;1&gt;</short>", nullptr},
       {"escaped note", [](auto& c) { c.notes = {"'quoted' & \"double\"", ""}; },
        "<notes>\r\n<li>&apos;quoted&apos; &amp; &quot;double&quot;</li>\r\n<li></li>\r\n</notes>\r\n</CSD_data>\r\n", nullptr},
-      {"control characters XML cannot hold", [](auto& c) { c.notes = {std::string("a\0b\x01c\td", 7)}; },
+      {"control characters XML cannot hold", [](auto& c) { c.notes = {std::string("a\0b\x01" "c\td", 7)}; },
        "<li>abc\td</li>\r\n", nullptr},
       {"empty notes", [](auto&) {}, "<notes>\r\n</notes>\r\n</CSD_data>\r\n", "<li>"},
   };
