@@ -256,12 +256,14 @@ std::optional<int> headerVersion(std::string_view firstLine) {
   return (firstLine[15] - '0') * 10 + (firstLine[17] - '0');
 }
 
+bool startsAsXml(std::string_view bytes) { return withoutByteOrderMark(bytes).substr(0, 5) == "<?xml"; }
+
 }  // namespace
 
 LegacyReadResult readLegacyText(std::string_view bytes, core::SampleControls& controls, bool secondFileMode) {
   LegacyReadResult outcome;
   const std::string_view text = withoutByteOrderMark(bytes);
-  if (text.substr(0, 5) == "<?xml") {
+  if (startsAsXml(text)) {
     outcome.isXml = true;
     return outcome;
   }
@@ -280,7 +282,9 @@ LegacyReadResult readLegacyText(std::string_view bytes, core::SampleControls& co
 }
 
 LegacyReadResult testAndReadLegacyFile(const std::string& path, core::SampleControls& controls, bool secondFileMode) {
-  auto bytes = readFileBytes(path);
+  // The start tells an XML file, which is left whole to its own reader.
+  auto bytes = readFileBytes(path, 8);
+  if (bytes && !startsAsXml(*bytes)) bytes = readFileBytes(path);
   if (!bytes) {
     LegacyReadResult outcome;
     outcome.read.outcome = ReadOutcome::NotOpened;

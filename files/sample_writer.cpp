@@ -29,7 +29,7 @@ class Lines {
     out += tag;
     out += '>';
     out += before;
-    out += escapeXml(value);
+    appendEscapedXml(out, value);
     out += after;
     out += "</";
     out += tag;
@@ -148,7 +148,10 @@ void writeDataSet(Lines& l, std::string_view tag, const TextGrid& grid, const st
 
 std::string sampleFileText(const core::SampleControls& c, std::string_view fileName, std::string_view programVersion) {
   Lines l;
-  l.out.reserve(1024);
+  // About 80 characters an outline row besides its cells; growing a text of megabytes
+  // step by step would copy it again and again.
+  auto rowsOf = [](const TextGrid& grid) { return static_cast<size_t>(grid.rows()); };
+  l.out.reserve(4096 + 80 * (rowsOf(c.lengths) + rowsOf(c.lengths2)) + 40 * rowsOf(c.freq_data));
   l.line("<?xml version=\"1.0\"?>");
   l.line("<CSD_data>");
   l.line("<Granostereolab> " + std::string(programVersion) + " </Granostereolab>");

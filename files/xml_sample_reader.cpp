@@ -25,7 +25,10 @@ struct ReadFailure {
 };
 
 // The value of the element's first child when that is text; an empty element has none.
+// A first text child that the parser embedded in the element is its value.
 Text text(xml_node element) {
+  if (element.type() != pugi::node_element) return std::nullopt;
+  if (std::string_view embedded = element.value(); !embedded.empty()) return embedded;
   xml_node first = element.first_child();
   if (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata) return std::nullopt;
   std::string_view value = first.value();
@@ -233,15 +236,10 @@ std::string parseFailure(const pugi::xml_parse_result& parsed) {
   return std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
 }
 
-}  // namespace
-
-SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, core::SampleControls& controls,
-                                   bool secondFileMode) {
+// Reads the parsed document into the controls.
+SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                              const std::string& path, core::SampleControls& controls, bool secondFileMode) {
   SampleReadResult result;
-  pugi::xml_document document;
-  // Whitespace between elements is not element text; no document type is read, so no
-  // entities beyond the predefined ones are expanded.
-  pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size(), pugi::parse_default);
   xml_node root = document.document_element();
   if (!parsed || !root) {
     result.outcome = ReadOutcome::NotParsed;
@@ -257,6 +255,20 @@ SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& pa
   return result;
 }
 
+// Whitespace between elements is not element text; no document type is read, so no
+// entities beyond the predefined ones are expanded. Text kept in its element rather than
+// in a node of its own halves the memory of a large sample.
+constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
+
+}  // namespace
+
+SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, core::SampleControls& controls,
+                                   bool secondFileMode) {
+  pugi::xml_document document;
+  auto parsed = document.load_buffer(bytes.data(), bytes.size(), parseOptions);
+  return readDocument(document, parsed, path, controls, secondFileMode);
+}
+
 SampleReadResult readSampleXml(const std::string& path, core::SampleControls& controls, bool secondFileMode) {
   auto bytes = readFileBytes(path);
   if (!bytes) {
@@ -265,7 +277,10 @@ SampleReadResult readSampleXml(const std::string& path, core::SampleControls& co
     result.error(msg::cannotOpen(path));
     return result;
   }
-  return readSampleXmlText(*bytes, path, controls, secondFileMode);
+  // Parsed where the bytes lie, without a copy of the file.
+  pugi::xml_document document;
+  auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size(), parseOptions);
+  return readDocument(document, parsed, path, controls, secondFileMode);
 }
 
 }  // namespace files

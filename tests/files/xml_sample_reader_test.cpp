@@ -122,6 +122,17 @@ TEST(XmlSampleReader, ReadsTheSizeScale) {
   }
 }
 
+TEST(XmlSampleReader, TheTextOfAnElementIsItsFirstChild) {
+  core::SampleControls c;
+  readText(sampleXml("<short><![CDATA[2.5]]>9</short><inter><x>7</x>3</inter><long>4<x/>5</long>\n", "<size1/>"), c);
+  EXPECT_EQ(c.Model_Dim.cell(1, 1), "2.5");
+  EXPECT_EQ(c.Model_Dim.cell(2, 1), "") << "an element comes first";
+  EXPECT_EQ(c.Model_Dim.cell(3, 1), "4");
+  core::SampleControls notes;
+  readText(sampleXml("", "<size1/><notes>loose<li>one</li>text<li><b>x</b></li><p>two</p></notes>"), notes);
+  EXPECT_EQ(notes.notes, (std::vector<std::string>{"one", "two"})) << "text between the lines is no line";
+}
+
 TEST(XmlSampleReader, ReadsTheParameters) {
   core::SampleControls c;
   readText(sampleXml("<quality>15</quality><roundness> -3 </roundness><orientation>Normal</orientation>"
