@@ -57,6 +57,13 @@ bool hasLengthOrWidth(const TextGrid& grid, int row) {
   return !grid.empty(row, core::ColLength) || !grid.empty(row, core::ColWidth);
 }
 
+// The outline rows a data set writes: from row 1 while a row has a Length or a Width.
+int rowsWritten(const TextGrid& grid) {
+  int rows = 0;
+  while (hasLengthOrWidth(grid, rows + 1)) ++rows;
+  return rows;
+}
+
 void writeParameters(Lines& l, const core::SampleControls& c, std::string_view fileName) {
   l.line("<sample_data>");
   l.element("name", fileName);
@@ -148,10 +155,9 @@ void writeDataSet(Lines& l, std::string_view tag, const TextGrid& grid, const st
 
 std::string sampleFileText(const core::SampleControls& c, std::string_view fileName, std::string_view programVersion) {
   Lines l;
-  // About 80 characters an outline row besides its cells; growing a text of megabytes
-  // step by step would copy it again and again.
-  auto rowsOf = [](const TextGrid& grid) { return static_cast<size_t>(grid.rows()); };
-  l.out.reserve(4096 + 80 * (rowsOf(c.lengths) + rowsOf(c.lengths2)) + 40 * rowsOf(c.freq_data));
+  // Room for the whole text at once: growing a text of megabytes step by step would copy
+  // it again and again.
+  l.out.reserve(4096 + 200 * static_cast<size_t>(rowsWritten(c.lengths) + rowsWritten(c.lengths2)));
   l.line("<?xml version=\"1.0\"?>");
   l.line("<CSD_data>");
   l.line("<Granostereolab> " + std::string(programVersion) + " </Granostereolab>");
