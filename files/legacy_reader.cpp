@@ -1,7 +1,6 @@
 #include "files/legacy_reader.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "core/intake.hpp"
@@ -10,8 +9,8 @@
 #include "core/size_scale.hpp"
 #include "files/file_bytes.hpp"
 #include "files/file_messages.hpp"
-#include "files/paths.hpp"
 #include "files/legacy_scanner.hpp"
+#include "files/paths.hpp"
 
 namespace files {
 
