@@ -8,6 +8,7 @@
 #include "cli/convert.hpp"
 #include "cli/json_report.hpp"
 #include "cli/sample_run.hpp"
+#include "cli/synthesize.hpp"
 #include "cli/text_report.hpp"
 
 namespace cli {
@@ -57,12 +58,16 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   convertCommand->add_option("IN", in, "Sample file to read")->required();
   convertCommand->add_option("OUT", converted, "The .csd file to write")->required();
 
+  SynthesizeOptions synthesizeOptions;
+  CLI::App* synthesizeCommand = addSynthesizeCommand(app, synthesizeOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return app.exit(e, out, err) == 0 ? Completed : Unusable;
   }
   if (*convertCommand) return convert(in, converted, err);
+  if (*synthesizeCommand) return synthesize(synthesizeOptions, out, err);
   calc.decimalSeparator = separator.front();
   return calculateAll(calc, out);
 }

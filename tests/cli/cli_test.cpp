@@ -183,3 +183,22 @@ TEST(JsonReport, WritesGapsAsNullAndErrorBarsWithTheirColour) {
 }
 
 }  // namespace
+
+TEST_F(CommandLine, SynthesizeWritesASampleThatCalculates) {
+  const std::string path = folder.file("synthetic.csd");
+  Output made = granostereo({"synthesize", path, "--shape", "1:2:3", "--outlines", "300", "--seed", "4"});
+  ASSERT_EQ(made.code, 0) << made.err;
+  EXPECT_THAT(made.out, HasSubstr("blocks 1 : 2 : 3"));
+  json result = granostereo({"calc", path, "--json", "--seed", "1"}).objects()[0];
+  EXPECT_EQ(result["exitCode"], 0);
+  EXPECT_EQ(result["grids"]["paramgrid"][2][0], "Total vol (%) from CSD");
+  EXPECT_THAT(result["labels"]["Numpoint"].get<std::string>(), HasSubstr(" points"));
+
+  const std::string first = fixtures::bytesOf(path);
+  granostereo({"synthesize", path, "--shape", "1:2:3", "--outlines", "300", "--seed", "4"});
+  EXPECT_EQ(fixtures::bytesOf(path), first);  // the same seed makes the same rock
+
+  Output bad = granostereo({"synthesize", folder.file("bad.csd"), "--shape", "1:0:3"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_THAT(bad.err, HasSubstr("S:I:L"));
+}
