@@ -45,12 +45,11 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   ProgressBar1 = new QProgressBar;
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setMaximumWidth(160);
-  ProgressBar1->setVisible(false);
-  host_ = std::make_unique<QtHost>(this, ProgressBar1);
+  buildToolBar();
+  host_ = std::make_unique<QtHost>(this, ProgressBar1, progressShown_);
   controller_ = std::make_unique<app::MainController>(w, *host_);
   connect(host_.get(), &QtHost::busyChanged, this, [this](bool busy) { setOperationsEnabled(!busy || !controller_->calc.running); });
 
-  buildToolBar();
   Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
   input = new InputPage(*controller_, dispatch);
   results = new ResultsPage(*controller_, dispatch);
@@ -86,7 +85,11 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   refresh();
 }
 
-Form1::~Form1() { qApp->removeEventFilter(this); }
+// The pages refer to the window state, so they go before the state does.
+Form1::~Form1() {
+  qApp->removeEventFilter(this);
+  delete takeCentralWidget();
+}
 
 void Form1::applyStoredBounds(const app::AppSettings& stored) {
   resize(stored.Formwidth.value_or(width()), stored.Formheight.value_or(height()));
@@ -134,7 +137,8 @@ void Form1::buildToolBar() {
   bar->addSeparator();
   bar->addWidget(avail)->setVisible(false);
   bar->addWidget(CPD);
-  bar->addWidget(ProgressBar1);
+  progressShown_ = bar->addWidget(ProgressBar1);
+  progressShown_->setVisible(false);
   bar->addSeparator();
   for (QWidget* widget : std::initializer_list<QWidget*>{HelpButton, AboutBut, BitBtn1}) bar->addWidget(widget);
   auto* spacer = new QWidget;
@@ -173,7 +177,7 @@ void Form1::refresh(Refresh scope) {
   setUpdatesEnabled(false);
   setWindowTitle(QString::fromStdString(w.caption));
   if (PageControl1->currentIndex() != w.PageControl1) PageControl1->setCurrentIndex(w.PageControl1);
-  ProgressBar1->setVisible(w.progressVisible);
+  progressShown_->setVisible(w.progressVisible);
   input->refresh();
   if (scope == Refresh::All) results->refresh();
   setUpdatesEnabled(true);

@@ -66,6 +66,7 @@ class Form1 : public QMainWindow {
   std::unique_ptr<app::MainController> controller_;
   std::vector<std::string> arguments_;
   bool shown_ = false;
+  QAction* progressShown_ = nullptr;
 };
 
 // The program's icon, drawn: a crystal section.

@@ -29,6 +29,7 @@ GridView::GridView(core::TextGrid& grid, GridLayout layout, const int& measureme
   titles->setDefaultAlignment(Qt::Alignment::fromInt(Qt::AlignCenter | Qt::TextWordWrap));
   titles->setFixedHeight(captionLines * line + 8);
   titles->setHighlightSections(false);
+  titles->setMinimumSectionSize(30);
   titles->setStretchLastSection(true);
   titles->setMouseTracking(true);
 }
@@ -75,9 +76,10 @@ std::array<int, 4> GridView::selectedBlock() const {
 void GridView::fitHeightToRows() {
   int height = 2 * frameWidth();
   if (horizontalHeader()->isVisible()) height += horizontalHeader()->height();
-  for (int r = 0; r < model_->rowCount(); ++r) height += rowHeight(r);
-  setFixedHeight(height);
+  for (int r = 0; r < model_->rowCount(); ++r) height += verticalHeader()->sectionSize(r);
+  setFixedHeight(height + 2);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

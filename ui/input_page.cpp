@@ -258,11 +258,11 @@ QWidget* InputPage::buildScalePages() {
   log10Layout->addWidget(new QLabel("Bins per decade"));
   log10Layout->addWidget(binsbox);
   log10Layout->addStretch();
+  log10Layout->setAlignment(Qt::AlignTop);
   scale_choice->addTab(log10, "Log 10");
 
   binsbox2 = new QListWidget;
   binsbox2->addItems({"0.5 phi (1, 1.4, 2,...)", "1.0 phi (1, 2, 4,...)", "2.0 phi (1, 4, 8,...)"});
-  binsbox2->setMaximumHeight(3 * binsbox2->sizeHintForRow(0) + 2 * binsbox2->frameWidth() + 4);
   connect(binsbox2, &QListWidget::currentRowChanged, this, [this](int row) {
     w.binsbox2 = row;
     run([this] { c.sampleEdited(); }, Refresh::Input);
@@ -275,10 +275,11 @@ QWidget* InputPage::buildScalePages() {
   linearLayout->addWidget(new QLabel("Interval"));
   linearLayout->addWidget(int_box);
   linearLayout->addStretch();
+  linearLayout->setAlignment(Qt::AlignTop);
   scale_choice->addTab(linear, "Linear");
 
   custom = new GridView(w.custom, {app::GridId::custom, true, true, false, true}, w.Measurement);
-  custom->setMinimumHeight(120);
+  custom->setFixedHeight(150);
   addDataGridCommands(custom, c, run, w.customRow);
   bindCurrentRow(custom, w.customRow);
   addDeleteKey(custom, c, run, true);
@@ -307,7 +308,11 @@ GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool tit
                             w.Measurement);
   view->verticalHeader()->setMinimumWidth(48);
   for (int column = 0; column < 6; ++column) view->setColumnWidth(column, 76);
+  // A click on a title sorts; it does not select the column, which could scroll the
+  // titles between press and release.
   view->horizontalHeader()->setSectionsClickable(true);
+  disconnect(view->horizontalHeader(), &QHeaderView::sectionPressed, view, nullptr);
+  disconnect(view->horizontalHeader(), &QHeaderView::sectionEntered, view, nullptr);
   addDataGridCommands(view, c, run, currentRow);
   bindCurrentRow(view, currentRow);
   addDeleteKey(view, c, run, true);

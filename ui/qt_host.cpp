@@ -1,6 +1,7 @@
 #include "ui/qt_host.hpp"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -13,7 +14,8 @@
 
 namespace ui {
 
-QtHost::QtHost(QWidget* window, QProgressBar* progress) : window_(window), progress_(progress) {}
+QtHost::QtHost(QWidget* window, QProgressBar* progress, QAction* progressShown)
+    : window_(window), progress_(progress), progressShown_(progressShown) {}
 
 void QtHost::showMessage(app::MessageKind kind, const std::string& text) {
   QMessageBox box(window_);
@@ -67,7 +69,7 @@ void QtHost::setBusy(bool busy) {
 }
 
 void QtHost::setProgress(bool visible, int percent) {
-  progress_->setVisible(visible);
+  progressShown_->setVisible(visible);
   progress_->setValue(percent);
 }
 

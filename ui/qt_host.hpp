@@ -5,6 +5,7 @@
 
 #include "app/host.hpp"
 
+class QAction;
 class QProgressBar;
 class QWidget;
 
@@ -14,7 +15,8 @@ class QtHost : public QObject, public app::Host {
   Q_OBJECT
 
  public:
-  QtHost(QWidget* window, QProgressBar* progress);
+  // progressShown: the toolbar's action that shows or hides the progress bar.
+  QtHost(QWidget* window, QProgressBar* progress, QAction* progressShown);
 
   void showMessage(app::MessageKind kind, const std::string& text) override;
   int ask(const app::Question& question) override;
@@ -36,6 +38,7 @@ class QtHost : public QObject, public app::Host {
  private:
   QWidget* window_;
   QProgressBar* progress_;
+  QAction* progressShown_;
   int busyDepth_ = 0;
 };
 

@@ -42,9 +42,10 @@ QWidget* column(std::initializer_list<QWidget*> widgets, int stretchIndex = -1) 
 
 ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWidget* parent)
     : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
-  CSDData = new GridView(w.CSDData, {app::GridId::CSDData, true, true, true, false, 5}, w.Measurement, nullptr, 2);
-  CSDData->verticalHeader()->setMinimumWidth(28);
-  for (int col = 0; col < 4; ++col) CSDData->setColumnWidth(col, 62);
+  // Column "N" is shown as a column of its own so that its caption shows.
+  CSDData = new GridView(w.CSDData, {app::GridId::CSDData, true, true, false, false, 5}, w.Measurement, nullptr, 2);
+  CSDData->setColumnWidth(0, 30);
+  for (int col = 1; col < 5; ++col) CSDData->setColumnWidth(col, 62);
   CSDData->setMinimumWidth(370);
   addResultsCopy(CSDData, c, run);
   connect(CSDData->gridModel(), &GridModel::checkToggled, this, [this](int row, bool checked) {
@@ -107,12 +108,12 @@ GridView* ResultsPage::table(core::TextGrid& grid, app::GridId id, bool captionR
 
 QWidget* ResultsPage::tableAndChart(QWidget* tables, QWidget* chart) {
   auto* splitter = new QSplitter(Qt::Horizontal);
-  tables->setMinimumWidth(260);
+  tables->setMinimumWidth(300);
   splitter->addWidget(tables);
   splitter->addWidget(chart);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({330, 600});
+  splitter->setSizes({400, 600});
   splitter->setChildrenCollapsible(false);
   return splitter;
 }
