@@ -60,6 +60,14 @@ void Chart::fitAxes(std::optional<double> lowerX, std::optional<double> lowerY) 
   }
 }
 
+LognormalChart::LognormalChart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent)
+    : Chart(verticalTitle, horizontalTitle, parent) {
+  // Room at the left edge for the probability labels.
+  QFont font = this->font();
+  font.setPointSize(8);
+  yAxis->setPadding(QFontMetrics(font).horizontalAdvance("98%") + 6);
+}
+
 void LognormalChart::paintEvent(QPaintEvent* event) {
   QCustomPlot::paintEvent(event);
   QPainter painter(this);

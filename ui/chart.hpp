@@ -27,7 +27,7 @@ class LognormalChart : public Chart {
   Q_OBJECT
 
  public:
-  using Chart::Chart;
+  LognormalChart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

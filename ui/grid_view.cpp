@@ -75,7 +75,7 @@ std::array<int, 4> GridView::selectedBlock() const {
 
 void GridView::fitHeightToRows() {
   int height = 2 * frameWidth();
-  if (horizontalHeader()->isVisible()) height += horizontalHeader()->height();
+  if (!horizontalHeader()->isHidden()) height += horizontalHeader()->height();
   for (int r = 0; r < model_->rowCount(); ++r) height += verticalHeader()->sectionSize(r);
   setFixedHeight(height + 2);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

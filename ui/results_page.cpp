@@ -44,9 +44,11 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
     : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
   // Column "N" is shown as a column of its own so that its caption shows.
   CSDData = new GridView(w.CSDData, {app::GridId::CSDData, true, true, false, false, 5}, w.Measurement, nullptr, 2);
+  CSDData->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  CSDData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   CSDData->setColumnWidth(0, 30);
-  for (int col = 1; col < 5; ++col) CSDData->setColumnWidth(col, 62);
-  CSDData->setMinimumWidth(370);
+  CSDData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  CSDData->setMinimumWidth(380);
   addResultsCopy(CSDData, c, run);
   connect(CSDData->gridModel(), &GridModel::checkToggled, this, [this](int row, bool checked) {
     run([this, row, checked] { c.CSDDataCheckboxToggled(5, row, checked); }, Refresh::All);
@@ -101,6 +103,7 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
 GridView* ResultsPage::table(core::TextGrid& grid, app::GridId id, bool captionRow, int captionLines) {
   auto* view = new GridView(grid, {id, captionRow, captionRow, false, false}, w.Measurement, nullptr, captionLines);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   addResultsCopy(view, c, run);
   if (!captionRow) view->fitHeightToRows();
   return view;
