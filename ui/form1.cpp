@@ -1,5 +1,6 @@
 #include "ui/form1.hpp"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -163,8 +164,17 @@ QWidget* Form1::buildBanner() {
   return banner;
 }
 
+// A cell editor still open when a button is pressed holds text the state has not seen
+// yet: closing it commits the text, as leaving the cell would.
+void Form1::commitOpenEditor() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->parentWidget()) return;
+  if (qobject_cast<QAbstractItemView*>(focus->parentWidget()->parentWidget())) focus->clearFocus();
+}
+
 void Form1::run(const std::function<void()>& operation, Refresh scope) {
   if (controller_->calc.running) return;
+  commitOpenEditor();
   try {
     operation();
   } catch (const std::exception& e) {
@@ -202,6 +212,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
+  commitOpenEditor();
   try {
     controller_->FormClose(*settings_, {x(), y(), width(), height()});
   } catch (const std::exception& e) {

@@ -58,6 +58,7 @@ class Form1 : public QMainWindow {
   void buildToolBar();
   QToolButton* toolButton(const QString& caption, const std::string& hint, QIcon icon = {});
   void setOperationsEnabled(bool enabled);
+  void commitOpenEditor();
   void applyStoredBounds(const app::AppSettings& stored);
 
   app::WindowState w;

@@ -141,6 +141,27 @@ TEST_F(Shell, TheSaveQuestionHasNoTitleAndTwoButtons) {
   EXPECT_TRUE(recorder.dialogsShown.empty()) << "\"Do not save\" saves nothing";
 }
 
+// The two tests below need the Open and Save workflows; they skip until those are merged.
+TEST_F(Shell, CancellingOpenClearsTheModifiedFlagSoClosingAsksNothing) {
+  start();
+  c.sampleEdited();
+  host.openChoices = {std::nullopt};
+  c.Button3Click();
+  if (host.dialogsShown.empty()) GTEST_SKIP() << "the Open workflow is not merged yet";
+  EXPECT_FALSE(asksOnClose());
+}
+
+TEST_F(Shell, AnsweringSaveRunsTheSaveWorkflow) {
+  start();
+  c.sampleEdited();
+  host.answers = {0};
+  host.saveChoices = {std::nullopt};
+  c.FormClose(store, {});
+  EXPECT_EQ(host.texts().back(), "Data may have been changed - Do you want to save the file?");
+  if (host.dialogsShown.empty()) GTEST_SKIP() << "the Save workflow is not merged yet";
+  EXPECT_EQ(host.dialogsShown.back().filter, "CSD files|*.csd");
+}
+
 TEST_F(Shell, QualityFabricShowsItsValueWithOneDecimal) {
   w.decimalSeparator = ',';
   w.QualityFabric = 7;

@@ -130,6 +130,29 @@ class Form1Test : public QObject {
     QCOMPARE(QApplication::overrideCursor(), nullptr);
   }
 
+  void aCellStillBeingEditedCountsWhenCalculateIsPressed() {
+    MessageBoxes boxes;
+    Window window;
+    Form1& f = *window.form;
+    window.w().Model_Dim.set(2, 1, "2");
+    window.w().Model_Dim.set(3, 1, "4");
+    window.w().AreaMM = "10";
+    window.w().lengths.set(1, 1, "1");
+    f.refresh();
+    ui::GridModel* model = f.input->lengths->gridModel();
+    const QModelIndex cell = model->index(model->modelRow(2), model->modelColumn(1));
+    f.input->lengths->setCurrentIndex(cell);
+    f.input->lengths->edit(cell);
+    auto* editor = f.input->lengths->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setFocus();
+    QTest::keyClicks(editor, "0.5");
+    QTest::mouseClick(f.CPD, Qt::LeftButton);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    QCOMPARE(window.w().lengths.cell(2, 1), std::string("0.5"));
+    QCOMPARE(f.input->Numpoint->text(), QString("2 points"));
+  }
+
   void aMissingParameterIsReportedInAnErrorBox() {
     MessageBoxes boxes;
     Window window;
