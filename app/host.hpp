@@ -41,6 +41,11 @@ class Host {
   virtual std::optional<std::string> chooseFileToSave(const FileDialog& dialog) = 0;
   virtual std::string clipboardText() = 0;
   virtual void setClipboardText(const std::string& text) = 0;
+  // Hands a web or "mailto:" address to the desktop's browser or mail program; a failure
+  // is the desktop's to report.
+  virtual void openAddress(const std::string& /*address*/) {}
+  // Ends the program at once: no close sequence, no settings written, no save question.
+  virtual void endProgram() {}
 };
 
 }  // namespace app

@@ -10,6 +10,8 @@
 
 namespace app {
 
+class HttpGet;
+
 class MainController {
  public:
   MainController(WindowState& window, Host& host) : w(window), host(host) {}
@@ -56,6 +58,16 @@ class MainController {
   AppSettings FormCreate(const SettingsStore& settings, int screenWidth, int screenHeight);
   void FormShow(const std::vector<std::string>& arguments);
   void FormClose(SettingsStore& settings, const WindowBounds& bounds);
+  // What FormCreate read from the store.
+  AppSettings appSettings;
+
+  // The version check of FormShow, through http (none: no check), and a click on its
+  // announcement: the download page opens and the program ends.
+  HttpGet* http = nullptr;
+  void checkVersion();
+  void availClick();
+  // The toolbar picture: the home page.
+  void csd_urlClick();
 
   // Events of the input controls.
   void sampleEdited();  // any edit that only marks the sample as changed

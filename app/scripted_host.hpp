@@ -24,6 +24,8 @@ class ScriptedHost : public Host {
   int pendingEventCalls = 0;
   std::vector<int> progressSeen;
   bool busy = false;
+  std::vector<std::string> addressesOpened;
+  bool ended = false;
 
   void showMessage(MessageKind kind, const std::string& text) override { messages.push_back({kind, text}); }
   int ask(const Question& question) override {
@@ -43,6 +45,8 @@ class ScriptedHost : public Host {
   std::optional<std::string> chooseFileToSave(const FileDialog& d) override { return next(saveChoices, d); }
   std::string clipboardText() override { return clipboard; }
   void setClipboardText(const std::string& text) override { clipboard = text; }
+  void openAddress(const std::string& address) override { addressesOpened.push_back(address); }
+  void endProgram() override { ended = true; }
 
   // The texts shown, for compact assertions.
   std::vector<std::string> texts() const {

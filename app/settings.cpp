@@ -30,6 +30,8 @@ AppSettings readAppSettings(const SettingsStore& store, int screenWidth, int scr
   // Only this program writes the smoothing, in hundredths within the spin box's range.
   if (auto hundredths = readInteger(store, "Smoothing"); hundredths && *hundredths >= 0 && *hundredths <= 10)
     s.smoothing = *hundredths / 100.0;
+  if (auto address = store.value("Version_url")) s.versionFileAddress = *address;
+  if (auto address = store.value("Download_url")) s.downloadAddress = *address;
   return s;
 }
 

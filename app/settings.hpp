@@ -41,6 +41,9 @@ class MemorySettingsStore : public SettingsStore {
   }
 };
 
+inline constexpr const char* DefaultVersionFileAddress = "https://granostereolab.org/CSD_ver.txt";
+inline constexpr const char* DefaultDownloadAddress = "https://granostereolab.org/download";
+
 struct WindowBounds {
   int left = 0;
   int top = 0;
@@ -54,6 +57,10 @@ struct AppSettings {
   std::optional<int> Formheight, Formwidth, Formleft, Formtop;
   std::optional<double> smoothing;
   bool Calculate_Prox = false;
+  // The version check: the address of the version file (empty: no check) and of the
+  // download page, read from "Version_url" and "Download_url" when they are stored.
+  std::string versionFileAddress = DefaultVersionFileAddress;
+  std::string downloadAddress = DefaultDownloadAddress;
 };
 
 AppSettings readAppSettings(const SettingsStore& store, int screenWidth, int screenHeight);

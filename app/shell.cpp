@@ -7,6 +7,7 @@ namespace app {
 
 AppSettings MainController::FormCreate(const SettingsStore& settings, int screenWidth, int screenHeight) {
   AppSettings stored = readAppSettings(settings, screenWidth, screenHeight);
+  appSettings = stored;
   w.Calc_Prox = stored.Calculate_Prox;
   w.smoothing = stored.smoothing.value_or(0.04);
   w.Measurement = 0;
@@ -36,6 +37,7 @@ void MainController::FormShow(const std::vector<std::string>& arguments) {
     }
   }
   host.processPendingEvents();
+  checkVersion();
   w.modified = false;
 }
 

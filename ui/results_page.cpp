@@ -38,13 +38,20 @@ QWidget* column(std::initializer_list<QWidget*> widgets, int stretchIndex = -1) 
   return panel;
 }
 
+// The columns share the view's width. A stretched last section on top of that took more
+// than its share, and its title ran under the vertical scroll bar.
+void fitColumnsToWidth(GridView* view) {
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  view->horizontalHeader()->setStretchLastSection(false);
+}
+
 }  // namespace
 
 ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWidget* parent)
     : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
   // Column "N" is shown as a column of its own so that its caption shows.
   CSDData = new GridView(w.CSDData, {app::GridId::CSDData, true, true, false, false, 5}, w.Measurement, nullptr, 2);
-  CSDData->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  fitColumnsToWidth(CSDData);
   CSDData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   CSDData->setColumnWidth(0, 30);
   CSDData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,7 +109,7 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
 
 GridView* ResultsPage::table(core::TextGrid& grid, app::GridId id, bool captionRow, int captionLines) {
   auto* view = new GridView(grid, {id, captionRow, captionRow, false, false}, w.Measurement, nullptr, captionLines);
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  fitColumnsToWidth(view);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   addResultsCopy(view, c, run);
   if (!captionRow) view->fitHeightToRows();

@@ -47,6 +47,9 @@ int main(int argc, char* argv[]) {
     window.results->graphs1->setCurrentIndex(page);
     save(QString("results-%1-%2").arg(page + 1).arg(pages[page]));
   }
+  window.results->PageControl2->setCurrentIndex(1);
+  save("results-7-distribution-ds2");
+  window.results->PageControl2->setCurrentIndex(0);
   window.results->showProximityPage();
   save("results-8-proximity");
   window.PageControl1->setCurrentIndex(0);

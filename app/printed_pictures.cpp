@@ -1,0 +1,39 @@
+#include "app/printed_pictures.hpp"
+
+#include "core/number_text.hpp"
+
+namespace app {
+
+namespace {
+
+int roundInt(double v) { return static_cast<int>(core::roundHalfEven(v)); }
+
+}  // namespace
+
+std::vector<PrintedPicturePage> layOutPicturePrint(const WindowState& w, const CalculationState& calc, int pageWidth,
+                                                   const TitleWidth& titleWidth) {
+  const int k = roundInt(pageWidth * 0.08);
+  // On the screen the pictures are 440 units scaled to their widget; printed, 440 units
+  // are 10 k (or 5 k), so the picture fits the page whatever the window's size.
+  const float s = static_cast<float>(k) * calc.distribution[0].drawScale * (w.Calc_Prox ? 5.0f : 10.0f) / 440.0f;
+  constexpr float PageBase = 1.0f;
+
+  std::vector<PrintedPicturePage> pages;
+  for (int d = 0; d < (w.simple_view2_visible ? 2 : 1); ++d) {
+    const core::DataSetDistribution& data = calc.distribution[static_cast<size_t>(d)];
+    const int width = roundInt((data.box.maxX - data.box.minX) * s);
+    const int height = roundInt((data.box.maxY - data.box.minY) * s);
+    const std::string title = w.caption + "  " + (d == 0 ? w.size_label1 : w.size_label2).caption;
+    PrintedPicturePage page{{title, (pageWidth - titleWidth(title)) / 2, k, false, 12},
+                            DrawOutlines(data, calc.sizeWindow, {k, 2 * k, k + width, 2 * k + height}, PageBase, s),
+                            std::nullopt};
+    if (w.Calc_Prox) {
+      const int left = roundInt(6.5 * k);
+      page.circles = DrawCircles(data, {left, 2 * k, left + width, 2 * k + height}, PageBase, s);
+    }
+    pages.push_back(std::move(page));
+  }
+  return pages;
+}
+
+}  // namespace app

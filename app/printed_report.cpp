@@ -1,0 +1,125 @@
+#include "app/printed_report.hpp"
+
+#include "core/number_text.hpp"
+#include "core/sample.hpp"
+
+namespace app {
+
+namespace {
+
+const char* const FabricItems[] = {"Massive", "Lineated", "Foliated"};
+const char* const OrientationItems[] = {"Parallel", "Normal"};
+
+// The chosen item of a list, or "" when none is.
+template <size_t N>
+std::string item(const char* const (&items)[N], int index) {
+  return index >= 0 && index < static_cast<int>(N) ? items[index] : "";
+}
+
+int roundInt(double v) { return static_cast<int>(core::roundHalfEven(v)); }
+
+struct ResultTable {
+  const TextGrid* grid = nullptr;
+  int lastColumn = -1;
+};
+
+// The result table printed beside CSDData: the one of the active chart page.
+ResultTable tableOfPage(const WindowState& w) {
+  switch (w.graphs1) {
+    case PageClassic:
+      return {&w.ResultsGrid, 5};
+    case PageLogNormal:
+      return {&w.cdf_res, 2};
+    case PageFractal:
+      return {&w.fractal_res, 3};
+    case PageHistogram:
+      return {&w.PD_Table, 3};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+bool readyToPrintReport(const CalculationState& calc, Host& host) {
+  if (calc.sizeFactor != 0) return true;
+  host.showMessage(MessageKind::Error, "Calculate Population density before printing");
+  return false;
+}
+
+PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, const ReportPage& page) {
+  const char sep = w.decimalSeparator;
+  PrintedReport r;
+  r.m = page.width / 13;
+  r.h = roundInt(page.textHeight * 1.2);
+  const int m = r.m, h = r.h;
+  // A text at column c (x = c * m) of line n; an empty text draws nothing.
+  auto put = [&r](const std::string& text, int c, int n, bool italic = false) {
+    if (!text.empty()) r.texts.push_back({text, c * r.m, n * r.h, italic, 8});
+  };
+
+  r.texts.push_back({w.caption, (page.width - page.titleWidth(w.caption)) / 2, 2 * h, false, 12});
+
+  put("Model shape - " + w.Model_Dim.cell(1, 1) + " : " + w.Model_Dim.cell(2, 1) + " : " + w.Model_Dim.cell(3, 1),
+           1, 31);
+  put("Roundness = " + core::formatFixed(calc.roundnessFactor, 1, sep), 5, 31);
+  const int s = m / 2, top = roundInt(30.8 * h), p = w.roundness;
+  r.shape = {{7 * m, top, 7 * m + s, top + s / 2}, roundInt(s * p / 10.0), roundInt(p * s / 20.0)};
+  if (calc.sample.dataSets[1].present) {
+    put("Area Set 1 = " + w.AreaMM, 8, 31);
+    put("Area Set 2 = " + w.areamm2, 10, 31);
+  } else {
+    put("Area = " + w.AreaMM, 8, 31);
+  }
+
+  const bool validMeasurement = w.Measurement >= 0 && w.Measurement <= 4;
+  put(validMeasurement ? core::measurementCaption(static_cast<core::MeasurementType>(w.Measurement)) : "", 1, 32);
+  if (w.FabricRadio == 0) {
+    put("Massive", 3, 32);
+  } else {
+    put(item(FabricItems, w.FabricRadio), 3, 32);
+    put(item(OrientationItems, w.OrientationRadio) + " orientation", 5, 32);
+    put("Quality = " + core::formatFixed(1 - calc.fabricWeakness, 1, sep), 7, 32);
+  }
+
+  const ResultTable table = tableOfPage(w);
+  auto tableRow = [&](int row, int line, bool italic) {
+    for (int c = 0; c <= table.lastColumn; ++c) put(table.grid->cell(row, c), c + 7, line, italic);
+  };
+  for (int c = 1; c <= 5; ++c) put(w.CSDData.cell(0, c), c, 34);
+  tableRow(0, 34, false);
+
+  int line = 35;
+  for (int i = 1; i <= 50 && !w.CSDData.empty(i, 1); ++i, ++line) {
+    const bool selected = w.CSDData.cell(i, 5) == "1";
+    for (int c = 1; c <= 4; ++c) put(w.CSDData.cell(i, c), c, line, !selected);
+    put(selected ? "Yes" : "No", 5, line, !selected);
+    tableRow(i, line, !selected);
+  }
+
+  put("Total", 1, line);
+  put(std::to_string(calc.sample.dataSets[0].count), 2, line);
+  if (w.numpoint2.caption != "No points") put(std::to_string(calc.sample.dataSets[1].count), 3, line);
+  line += 2;
+
+  if (w.regline) {
+    const TextGrid& t = w.regress_table;
+    put("Weighted Regression: Intercept = " + t.cell(0, 1) + " +/- " + t.cell(0, 2) + "  Slope = " + t.cell(1, 1) +
+                 "\u00B1" + t.cell(1, 2),
+             1, line);
+    put("Volume = " + t.cell(2, 1) + " +/- " + t.cell(2, 2) + "  Goodness of fit = " + t.cell(3, 1), 1, line + 1);
+    line += 3;
+  }
+  for (const std::string& note : w.notes) put(note, 1, line++);
+
+  put(std::string("Granostereolab ") + program_version + ": " + page.date + "  " + page.time, 1, 50);
+
+  if (table.grid) {
+    r.chartPage = w.graphs1;
+    const int inset = (page.width - 4 * m) / 10;
+    r.chartRect = {2 * m + inset, 5 * h, (page.width - 2 * m) - inset, 30 * h};
+  }
+  return r;
+}
+
+}  // namespace app

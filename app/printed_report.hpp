@@ -1,0 +1,57 @@
+#pragma once
+// The one-page printed report of a sample as drawing instructions in printer device
+// units: texts at their places, the small picture of the crystal shape and the place of
+// the chart of the active result page. The printer draws them as they stand.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/calculation_state.hpp"
+#include "app/host.hpp"
+#include "app/outline_views.hpp"
+#include "app/window_state.hpp"
+
+namespace app {
+
+struct PrintedText {
+  std::string text;
+  int x = 0, y = 0;  // top-left corner
+  bool italic = false;
+  int pointSize = 8;
+  bool operator==(const PrintedText&) const = default;
+};
+
+// The width of a text in the report font at 12 points, in device units.
+using TitleWidth = std::function<int(const std::string&)>;
+
+struct ReportPage {
+  int width = 0;       // W
+  int textHeight = 0;  // of "Ty" in the report font at 8 points
+  TitleWidth titleWidth;
+  std::string date, time;  // now, in the system's short date and long time forms
+};
+
+// Black outline on white; the corners are quarters of an ellipse of the given size.
+struct RoundedRect {
+  Rect rect;
+  int cornerWidth = 0, cornerHeight = 0;
+  bool operator==(const RoundedRect&) const = default;
+};
+
+struct PrintedReport {
+  int m = 0;  // column unit, W div 13
+  int h = 0;  // line unit; line n is at y = n * h
+  std::vector<PrintedText> texts;
+  RoundedRect shape;
+  std::optional<int> chartPage;  // the graphs1 page whose chart is printed, if it has one
+  Rect chartRect;
+};
+
+// False, after the message "Calculate Population density before printing", while no
+// calculation has run.
+bool readyToPrintReport(const CalculationState& calc, Host& host);
+
+PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, const ReportPage& page);
+
+}  // namespace app
