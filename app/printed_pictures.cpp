@@ -1,5 +1,7 @@
 #include "app/printed_pictures.hpp"
 
+#include <algorithm>
+
 #include "core/number_text.hpp"
 
 namespace app {
@@ -11,7 +13,7 @@ int roundInt(double v) { return static_cast<int>(core::roundHalfEven(v)); }
 }  // namespace
 
 std::vector<PrintedPicturePage> layOutPicturePrint(const WindowState& w, const CalculationState& calc, int pageWidth,
-                                                   const TitleWidth& titleWidth) {
+                                                   const TitleWidth& titleWidth, int titleHeight) {
   const int k = roundInt(pageWidth * 0.08);
   // On the screen the pictures are 440 units scaled to their widget; printed, 440 units
   // are 10 k (or 5 k), so the picture fits the page whatever the window's size.
@@ -23,10 +25,14 @@ std::vector<PrintedPicturePage> layOutPicturePrint(const WindowState& w, const C
     const core::DataSetDistribution& data = calc.distribution[static_cast<size_t>(d)];
     const int width = roundInt((data.box.maxX - data.box.minX) * s);
     const int height = roundInt((data.box.maxY - data.box.minY) * s);
-    const std::string title = w.caption + "  " + (d == 0 ? w.size_label1 : w.size_label2).caption;
-    PrintedPicturePage page{{title, (pageWidth - titleWidth(title)) / 2, k, false, 12},
-                            DrawOutlines(data, calc.sizeWindow, {k, 2 * k, k + width, 2 * k + height}, PageBase, s),
+    const std::string& sizeLabel = (d == 0 ? w.size_label1 : w.size_label2).caption;
+    std::vector<std::string> titleLines = {w.caption + "  " + sizeLabel};
+    if (titleWidth(titleLines[0]) > pageWidth) titleLines = {w.caption, sizeLabel};
+    PrintedPicturePage page{{}, DrawOutlines(data, calc.sizeWindow, {k, 2 * k, k + width, 2 * k + height}, PageBase, s),
                             std::nullopt};
+    for (size_t i = 0; i < titleLines.size(); ++i)
+      page.title.push_back({titleLines[i], std::max(0, (pageWidth - titleWidth(titleLines[i])) / 2),
+                            k + static_cast<int>(i) * titleHeight, false, 12, d});
     if (w.Calc_Prox) {
       const int left = roundInt(6.5 * k);
       page.circles = DrawCircles(data, {left, 2 * k, left + width, 2 * k + height}, PageBase, s);

@@ -10,15 +10,17 @@
 namespace app {
 
 struct PrintedPicturePage {
-  PrintedText title;  // 12 points
+  // The window caption, two spaces and the picture's size label, centred at y = k in 12
+  // points; on two lines, one below the other, when it is wider than the page.
+  std::vector<PrintedText> title;
   OutlinePicture outlines;
   std::optional<CirclePicture> circles;
 };
 
 // The pictures of a page W units wide. The larger side of a data set's box spans 10 k
 // (5 k with the proximity option on, the circles standing beside it), k = round(W * 0.08),
-// whatever the size of the pictures on the screen.
+// whatever the size of the pictures on the screen. titleHeight: of a line at 12 points.
 std::vector<PrintedPicturePage> layOutPicturePrint(const WindowState& w, const CalculationState& calc, int pageWidth,
-                                                   const TitleWidth& titleWidth);
+                                                   const TitleWidth& titleWidth, int titleHeight);
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/printed_report.hpp"
 
+#include <algorithm>
+
 #include "core/number_text.hpp"
 #include "core/sample.hpp"
 
@@ -53,12 +55,23 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   r.m = page.width / 13;
   r.h = roundInt(page.textHeight * 1.2);
   const int m = r.m, h = r.h;
+  // Line n is at y = n * h of the first page. Lines below its end continue on further
+  // pages from line 2, so that a long table or long notes are not cut off.
+  const int linesPerPage = h > 0 ? page.height / h : 0;
+  auto place = [&](int n) -> std::pair<int, int> {
+    if (n < linesPerPage || linesPerPage < 4) return {0, n * h};
+    const int beyond = n - linesPerPage, perPage = linesPerPage - 2;
+    return {1 + beyond / perPage, (2 + beyond % perPage) * h};
+  };
   // A text at column c (x = c * m) of line n; an empty text draws nothing.
-  auto put = [&r](const std::string& text, int c, int n, bool italic = false) {
-    if (!text.empty()) r.texts.push_back({text, c * r.m, n * r.h, italic, 8});
+  auto put = [&](const std::string& text, int c, int n, bool italic = false) {
+    if (text.empty()) return;
+    auto [onPage, y] = place(n);
+    r.texts.push_back({text, c * m, y, italic, 8, onPage});
   };
 
-  r.texts.push_back({w.caption, (page.width - page.titleWidth(w.caption)) / 2, 2 * h, false, 12});
+  // A title wider than the page starts at its left edge rather than before it.
+  r.texts.push_back({w.caption, std::max(0, (page.width - page.titleWidth(w.caption)) / 2), 2 * h, false, 12});
 
   put("Model shape - " + w.Model_Dim.cell(1, 1) + " : " + w.Model_Dim.cell(2, 1) + " : " + w.Model_Dim.cell(3, 1),
            1, 31);
@@ -112,7 +125,9 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   }
   for (const std::string& note : w.notes) put(note, 1, line++);
 
-  put(std::string("Granostereolab ") + program_version + ": " + page.date + "  " + page.time, 1, 50);
+  // Line 50, or the line after the last one when the table and notes reach it: the date is
+  // never printed over them.
+  put(std::string("Granostereolab ") + program_version + ": " + page.date + "  " + page.time, 1, std::max(50, line));
 
   if (table.grid) {
     r.chartPage = w.graphs1;

@@ -19,6 +19,7 @@ struct PrintedText {
   int x = 0, y = 0;  // top-left corner
   bool italic = false;
   int pointSize = 8;
+  int page = 0;  // numbered from 0
   bool operator==(const PrintedText&) const = default;
 };
 
@@ -27,6 +28,7 @@ using TitleWidth = std::function<int(const std::string&)>;
 
 struct ReportPage {
   int width = 0;       // W
+  int height = 0;      // of the printable page
   int textHeight = 0;  // of "Ty" in the report font at 8 points
   TitleWidth titleWidth;
   std::string date, time;  // now, in the system's short date and long time forms

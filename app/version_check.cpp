@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "app/main_controller.hpp"
+#include "app/web_links.hpp"
 
 namespace app {
 
@@ -47,9 +48,7 @@ void MainController::checkVersion() {
 }
 
 void MainController::availClick() {
-  host.setBusy(true);
-  host.openAddress(appSettings.downloadAddress);
-  host.setBusy(false);
+  openLink(host, appSettings.downloadAddress);
   host.endProgram();
 }
 

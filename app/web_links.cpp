@@ -12,10 +12,12 @@ std::string emailLink(const std::string& email) {
   return "mailto:" + email + "?subject=Granostereolab_" + program_version;
 }
 
-void MainController::csd_urlClick() {
+void openLink(Host& host, const std::string& address) {
   host.setBusy(true);
-  host.openAddress(HomePage);
+  host.openAddress(address);
   host.setBusy(false);
 }
+
+void MainController::csd_urlClick() { openLink(host, HomePage); }
 
 }  // namespace app

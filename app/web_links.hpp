@@ -3,6 +3,8 @@
 // the about box, and the texts they are handed to the desktop as.
 #include <string>
 
+#include "app/host.hpp"
+
 namespace app {
 
 inline constexpr const char* HomePage = "https://granostereolab.org/";
@@ -19,5 +21,8 @@ std::string webLink(const std::string& urllable);
 // A new message to the address, its subject naming this version:
 // "mailto:" + address + "?subject=Granostereolab_1.61".
 std::string emailLink(const std::string& email);
+
+// Hands the address to the desktop under the busy pointer.
+void openLink(Host& host, const std::string& address);
 
 }  // namespace app

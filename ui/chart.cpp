@@ -62,23 +62,20 @@ void Chart::fitAxes(std::optional<double> lowerX, std::optional<double> lowerY) 
 
 LognormalChart::LognormalChart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent)
     : Chart(verticalTitle, horizontalTitle, parent) {
-  // Room at the left edge for the probability labels.
   QFont font = this->font();
   font.setPointSize(8);
+  // Room at the left edge for the labels.
   yAxis->setPadding(QFontMetrics(font).horizontalAdvance("98%") + 6);
-}
-
-void LognormalChart::paintEvent(QPaintEvent* event) {
-  QCustomPlot::paintEvent(event);
-  QPainter painter(this);
-  QFont font = painter.font();
-  font.setPointSize(8);
-  painter.setFont(font);
-  painter.setPen(Qt::black);
-  const int ascent = painter.fontMetrics().ascent();
   for (const app::SigmaLabel& label : app::SigmaLabels) {
-    const int top = static_cast<int>(yAxis->coordToPixel(label.sigma)) - 6;
-    painter.drawText(1, top + ascent, QString::fromLatin1(label.text));
+    auto* text = new QCPItemText(this);
+    text->setClipToAxisRect(false);
+    text->position->setAxes(xAxis, yAxis);
+    text->position->setTypeX(QCPItemPosition::ptAbsolute);
+    text->position->setTypeY(QCPItemPosition::ptPlotCoords);
+    text->position->setCoords(1, label.sigma);
+    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->setFont(font);
+    text->setText(QString::fromLatin1(label.text));
   }
 }
 

@@ -22,15 +22,13 @@ class Chart : public QCustomPlot {
   void fitAxes(std::optional<double> lowerX = {}, std::optional<double> lowerY = {});
 };
 
-// The lognormal chart writes its probability labels beside the axis after each drawing.
+// The lognormal chart has its probability labels beside the vertical axis, as part of the
+// chart, so that they are printed and copied with it.
 class LognormalChart : public Chart {
   Q_OBJECT
 
  public:
   LognormalChart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent = nullptr);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace ui

@@ -17,8 +17,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/printed_report.hpp"
 #include "ui/hints.hpp"
+#include "ui/print_dialogs.hpp"
 #include "ui/qt_settings_store.hpp"
+#include "ui/report_printer.hpp"
 
 namespace ui {
 
@@ -49,6 +52,9 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   buildToolBar();
   host_ = std::make_unique<QtHost>(this, ProgressBar1, progressShown_);
   controller_ = std::make_unique<app::MainController>(w, *host_);
+  http_ = std::make_unique<QtHttpGet>();
+  controller_->http = http_.get();
+  connect(http_.get(), &QtHttpGet::answered, this, &Form1::showAvail);
   connect(host_.get(), &QtHost::busyChanged, this, [this](bool busy) { setOperationsEnabled(!busy || !controller_->calc.running); });
 
   Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
@@ -83,6 +89,7 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   } catch (const std::exception& e) {
     host_->showMessage(app::MessageKind::Error, e.what());
   }
+  AboutBox = new TAboutBox(*host_, this);
   refresh();
 }
 
@@ -118,8 +125,7 @@ void Form1::buildToolBar() {
   Save_file = toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton));
   PrintBut = toolButton("&Print", "|Print CSD graph and information", s->standardIcon(QStyle::SP_FileDialogDetailedView));
   ClearButMain = toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon));
-  avail = new QLabel("New version available");
-  avail->setCursor(Qt::PointingHandCursor);
+  avail = new ClickLabel("New version available");
   avail->setWordWrap(true);
   avail->setStyleSheet("color: blue; text-decoration: underline;");
   CPD = toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay));
@@ -129,14 +135,14 @@ void Form1::buildToolBar() {
   HelpButton = toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton));
   AboutBut = toolButton("About", "|About Granostereolab", s->standardIcon(QStyle::SP_MessageBoxInformation));
   BitBtn1 = toolButton("E&xit", "|Close program", s->standardIcon(QStyle::SP_DialogCloseButton));
-  csd_url = new QLabel;
+  csd_url = new ClickLabel;
   csd_url->setPixmap(programIcon().pixmap(24, 24));
-  csd_url->setCursor(Qt::PointingHandCursor);
   setHint(csd_url, "|Go to Granostereolab website");
 
   for (QWidget* widget : std::initializer_list<QWidget*>{openfilebut, Save_file, PrintBut, ClearButMain}) bar->addWidget(widget);
   bar->addSeparator();
-  bar->addWidget(avail)->setVisible(false);
+  availShown_ = bar->addWidget(avail);
+  availShown_->setVisible(false);
   bar->addWidget(CPD);
   progressShown_ = bar->addWidget(ProgressBar1);
   progressShown_->setVisible(false);
@@ -152,6 +158,30 @@ void Form1::buildToolBar() {
   connect(ClearButMain, &QToolButton::clicked, this, [this] { run([this] { controller_->ClearButMainClick(); }, Refresh::All); });
   connect(CPD, &QToolButton::clicked, this, [this] { run([this] { controller_->CPDClick(); }, Refresh::All); });
   connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
+  connect(PrintBut, &QToolButton::clicked, this, [this] { run([this] { PrintRsultsClick(); }, Refresh::Input); });
+  connect(HelpButton, &QToolButton::clicked, this, &Form1::HelpButtonClick);
+  connect(AboutBut, &QToolButton::clicked, this, [this] { AboutBox->exec(); });
+  connect(csd_url, &ClickLabel::clicked, this, [this] { run([this] { controller_->csd_urlClick(); }, Refresh::Input); });
+  connect(avail, &ClickLabel::clicked, this, [this] { run([this] { controller_->availClick(); }, Refresh::Input); });
+}
+
+void Form1::PrintRsultsClick() {
+  if (!app::readyToPrintReport(controller_->calc, *host_)) return;
+  if (auto printer = PrintDialog1(this))
+    printReport(*printer, w, controller_->calc, [this](int page) { return results->chartOfPage(page); });
+}
+
+void Form1::HelpButtonClick() {
+  if (!help) help = new HelpWindow(this);
+  help->showContents(helpFilePath());
+  help->show();
+  help->raise();
+  help->activateWindow();
+}
+
+void Form1::showAvail() {
+  avail->setText(QString::fromStdString(w.avail.caption));
+  availShown_->setVisible(w.avail.visible);
 }
 
 QWidget* Form1::buildBanner() {
@@ -188,6 +218,7 @@ void Form1::refresh(Refresh scope) {
   setWindowTitle(QString::fromStdString(w.caption));
   if (PageControl1->currentIndex() != w.PageControl1) PageControl1->setCurrentIndex(w.PageControl1);
   progressShown_->setVisible(w.progressVisible);
+  showAvail();
   input->refresh();
   if (scope == Refresh::All) results->refresh();
   setUpdatesEnabled(true);

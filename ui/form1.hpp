@@ -6,9 +6,13 @@
 
 #include "app/main_controller.hpp"
 #include "app/settings.hpp"
+#include "ui/about_box.hpp"
+#include "ui/click_label.hpp"
 #include "ui/dispatch.hpp"
+#include "ui/help_window.hpp"
 #include "ui/input_page.hpp"
 #include "ui/qt_host.hpp"
+#include "ui/qt_http_get.hpp"
 #include "ui/results_page.hpp"
 
 class QLabel;
@@ -39,13 +43,15 @@ class Form1 : public QMainWindow {
   QToolButton* Save_file;
   QToolButton* PrintBut;
   QToolButton* ClearButMain;
-  QLabel* avail;
+  ClickLabel* avail;
   QToolButton* CPD;
   QProgressBar* ProgressBar1;
   QToolButton* HelpButton;
   QToolButton* AboutBut;
   QToolButton* BitBtn1;
-  QLabel* csd_url;
+  ClickLabel* csd_url;
+  TAboutBox* AboutBox;
+  HelpWindow* help = nullptr;  // made at its first use
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -60,14 +66,20 @@ class Form1 : public QMainWindow {
   void setOperationsEnabled(bool enabled);
   void commitOpenEditor();
   void applyStoredBounds(const app::AppSettings& stored);
+  void showAvail();
+  void PrintRsultsClick();
+  void HelpButtonClick();
 
   app::WindowState w;
   std::unique_ptr<app::SettingsStore> settings_;
   std::unique_ptr<QtHost> host_;
   std::unique_ptr<app::MainController> controller_;
+  // After the controller, so that no answer comes once the controller is gone.
+  std::unique_ptr<QtHttpGet> http_;
   std::vector<std::string> arguments_;
   bool shown_ = false;
   QAction* progressShown_ = nullptr;
+  QAction* availShown_ = nullptr;
 };
 
 // The program's icon, drawn: a crystal section.

@@ -7,6 +7,8 @@
 #include "core/size_window.hpp"
 #include "core/spatial_types.hpp"
 
+class QPainter;
+
 namespace ui {
 
 class OutlineView : public QWidget {
@@ -17,6 +19,10 @@ class OutlineView : public QWidget {
   // baseWidth: the width of the data set 1 picture of the same kind, which scales both.
   OutlineView(Kind kind, const core::DataSetDistribution& data, const core::SizeWindow& window,
               std::function<int()> baseWidth, QWidget* parent = nullptr);
+
+  Kind kind() const { return kind_; }
+  // Draws the picture as the window shows it.
+  void draw(QPainter& p) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

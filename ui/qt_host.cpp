@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -118,5 +119,11 @@ void QtHost::setClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->clear();
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
+
+void QtHost::openAddress(const std::string& address) {
+  if (!address.empty()) QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+}
+
+void QtHost::endProgram() { QCoreApplication::exit(0); }
 
 }  // namespace ui

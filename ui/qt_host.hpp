@@ -28,6 +28,9 @@ class QtHost : public QObject, public app::Host {
   std::optional<std::string> chooseFileToSave(const app::FileDialog& dialog) override;
   std::string clipboardText() override;
   void setClipboardText(const std::string& text) override;
+  void openAddress(const std::string& address) override;
+  // Leaves the event loop: the window is not closed, so its close sequence does not run.
+  void endProgram() override;
 
   // "CSD Files | *.csd" as a Qt name filter: "CSD Files (*.csd)".
   static QString nameFilter(const std::string& filter);

@@ -15,8 +15,12 @@
 
 #include "app/chart_points.hpp"
 #include "app/outline_views.hpp"
+#include "ui/chart_export.hpp"
+#include "ui/clipboard_picture.hpp"
 #include "ui/grid_menus.hpp"
 #include "ui/hints.hpp"
+#include "ui/print_dialogs.hpp"
+#include "ui/report_printer.hpp"
 
 namespace ui {
 
@@ -95,6 +99,10 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
   fractal_errors_black_ = fractal->addLine(Qt::black, Chart::Points::None);
   fractal_errors_red_ = fractal->addLine(Qt::red, Chart::Points::None);
   pd_hist_data_ = pd_hist->addLine(Qt::blue, Chart::Points::None);
+
+  for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{semi_log, lognormal, fractal, pd_hist, wl_chart,
+                                                                 len_vs_wl, orient_chart})
+    addPopupMenugraph(chart, run);
 
   auto* splitter = new QSplitter(Qt::Horizontal);
   splitter->addWidget(intervals);
@@ -223,7 +231,7 @@ QWidget* ResultsPage::buildDistributionPage() {
     auto* area = new QWidget;
     auto* view = new OutlineView(OutlineView::Kind::Outlines, c.calc.distribution[static_cast<size_t>(d)],
                                  c.calc.sizeWindow, baseWidth, area);
-    view->setContextMenuPolicy(Qt::ActionsContextMenu);
+    addPopup_paintbox(view);
     view->addAction(showCircles);
     tabLayout->addWidget(label);
     tabLayout->addWidget(area, 1);
@@ -246,7 +254,10 @@ QWidget* ResultsPage::buildProximityPage() {
   auto baseWidth = [this] { return pos_box->width(); };
   pos_box = new OutlineView(OutlineView::Kind::Circles, c.calc.distribution[0], c.calc.sizeWindow, baseWidth);
   pos_box2 = new OutlineView(OutlineView::Kind::Circles, c.calc.distribution[1], c.calc.sizeWindow, baseWidth);
-  for (OutlineView* view : {pos_box, pos_box2}) view->setFixedSize(330, 330);
+  for (OutlineView* view : {pos_box, pos_box2}) {
+    view->setFixedSize(330, 330);
+    addPopup_paintbox(view);
+  }
   auto* pictures = new QHBoxLayout;
   pictures->addWidget(pos_box);
   pictures->addWidget(pos_box2);
@@ -258,6 +269,38 @@ QWidget* ResultsPage::buildProximityPage() {
   layout->addLayout(pictures);
   layout->addStretch();
   return page;
+}
+
+void ResultsPage::addPopup_paintbox(OutlineView* view) {
+  view->setContextMenuPolicy(Qt::ActionsContextMenu);
+  auto* print = new QAction("Print", view);
+  connect(print, &QAction::triggered, this, [this] {
+    run([this] {
+      if (auto printer = printgraphs(window())) printPictures(*printer, w, c.calc);
+    }, Refresh::Input);
+  });
+  // The copy asks to be shown 200 mm wide.
+  auto* copy = new QAction("Copy", view);
+  connect(copy, &QAction::triggered, this, [this, view] {
+    run([view] { copyPicture(view->size(), [view](QCPPainter& p) { view->draw(p); }, 200); }, Refresh::Input);
+  });
+  view->addAction(print);
+  view->addAction(copy);
+}
+
+QCustomPlot* ResultsPage::chartOfPage(int page) const {
+  switch (page) {
+    case app::PageClassic:
+      return semi_log;
+    case app::PageLogNormal:
+      return lognormal;
+    case app::PageFractal:
+      return fractal;
+    case app::PageHistogram:
+      return pd_hist;
+    default:
+      return nullptr;
+  }
 }
 
 void ResultsPage::showProximityPage() {

@@ -26,6 +26,8 @@ class ResultsPage : public QWidget {
   void setOperationsEnabled(bool enabled);
   // Shows the page of the random-circle pictures, which is otherwise hidden.
   void showProximityPage();
+  // The chart of a graphs1 page, or none.
+  QCustomPlot* chartOfPage(int page) const;
 
   GridView* CSDData;
   QLabel* data_mode;
@@ -72,6 +74,8 @@ class ResultsPage : public QWidget {
   QWidget* buildProximityPage();
   void showCharts();
   void PageControl2Resize();
+  // Popup_paintbox: "Print" (MenuItem2Click) and "Copy" (MenuItem3Click) on a picture.
+  void addPopup_paintbox(OutlineView* view);
 
   app::MainController& c;
   app::WindowState& w;

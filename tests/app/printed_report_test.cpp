@@ -12,8 +12,8 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A page 1300 units wide with 10-unit text: m = 100, h = 12. Titles are 10 units a letter.
-const ReportPage Page{1300, 10, [](const std::string& text) { return static_cast<int>(text.size()) * 10; },
+// A page 1300 x 1800 units with 10-unit text: m = 100, h = 12. Titles are 10 units a letter.
+const ReportPage Page{1300, 1800, 10, [](const std::string& text) { return static_cast<int>(text.size()) * 10; },
                       "02/03/2025", "13:14:15"};
 
 struct Report : testing::Test {
@@ -42,10 +42,10 @@ struct Report : testing::Test {
   }
 
   // The texts of report line n, left to right, as "x:text" (and "/" before an italic text).
-  static std::vector<std::string> line(const PrintedReport& r, int n) {
+  static std::vector<std::string> line(const PrintedReport& r, int n, int page = 0) {
     std::vector<std::string> texts;
     for (const PrintedText& t : r.texts)
-      if (t.y == n * r.h) texts.push_back((t.italic ? "/" : "") + std::to_string(t.x) + ":" + t.text);
+      if (t.y == n * r.h && t.page == page) texts.push_back((t.italic ? "/" : "") + std::to_string(t.x) + ":" + t.text);
     return texts;
   }
 };
@@ -117,6 +117,34 @@ TEST_F(Report, NotesTwoLinesBelowTotalAndTheDateOnLine50) {
   EXPECT_THAT(line(r, 50), ElementsAre("100:Granostereolab 1.61: 02/03/2025  13:14:15"));
 }
 
+TEST_F(Report, NotesReachingLine50PushTheDateBelowThem) {
+  w.notes.assign(12, "note");  // lines 40 to 51
+  const PrintedReport r = layOutReport(w, calc, Page);
+  EXPECT_THAT(line(r, 50), ElementsAre("100:note"));
+  EXPECT_THAT(line(r, 51), ElementsAre("100:note"));
+  EXPECT_THAT(line(r, 52), ElementsAre("100:Granostereolab 1.61: 02/03/2025  13:14:15"));
+}
+
+TEST_F(Report, LinesBelowTheEndOfThePageContinueOnTheNext) {
+  // 720 units hold lines 0 to 59; a following page holds lines 2 to 59.
+  ReportPage shortPage = Page;
+  shortPage.height = 720;
+  w.notes.clear();
+  for (int i = 1; i <= 30; ++i) w.notes.push_back("note " + std::to_string(i));  // lines 40 to 69
+  const PrintedReport r = layOutReport(w, calc, shortPage);
+  EXPECT_THAT(line(r, 59), ElementsAre("100:note 20"));
+  EXPECT_THAT(line(r, 2, 1), ElementsAre("100:note 21"));
+  EXPECT_THAT(line(r, 11, 1), ElementsAre("100:note 30"));
+  EXPECT_THAT(line(r, 12, 1), ElementsAre("100:Granostereolab 1.61: 02/03/2025  13:14:15"));
+  EXPECT_EQ(r.texts.front().page, 0);
+  for (const PrintedText& t : r.texts) EXPECT_LT(t.y + r.h, 721) << t.text;
+}
+
+TEST_F(Report, ATitleWiderThanThePageStartsAtItsLeftEdge) {
+  w.caption = std::string(200, 'x');
+  EXPECT_EQ(layOutReport(w, calc, Page).texts.front().x, 0);
+}
+
 TEST_F(Report, RegressionLinesBeforeTheNotesWhenTheLineIsShown) {
   w.regline = true;
   w.regress_table.setRow(0, {"2.84", "0.12"}, 1);
@@ -171,9 +199,9 @@ struct PicturePrint : testing::Test {
 
 TEST_F(PicturePrint, OnePageSpanningTenKWithoutProximity) {
   // W = 1000: k = 80; the larger side, 20, spans 10 k.
-  const auto pages = layOutPicturePrint(w, calc, 1000, titleWidth);
+  const auto pages = layOutPicturePrint(w, calc, 1000, titleWidth, 20);
   ASSERT_EQ(pages.size(), 1u);
-  EXPECT_EQ(pages[0].title, (PrintedText{"Granostereolab  Width = 20", (1000 - 260) / 2, 80, false, 12}));
+  EXPECT_THAT(pages[0].title, ElementsAre(PrintedText{"Granostereolab  Width = 20", (1000 - 260) / 2, 80, false, 12}));
   EXPECT_EQ(pages[0].outlines.box, (Rect{80, 160, 880, 560}));
   ASSERT_EQ(pages[0].outlines.outlines.size(), 1u);
   EXPECT_FALSE(pages[0].circles);
@@ -182,16 +210,23 @@ TEST_F(PicturePrint, OnePageSpanningTenKWithoutProximity) {
 TEST_F(PicturePrint, TwoPagesWithTheCirclesBesideTheOutlinesWithProximity) {
   w.Calc_Prox = true;
   w.simple_view2_visible = true;
-  const auto pages = layOutPicturePrint(w, calc, 1000, titleWidth);
+  const auto pages = layOutPicturePrint(w, calc, 1000, titleWidth, 20);
   ASSERT_EQ(pages.size(), 2u);
   // 5 k = 400 for the larger side of data set 1; data set 2 is drawn at the same scale s.
   EXPECT_EQ(pages[0].outlines.box, (Rect{80, 160, 480, 360}));
   ASSERT_TRUE(pages[0].circles);
   EXPECT_EQ(pages[0].circles->frame, (Rect{520, 160, 920, 360}));
   ASSERT_EQ(pages[0].circles->circles.size(), 1u);
-  EXPECT_EQ(pages[1].title.text, "Granostereolab  width = 10");
+  EXPECT_THAT(pages[1].title, ElementsAre(PrintedText{"Granostereolab  width = 10", 370, 80, false, 12, 1}));
   EXPECT_EQ(pages[1].outlines.box, (Rect{80, 160, 280, 360}));
   EXPECT_EQ(pages[1].circles->frame, (Rect{520, 160, 720, 360}));
+}
+
+TEST_F(PicturePrint, ATitleWiderThanThePageTakesTwoLines) {
+  w.size_label1.caption = std::string(90, 'w');
+  const auto pages = layOutPicturePrint(w, calc, 1000, titleWidth, 20);
+  EXPECT_THAT(pages[0].title, ElementsAre(PrintedText{"Granostereolab", 430, 80, false, 12},
+                                          PrintedText{std::string(90, 'w'), 50, 100, false, 12}));
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ struct Window {
   explicit Window(std::map<std::string, std::string> stored = {}, std::vector<std::string> arguments = {}) {
     auto settings = std::make_unique<app::MemorySettingsStore>();
     settings->values = std::move(stored);
+    settings->values.emplace("Version_url", "");  // no version check over the network
     store = settings.get();
     form = std::make_unique<Form1>(std::move(arguments), std::move(settings));
     form->show();

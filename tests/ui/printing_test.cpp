@@ -1,0 +1,268 @@
+// Printing and export through the real window: the report and the outline pictures
+// printed to PDF files and read back as text, the print dialogs, and the charts and
+// pictures put on the clipboard or saved.
+#include <QClipboard>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/demo_sample.hpp"
+#include "message_boxes.hpp"
+#include "started_window.hpp"
+#include "ui/chart_export.hpp"
+#include "ui/report_printer.hpp"
+
+namespace {
+
+QString pdfText(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-layout", path, "-"});
+  if (!pdftotext.waitForFinished(20000)) return {};
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Pages of a PDF file: pdftotext ends each with a form feed.
+int pdfPages(const QString& path) { return static_cast<int>(pdfText(path).count('\f')); }
+
+std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  return printer;
+}
+
+// The index of the first line at or after from that holds every text, or -1. Runs of
+// blanks count as one: the text of a PDF file keeps the places of its words, not the
+// blanks between them.
+qsizetype lineWith(const QStringList& lines, qsizetype from, const QStringList& texts) {
+  for (qsizetype i = std::max<qsizetype>(from, 0); i < lines.size(); ++i) {
+    const QString line = lines[i].simplified();
+    bool all = true;
+    for (const QString& t : texts) all = all && line.contains(t.simplified());
+    if (all) return i;
+  }
+  return -1;
+}
+
+// Answers the next print dialog with Cancel and keeps its title.
+struct PrintDialogCanceller : QObject {
+  QString title;
+  QTimer timer;
+  PrintDialogCanceller() {
+    connect(&timer, &QTimer::timeout, this, [this] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        title = dialog->windowTitle();
+        dialog->reject();
+      }
+    });
+    timer.start(20);
+  }
+};
+
+}  // namespace
+
+class PrintingTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<StartedWindow> window;
+  QTemporaryDir folder;
+  app::WindowState& w() { return window->w(); }
+  app::MainController& c() { return window->c(); }
+  ui::Form1& form() { return *window->form; }
+
+  void calculate(bool twoDataSets) {
+    app::fillDemoSample(w(), {300, twoDataSets, true, 7});
+    w().notes = {"Plagioclase laths in basalt", "Second note line"};
+    c().calc.fixedSeed = 11;
+    QTest::mouseClick(form().CPD, Qt::LeftButton);
+    QVERIFY(c().calc.calculationCompleted);
+    w().caption = "Granostereo Lab -- demo.csd";
+    form().refresh();
+  }
+  QString path(const QString& name) const { return folder.filePath(name); }
+
+ private slots:
+  void init() { window = std::make_unique<StartedWindow>(); }
+  void cleanup() { window.reset(); }
+
+  void theReportIsRefusedBeforeAnyCalculationAndAfterClear() {
+    MessageBoxes boxes;
+    PrintDialogCanceller dialogs;
+    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    QCOMPARE(boxes.texts, QStringList{"Calculate Population density before printing"});
+    QCOMPARE(boxes.titles, QStringList{"Error"});
+    QVERIFY2(dialogs.title.isEmpty(), "no print dialog");
+
+    calculate(false);
+    QTest::mouseClick(form().ClearButMain, Qt::LeftButton);
+    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    QCOMPARE(boxes.texts.size(), 2);
+    QVERIFY(dialogs.title.isEmpty());
+  }
+
+  void thePrintDialogIsTitledGranostereolabAndCancelPrintsNothing() {
+    MessageBoxes boxes;
+    calculate(false);
+    PrintDialogCanceller dialogs;
+    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    QCOMPARE(dialogs.title, QString("Granostereolab"));
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  void theReportPrintsItsLinesInOrder() {
+    MessageBoxes boxes;
+    calculate(true);
+    w().regline = true;
+    c().CSDDataCheckboxToggled(5, 2, false);
+    form().refresh();
+    QCOMPARE(w().CSDData.cell(2, 5), std::string("0"));
+    const QString file = path("report.pdf");
+    ui::printReport(*pdfPrinter(file), w(), c().calc, [this](int page) { return form().results->chartOfPage(page); });
+    QCOMPARE(pdfPages(file), 1);
+    const QStringList lines = pdfText(file).split('\n');
+    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+
+    qsizetype at = lineWith(lines, 0, {"Granostereo Lab -- demo.csd"});
+    QVERIFY(at >= 0);
+    const qsizetype chartLabels = lineWith(lines, at, {"Size"});
+    at = lineWith(lines, at, {"Model shape - 1 : 2 : 4", "Roundness = 0.0", "Area Set 1 = " + text(w().AreaMM),
+                              "Area Set 2 = " + text(w().areamm2)});
+    QVERIFY2(at > 0, "model line");
+    QVERIFY2(chartLabels > 0 && chartLabels < at, "the chart's size axis lies above the model line");
+    at = lineWith(lines, at, {"Box Length", "Massive"});
+    QVERIFY2(at > 0, "fabric line");
+    at = lineWith(lines, at, {"Size Inter", "DS 1", "DS 2", "Corr Fact", "Select", "Mid Inter", "Cry Num", "Vol%"});
+    QVERIFY2(at > 0, "table titles");
+    for (int i = 1; i <= 50 && !w().CSDData.empty(i, 1); ++i) {
+      const QString selected = w().CSDData.cell(i, 5) == "1" ? "Yes" : "No";
+      at = lineWith(lines, at + 1, {text(w().CSDData.cell(i, 1)), text(w().CSDData.cell(i, 2)), selected,
+                                    text(w().ResultsGrid.cell(i, 0))});
+      QVERIFY2(at > 0, qPrintable(QString("interval row %1").arg(i)));
+    }
+    const auto& ds = c().calc.sample.dataSets;
+    at = lineWith(lines, at, {"Total", QString::number(ds[0].count)});
+    QVERIFY2(at > 0, "total");
+    QVERIFY(lines[at].simplified().contains(QString("Total %1 %2").arg(ds[0].count).arg(ds[1].count)));
+    const app::TextGrid& r = w().regress_table;
+    at = lineWith(lines, at, {"Weighted Regression: Intercept = " + text(r.cell(0, 1)) + " +/- " + text(r.cell(0, 2)) +
+                              "  Slope = " + text(r.cell(1, 1)) + "\u00B1" + text(r.cell(1, 2))});
+    QVERIFY2(at > 0, "regression line");
+    QCOMPARE(lineWith(lines, at + 1, {"Volume = " + text(r.cell(2, 1)) + " +/- " + text(r.cell(2, 2)) +
+                                      " Goodness of fit = " + text(r.cell(3, 1))}),
+             at + 1);
+    at = lineWith(lines, at, {"Plagioclase laths in basalt"});
+    QVERIFY2(at > 0, "notes");
+    at = lineWith(lines, at, {"Second note line"});
+    QVERIFY(at > 0);
+    at = lineWith(lines, at, {"Granostereolab 1.61: "});
+    QVERIFY2(at > 0, "date line");
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  void withTheShapePageActiveTheReportHasNoChart() {
+    MessageBoxes boxes;
+    calculate(false);
+    form().results->graphs1->setCurrentIndex(app::PageShape);
+    const QString file = path("shape.pdf");
+    ui::printReport(*pdfPrinter(file), w(), c().calc, [this](int page) { return form().results->chartOfPage(page); });
+    const QStringList lines = pdfText(file).split('\n');
+    const qsizetype model = lineWith(lines, 0, {"Model shape - "});
+    QVERIFY(model > 0);
+    QCOMPARE(lineWith(lines, 0, {"Size"}), lineWith(lines, 0, {"Size Inter"}));  // no size axis above
+    const qsizetype titles = lineWith(lines, model, {"Size Inter"});
+    QVERIFY(!lines[titles].contains("Mid Inter") && !lines[titles].contains("W/L"));
+  }
+
+  void theOutlinePicturesPrintAPagePerDataSet() {
+    MessageBoxes boxes;
+    calculate(true);
+    const QString two = path("two.pdf");
+    ui::printPictures(*pdfPrinter(two), w(), c().calc);
+    QCOMPARE(pdfPages(two), 2);
+    const QString text = pdfText(two).simplified();
+    const qsizetype first = text.indexOf(QString::fromStdString(w().size_label1.caption));
+    const qsizetype second = text.indexOf(QString::fromStdString(w().size_label2.caption));
+    QVERIFY(text.startsWith("Granostereo Lab -- demo.csd"));
+    QVERIFY2(first > 0 && second > first, qPrintable(text));
+
+    w().lengths2.clear(1, 1);
+    w().areamm2.clear();
+    QTest::mouseClick(form().CPD, Qt::LeftButton);
+    QVERIFY(c().calc.calculationCompleted);
+    const QString one = path("one.pdf");
+    ui::printPictures(*pdfPrinter(one), w(), c().calc);
+    QCOMPARE(pdfPages(one), 1);
+  }
+
+  void everyChartOffersPrintCopyAndSave() {
+    ui::ResultsPage& r = *form().results;
+    for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{r.semi_log, r.lognormal, r.fractal, r.pd_hist,
+                                                                   r.wl_chart, r.len_vs_wl, r.orient_chart}) {
+      QStringList captions;
+      for (QAction* action : chart->actions()) captions << action->text();
+      QCOMPARE(captions, QStringList({"Print Graph", "Copy Graph", "Save Graph..."}));
+    }
+    for (ui::OutlineView* view : {r.simple_view, r.simple_view2, r.pos_box, r.pos_box2}) {
+      QStringList captions;
+      for (QAction* action : view->actions()) captions << action->text();
+      QVERIFY(captions.contains("Print") && captions.contains("Copy"));
+    }
+  }
+
+  void aCopiedChartIsAnSvgPictureWithAPngBesideIt() {
+    MessageBoxes boxes;
+    calculate(false);
+    form().PageControl1->setCurrentIndex(app::PageResults);
+    form().results->graphs1->setCurrentIndex(app::PageLogNormal);
+    QTest::qWait(50);
+    ui::copyChart(*form().results->lognormal);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data->hasFormat("image/svg+xml"));
+    const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY2(svg.contains("ln (size)"), "axis titles are text of the picture");
+    QVERIFY2(svg.contains("98%"), "the probability labels are part of the chart");
+    QVERIFY(data->hasImage());
+    QVERIFY(!qvariant_cast<QImage>(data->imageData()).isNull());
+  }
+
+  void aChartIsSavedAsTheFileNameEndingSays() {
+    MessageBoxes boxes;
+    calculate(false);
+    ui::Chart& chart = *form().results->semi_log;
+    for (const char* name : {"chart.pdf", "chart.svg", "chart.PNG"}) {
+      QVERIFY2(ui::saveChart(chart, path(name)), name);
+      QVERIFY2(QFileInfo(path(name)).size() > 500, name);
+    }
+    QVERIFY(pdfText(path("chart.pdf")).contains("Size"));
+    QVERIFY(QImage(path("chart.PNG")).width() == 2 * chart.width());
+    QVERIFY(!ui::saveChart(chart, path("chart.txt")));
+    QVERIFY(!ui::saveChart(chart, path("missing-folder/chart.svg")));
+  }
+
+  void aCopiedOutlinePictureAsksFor200Millimetres() {
+    MessageBoxes boxes;
+    calculate(false);
+    form().PageControl1->setCurrentIndex(app::PageResults);
+    form().results->graphs1->setCurrentIndex(app::PageDistribution);
+    QTest::qWait(50);
+    ui::OutlineView* view = form().results->simple_view;
+    QAction* copy = nullptr;
+    for (QAction* action : view->actions())
+      if (action->text() == "Copy") copy = action;
+    QVERIFY(copy);
+    copy->trigger();
+    const QString svg = QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data("image/svg+xml"));
+    const QRegularExpressionMatch width = QRegularExpression("width=\"([0-9.]+)mm\"").match(svg);
+    QVERIFY2(width.hasMatch(), qPrintable(svg.left(400)));
+    QVERIFY(qAbs(width.captured(1).toDouble() - 200) < 5);
+    QVERIFY2(svg.contains("<path"), "the outlines are vector paths");
+  }
+};
+
+QTEST_MAIN(PrintingTest)
+#include "printing_test.moc"

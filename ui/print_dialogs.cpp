@@ -1,0 +1,31 @@
+#include "ui/print_dialogs.hpp"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ui {
+
+namespace {
+
+// Printer units are those of the screen: the charts lay themselves out in screen pixels
+// and their fonts in points, so a page of screen units prints them as they look, and
+// everything still goes to the printer as vectors.
+std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, bool report) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+  QPrintDialog dialog(printer.get(), parent);
+  dialog.setWindowTitle("Granostereolab");
+  if (report) {
+    dialog.setOption(QAbstractPrintDialog::PrintToFile);
+    dialog.setMinMax(1, 1);
+  }
+  if (dialog.exec() != QDialog::Accepted) return nullptr;
+  return printer;
+}
+
+}  // namespace
+
+std::unique_ptr<QPrinter> PrintDialog1(QWidget* parent) { return choosePrinter(parent, true); }
+
+std::unique_ptr<QPrinter> printgraphs(QWidget* parent) { return choosePrinter(parent, false); }
+
+}  // namespace ui

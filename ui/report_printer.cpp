@@ -1,0 +1,87 @@
+#include "ui/report_printer.hpp"
+
+#include <qcustomplot.h>
+
+#include <QDate>
+#include <QLocale>
+#include <QPrinter>
+
+#include "app/printed_pictures.hpp"
+#include "app/printed_report.hpp"
+#include "ui/chart_export.hpp"
+#include "ui/outline_painting.hpp"
+
+namespace ui {
+
+namespace {
+
+QFont reportFont(int pointSize) {
+  QFont font("calibri");
+  font.setPointSize(pointSize);
+  // No ligatures: a text taken from a printed PDF reads "fit", not its ligature.
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
+// Starts the document; the painter's end (at the latest when it goes) ends it.
+void begin(QCPPainter& painter, QPrinter& printer) {
+  if (!painter.begin(&printer)) throw std::runtime_error("The printer could not be started");
+  painter.setMode(QCPPainter::pmVectorized);
+  painter.setPen(Qt::black);
+  painter.setBrush(Qt::white);
+}
+
+app::TitleWidth titleWidth(const QPrinter& printer) {
+  return [metrics = QFontMetrics(reportFont(12), &printer)](const std::string& text) {
+    return metrics.horizontalAdvance(QString::fromStdString(text));
+  };
+}
+
+// A text with its top-left corner at its place, on its page: the pages come in turn.
+void drawText(QPainter& p, QPrinter& printer, int& page, const app::PrintedText& t) {
+  for (; page < t.page; ++page) printer.newPage();
+  QFont font = reportFont(t.pointSize);
+  font.setItalic(t.italic);
+  p.setFont(font);
+  p.drawText(QPoint(t.x, t.y + p.fontMetrics().ascent()), QString::fromStdString(t.text));
+}
+
+}  // namespace
+
+void printReport(QPrinter& printer, const app::WindowState& w, const app::CalculationState& calc,
+                 const ChartOfPage& chartOfPage) {
+  printer.setPageOrientation(QPageLayout::Portrait);
+  QCPPainter painter;
+  begin(painter, printer);
+  const QLocale locale;
+  const app::ReportPage page{printer.width(), printer.height(), QFontMetrics(reportFont(8), &printer).height(),
+                             titleWidth(printer),
+                             locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
+                             locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString()};
+  const app::PrintedReport report = app::layOutReport(w, calc, page);
+  // The pictures belong to the first page, which the texts may run past.
+  const app::RoundedRect& shape = report.shape;
+  painter.drawRoundedRect(canvasRect(shape.rect), shape.cornerWidth / 2.0, shape.cornerHeight / 2.0);
+  if (report.chartPage) {
+    const app::Rect& r = report.chartRect;
+    if (QCustomPlot* chart = chartOfPage(*report.chartPage))
+      drawChart(painter, *chart, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+  }
+  int onPage = 0;
+  for (const app::PrintedText& text : report.texts) drawText(painter, printer, onPage, text);
+}
+
+void printPictures(QPrinter& printer, const app::WindowState& w, const app::CalculationState& calc) {
+  QCPPainter painter;
+  begin(painter, printer);
+  const auto pages = app::layOutPicturePrint(w, calc, printer.width(), titleWidth(printer),
+                                            QFontMetrics(reportFont(12), &printer).height());
+  int onPage = 0;
+  for (const app::PrintedPicturePage& page : pages) {
+    for (const app::PrintedText& line : page.title) drawText(painter, printer, onPage, line);
+    paintOutlines(painter, page.outlines);
+    if (page.circles) paintCircles(painter, *page.circles);
+  }
+}
+
+}  // namespace ui
