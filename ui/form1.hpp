@@ -32,6 +32,7 @@ class Form1 : public QMainWindow {
   ~Form1() override;
 
   app::MainController& controller() { return *controller_; }
+  QtHttpGet& versionCheck() { return *http_; }
   app::WindowState& state() { return w; }
   // Shows the window state in every control.
   void refresh(Refresh scope = Refresh::All);

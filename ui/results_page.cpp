@@ -324,12 +324,15 @@ void ResultsPage::PageControl2Resize() {
   const core::PositionBox& box1 = c.calc.distribution[0].box;
   if (!(box1.maxX > 0)) return;
   const int tabWidth = ds1Area_->width(), tabHeight = ds1Area_->height();
-  const int side1 = app::outlineViewSide(box1, tabWidth, tabHeight);
-  simple_view->setFixedSize(side1, side1);
+  int side1 = app::outlineViewSide(box1, tabWidth, tabHeight);
   if (w.simple_view2_visible) {
     const int side2 = app::outlineViewSide(c.calc.distribution[1].box, tabWidth, tabHeight);
     simple_view2->setFixedSize(side2, side2);
+    // Data set 2 is drawn at the scale of the data set 1 picture: that picture is no larger
+    // than data set 2's own, or a data set 2 of other proportions would run out of its tab.
+    side1 = std::min(side1, side2);
   }
+  simple_view->setFixedSize(side1, side1);
 }
 
 void ResultsPage::showCharts() {

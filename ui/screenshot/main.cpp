@@ -1,5 +1,5 @@
 // Opens the main window on a sample (or a generated one), presses Calculate and saves a
-// picture of the input page and of every result page.
+// picture of the input page, of every result page, of the about box and of the help.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -55,5 +55,17 @@ int main(int argc, char* argv[]) {
   window.PageControl1->setCurrentIndex(0);
   window.input->rawfreq->setCurrentIndex(2);
   save("input-frequency");
+
+  auto saveWindow = [&](QWidget* shown, const QString& name) {
+    shown->show();
+    QTest::qWait(150);
+    const QString path = folder.filePath(name + ".png");
+    shown->grab().save(path);
+    std::cout << path.toStdString() << '\n';
+    shown->hide();
+  };
+  saveWindow(window.AboutBox, "about");
+  QTest::mouseClick(window.HelpButton, Qt::LeftButton);
+  saveWindow(window.help, "help");
   return 0;
 }

@@ -1,0 +1,137 @@
+// The version check over real HTTP against a server of the test on 127.0.0.1: what the
+// fetch gives, and the toolbar label the window shows for each version file.
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include "message_boxes.hpp"
+#include "started_window.hpp"
+
+namespace {
+
+// Answers each request with the status and body set, once the test releases it.
+class VersionServer : public QObject {
+ public:
+  QByteArray body = "Granostereolab=1.61\r\n";
+  int status = 200;
+  bool held = false;  // requests wait for release()
+  int requests = 0;
+
+  VersionServer() {
+    server_.listen(QHostAddress::LocalHost);
+    connect(&server_, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* socket = server_.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+          received_[socket] += socket->readAll();
+          if (!received_[socket].contains("\r\n\r\n")) return;
+          ++requests;
+          waiting_ << socket;
+          if (!held) release();
+        });
+      }
+    });
+  }
+  QString address() const { return QString("http://127.0.0.1:%1/CSD_ver.txt").arg(server_.serverPort()); }
+
+  void release() {
+    for (QTcpSocket* socket : std::exchange(waiting_, {})) {
+      socket->write("HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: text/plain\r\n"
+                    "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+      socket->disconnectFromHost();
+    }
+  }
+
+ private:
+  QTcpServer server_;
+  QHash<QTcpSocket*, QByteArray> received_;
+  QList<QTcpSocket*> waiting_;
+};
+
+// An address on this machine where nothing listens.
+QString closedAddress() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost);
+  const quint16 port = probe.serverPort();
+  probe.close();
+  return QString("http://127.0.0.1:%1/CSD_ver.txt").arg(port);
+}
+
+// The fetch's answer, waiting at most timeoutMs for it.
+std::optional<std::string> fetch(const QString& address, int timeoutMs = 5000) {
+  ui::QtHttpGet http;
+  std::optional<std::string> answer;
+  http.get(address.toStdString(), app::VersionCheckTimeoutMs, [&](const std::string& fetched) { answer = fetched; });
+  QElapsedTimer clock;
+  clock.start();
+  while (!answer && clock.elapsed() < timeoutMs) QTest::qWait(10);
+  return answer;
+}
+
+}  // namespace
+
+class VersionCheckTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theFetchGivesTheBodyOfASuccessOrERROR() {
+    VersionServer server;
+    server.body = "Name=x\r\nGranostereolab=1.62\r\n";
+    QCOMPARE(fetch(server.address()), std::optional<std::string>("Name=x\r\nGranostereolab=1.62\r\n"));
+    server.status = 404;
+    QCOMPARE(fetch(server.address()), std::optional<std::string>("ERROR"));
+    QCOMPARE(fetch("not an address"), std::optional<std::string>("ERROR"));
+  }
+
+  void anUnreachableAddressFailsWithinTheTimeOut() {
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(fetch(closedAddress(), 3000), std::optional<std::string>("ERROR"));
+    QVERIFY(clock.elapsed() < 2500);
+  }
+
+  void theWindowAnnouncesAnyOtherPublishedVersion_data() {
+    QTest::addColumn<QByteArray>("versionFile");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("same") << QByteArray("Granostereolab=1.61\r\n") << false << "New version available";
+    QTest::newRow("newer") << QByteArray("Granostereolab=1.62\r\n") << true
+                           << "There is a new version 1.62 of this program available - click here to download";
+    QTest::newRow("older") << QByteArray("granostereolab=1.60") << true
+                           << "There is a new version 1.60 of this program available - click here to download";
+    QTest::newRow("no line") << QByteArray("<html>moved</html>") << true
+                             << "There is a new version  of this program available - click here to download";
+  }
+  void theWindowAnnouncesAnyOtherPublishedVersion() {
+    QFETCH(QByteArray, versionFile);
+    QFETCH(bool, shown);
+    QFETCH(QString, caption);
+    MessageBoxes boxes;
+    VersionServer server;
+    server.body = versionFile;
+    server.held = true;
+    StartedWindow window({{"Version_url", server.address().toStdString()}});
+    QTRY_COMPARE(server.requests, 1);
+    QSignalSpy answered(&window.form->versionCheck(), &ui::QtHttpGet::answered);
+    server.release();
+    QTRY_COMPARE(answered.count(), 1);
+    QCOMPARE(window.form->avail->isVisible(), shown);
+    QCOMPARE(window.form->avail->text(), caption);
+    QVERIFY(!window.w().modified);
+    QVERIFY(boxes.texts.isEmpty());
+  }
+
+  void theWindowWaitsForNoAnswerAndShowsNothingWhenUnreachable() {
+    MessageBoxes boxes;
+    QElapsedTimer clock;
+    clock.start();
+    StartedWindow window({{"Version_url", closedAddress().toStdString()}});
+    QVERIFY2(clock.elapsed() < 2000, "the window is up without waiting for the answer");
+    QTest::qWait(static_cast<int>(2500 - clock.elapsed()));  // past the time-out
+    QVERIFY(!window.form->avail->isVisible());
+    QVERIFY(boxes.texts.isEmpty());
+  }
+};
+
+QTEST_MAIN(VersionCheckTest)
+#include "version_check_test.moc"

@@ -1,0 +1,148 @@
+// The about box, the web and e-mail links, the help viewer and the announcement of a new
+// version, with the desktop's handlers of addresses replaced by the test's.
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTimer>
+
+#include "app/web_links.hpp"
+#include "message_boxes.hpp"
+#include "started_window.hpp"
+
+// Receives the addresses handed to the desktop.
+class AddressCatcher : public QObject {
+  Q_OBJECT
+
+ public:
+  QStringList addresses;
+  AddressCatcher() {
+    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::setUrlHandler(scheme, this, "open");
+  }
+  ~AddressCatcher() override {
+    for (const char* scheme : {"http", "https", "mailto"}) QDesktopServices::unsetUrlHandler(scheme);
+  }
+
+ public slots:
+  void open(const QUrl& url) { addresses << url.toString(); }
+};
+
+namespace {
+
+// Runs check on the about box once it is shown, then closes it.
+void whileAboutBoxShown(ui::Form1& form, const std::function<void(ui::TAboutBox&)>& check) {
+  QTimer::singleShot(0, &form, [&] {
+    QTRY_VERIFY(form.AboutBox->isVisible());
+    check(*form.AboutBox);
+    form.AboutBox->OKButton->click();
+  });
+  QTest::mouseClick(form.AboutBut, Qt::LeftButton);
+}
+
+}  // namespace
+
+class WebLinksTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theAboutBoxShowsTheVersionEveryTime() {
+    StartedWindow window;
+    bool checked = false;
+    whileAboutBoxShown(*window.form, [&](ui::TAboutBox& box) {
+      QVERIFY(box.isModal());
+      QCOMPARE(box.windowTitle(), QString("About"));
+      QCOMPARE(box.size(), QSize(495, 362));
+      QCOMPARE(box.pages->tabText(0), QString("Information"));
+      QCOMPARE(box.pages->tabText(1), QString("Acknowledgements"));
+      QCOMPARE(box.Comments->text(), QString("Granostereolab 1.61"));
+      QVERIFY(!box.acknowledgements->toPlainText().isEmpty());
+      box.Comments->setText("changed");
+      checked = true;
+    });
+    QVERIFY(checked);
+    whileAboutBoxShown(*window.form, [](ui::TAboutBox& box) {
+      QCOMPARE(box.Comments->text(), QString("Granostereolab 1.61"));
+    });
+  }
+
+  void theAboutBoxLinksOpenTheWebPageAndANewMessage() {
+    AddressCatcher catcher;
+    StartedWindow window;
+    whileAboutBoxShown(*window.form, [](ui::TAboutBox& box) {
+      QTest::mouseClick(box.email, Qt::LeftButton);
+      QTest::mouseClick(box.urllable, Qt::LeftButton);
+      QTest::mouseClick(box.ProgramIcon, Qt::LeftButton);
+    });
+    QCOMPARE(catcher.addresses,
+             QStringList({QString("mailto:") + app::MakerEmail + "?subject=Granostereolab_1.61",
+                          QString("http://") + app::MakerWebAddress, QString("http://") + app::MakerWebAddress}));
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void theToolbarPictureOpensTheHomePage() {
+    AddressCatcher catcher;
+    StartedWindow window;
+    QTest::mouseClick(window.form->csd_url, Qt::LeftButton);
+    QCOMPARE(catcher.addresses, QStringList{app::HomePage});
+    QVERIFY(!QApplication::overrideCursor());
+  }
+
+  void helpIsLookedUpNextToTheProgramWhateverTheCurrentFolder() {
+    QTemporaryDir elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    QCOMPARE(ui::helpFilePath(), QDir(QCoreApplication::applicationDirPath()).filePath("Granostereolab.html"));
+    QDir::setCurrent(before);
+
+    // Next to this test there is no help file: the viewer says so.
+    StartedWindow window;
+    QTest::mouseClick(window.form->HelpButton, Qt::LeftButton);
+    QVERIFY(window.form->help && window.form->help->isVisible());
+    QVERIFY(window.form->help->browser->toPlainText().contains("Help not found"));
+  }
+
+  void theShippedHelpOpensAtItsContents() {
+    const QString path = QDir(GRANOSTEREO_PROGRAM_DIR).filePath("Granostereolab.html");
+    QVERIFY2(QFile::exists(path), "the build puts the help next to the program");
+    ui::HelpWindow help;
+    help.showContents(path);
+    QCOMPARE(help.browser->source().fragment(), QString("contents"));
+    const QString text = help.browser->toPlainText();
+    for (const char* topic : {"Contents", "Measured area", "Measurement type", "Outline shape", "Size scale",
+                              "Frequency data", "Classic CSD", "Print Graph", "Copy Graph", "Save Graph",
+                              ".csd files", "Older text files", "granostereo calc", "convert", "synthesize"})
+      QVERIFY2(text.contains(topic), topic);
+
+    // Every link of the contents leads to a place in the file.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    int links = 0;
+    for (const QRegularExpressionMatch& link : QRegularExpression("href=\"#([a-z]+)\"").globalMatch(html)) {
+      QVERIFY2(html.contains("name=\"" + link.captured(1) + "\""), qPrintable(link.captured(1)));
+      ++links;
+    }
+    QVERIFY(links > 20);
+  }
+
+  // Last: the click ends the program's event loop.
+  void theAnnouncementOpensTheDownloadPageAndEndsWithoutTheCloseSequence() {
+    AddressCatcher catcher;
+    MessageBoxes boxes;
+    StartedWindow window(std::map<std::string, std::string>{{"Download_url", "https://example.org/get"}});
+    window.w().avail = {"There is a new version 1.62 of this program available - click here to download", true};
+    window.w().modified = true;
+    window.form->refresh();
+    QTRY_VERIFY(window.form->avail->isVisible());
+    QTest::mouseClick(window.form->avail, Qt::LeftButton);
+    QCOMPARE(catcher.addresses, QStringList{"https://example.org/get"});
+    QVERIFY2(!window.store->values.count("Formwidth"), "no settings written");
+    QVERIFY2(boxes.texts.isEmpty(), "no save question");
+  }
+};
+
+QTEST_MAIN(WebLinksTest)
+#include "web_links_test.moc"
