@@ -127,6 +127,7 @@ void Form1::buildToolBar() {
   ClearButMain = toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon));
   avail = new ClickLabel("New version available");
   avail->setWordWrap(true);
+  avail->setMinimumWidth(340);  // the announcement on two lines
   avail->setStyleSheet("color: blue; text-decoration: underline;");
   CPD = toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay));
   CPD->setStyleSheet("QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"

@@ -1,0 +1,57 @@
+// Printing the report of a calculated sample to a PDF file, and copying a chart to the
+// clipboard. Figures to reach: the report under 300 ms, the copy under 100 ms, so that
+// neither keeps the user waiting.
+#include <benchmark/benchmark.h>
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/demo_sample.hpp"
+#include "ui/chart_export.hpp"
+#include "ui/form1.hpp"
+#include "ui/report_printer.hpp"
+
+namespace {
+
+std::unique_ptr<app::SettingsStore> offline() {
+  auto store = std::make_unique<app::MemorySettingsStore>();
+  store->values["Version_url"] = "";
+  return store;
+}
+
+struct CalculatedWindow {
+  ui::Form1 window{{}, offline()};
+  CalculatedWindow() {
+    window.show();
+    QTest::qWait(20);
+    app::fillDemoSample(window.state(), {2000, true, true, 3});
+    window.state().regline = true;
+    window.refresh();
+    window.controller().calc.fixedSeed = 1;
+    QTest::mouseClick(window.CPD, Qt::LeftButton);
+  }
+};
+
+void PrintReportToPdf(benchmark::State& state) {
+  CalculatedWindow calculated;
+  ui::Form1& window = calculated.window;
+  QTemporaryDir folder;
+  for (auto _ : state) {
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("report.pdf"));
+    ui::printReport(printer, window.state(), window.controller().calc,
+                    [&window](int page) { return window.results->chartOfPage(page); });
+  }
+}
+BENCHMARK(PrintReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void CopyChart(benchmark::State& state) {
+  CalculatedWindow calculated;
+  for (auto _ : state) ui::copyChart(*calculated.window.results->semi_log);
+}
+BENCHMARK(CopyChart)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
