@@ -40,6 +40,9 @@ class MainController {
   // A click on a "Select" box of CSDData.
   void CSDDataCheckboxToggled(int column, int row, bool checked);
 
+  // Another item chosen in CorrectionMethod.
+  void CorrectionMethodChange();
+
   // Sample workflows: Open (toolbar, and "Open *.csd" of the DS 2 page), the dialog-free
   // Open of a file named on the command line, Save, and New sample ("Clear").
   void Button3Click();
