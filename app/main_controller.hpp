@@ -5,6 +5,7 @@
 #include "app/window_state.hpp"
 #include "core/regression.hpp"
 #include "core/results_context.hpp"
+#include "files/read_result.hpp"
 
 namespace app {
 
@@ -15,6 +16,8 @@ class MainController {
   WindowState& w;
   Host& host;
   CalculationState calc;
+  // What the last Open read: the counts, the kind of data, how far it got.
+  files::SampleReadResult lastRead;
 
   // Calculate (button CPD).
   void CPDClick();

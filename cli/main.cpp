@@ -1,6 +1,5 @@
 #include <iostream>
 
-int main() {
-  std::cout << "granostereo: the command line is coming; for now run ./scripts/test to check the build.\n";
-  return 0;
-}
+#include "cli/command_line.hpp"
+
+int main(int argc, char** argv) { return cli::run(argc, argv, std::cout, std::cerr); }

@@ -145,3 +145,11 @@ TEST_F(Calculate, CannotBeStartedAgainWhileRunning) {
   EXPECT_FALSE(c.calc.calculationCompleted);
   EXPECT_TRUE(w.CSDData.cell(1, 1).empty());
 }
+
+TEST_F(Calculate, AfterClearASelectClickHasNothingToRederive) {
+  c.CPDClick();
+  c.ClearButMainClick();
+  c.CSDDataCheckboxToggled(5, 1, true);
+  EXPECT_TRUE(host.messages.empty());
+  EXPECT_TRUE(w.ResultsGrid.cell(1, 0).empty());
+}

@@ -1,0 +1,75 @@
+#include "cli/command_line.hpp"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <memory>
+
+#include "cli/convert.hpp"
+#include "cli/json_report.hpp"
+#include "cli/sample_run.hpp"
+#include "cli/synthesize.hpp"
+#include "cli/text_report.hpp"
+
+namespace cli {
+
+namespace {
+
+int calculateAll(const CalcOptions& options, std::ostream& out) {
+  int worst = Completed;
+  for (const std::string& file : options.files) {
+    // A window of its own for each file, so that no file's run depends on the one before.
+    auto run = std::make_unique<SampleRun>();
+    run->file = file;
+    calculate(*run, options);
+    if (options.json) out << jsonReport(*run).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    else writeTextReport(out, *run);
+    worst = std::max(worst, run->exitCode);
+  }
+  return worst;
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  CLI::App app{"Granostereolab: 3-D crystal size distributions from 2-D measurements of crystal sections", "granostereo"};
+  app.require_subcommand(1);
+
+  CalcOptions calc;
+  std::string separator = ".";
+  CLI::App* calcCommand = app.add_subcommand("calc", "Open sample files, calculate and print the results");
+  calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text), processed in turn")->required();
+  calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
+  calcCommand->add_flag("--json", calc.json, "One JSON object a file, one a line");
+  calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
+      ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
+  calcCommand->add_option("--toggle", calc.toggles, "Click the \"Select\" box of these CSDData rows in turn")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 50));
+  calcCommand->add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
+  calcCommand->add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
+  calcCommand->add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
+      ->check(CLI::IsMember({"continue", "exit"}));
+  calcCommand->add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
+      ->check(CLI::IsMember({".", ","}));
+
+  std::string in, converted;
+  CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
+  convertCommand->add_option("IN", in, "Sample file to read")->required();
+  convertCommand->add_option("OUT", converted, "The .csd file to write")->required();
+
+  SynthesizeOptions synthesizeOptions;
+  CLI::App* synthesizeCommand = addSynthesizeCommand(app, synthesizeOptions);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e, out, err) == 0 ? Completed : Unusable;
+  }
+  if (*convertCommand) return convert(in, converted, err);
+  if (*synthesizeCommand) return synthesize(synthesizeOptions, out, err);
+  calc.decimalSeparator = separator.front();
+  return calculateAll(calc, out);
+}
+
+}  // namespace cli

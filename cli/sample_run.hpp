@@ -1,0 +1,36 @@
+#pragma once
+// One sample file through the window's operations: Open, the input page, Calculate and
+// the clicks on "Select" boxes, without a display.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/main_controller.hpp"
+#include "cli/cli_host.hpp"
+
+namespace cli {
+
+struct CalcOptions {
+  std::vector<std::string> files;
+  std::optional<uint32_t> seed;
+  bool json = false;
+  std::string mode = "auto";  // auto, raw, raw-ds2, freq
+  std::vector<int> toggles;   // CSDData rows whose "Select" box is clicked, in turn
+  bool proximity = false;
+  std::optional<double> smoothing;
+  std::string onAreaWarning = "continue";  // or exit
+  char decimalSeparator = '.';
+};
+
+struct SampleRun {
+  std::string file;
+  app::WindowState window;
+  CliHost host;
+  app::MainController controller{window, host};
+  int exitCode = 0;
+};
+
+// Opens the file and, when it could be read, calculates. Sets the run's exit code.
+void calculate(SampleRun& run, const CalcOptions& options);
+
+}  // namespace cli

@@ -1,0 +1,68 @@
+#include "cli/synthesize.hpp"
+
+#include <sstream>
+
+#include "app/window_state.hpp"
+#include "cli/command_line.hpp"
+#include "core/synthetic_sample.hpp"
+#include "files/sample_writer.hpp"
+
+namespace cli {
+
+namespace {
+
+// "S:I:L" as three positive numbers.
+bool readShape(const std::string& text, core::SyntheticRockSpec& spec) {
+  std::istringstream in(text);
+  char colon1 = 0, colon2 = 0;
+  in >> spec.S >> colon1 >> spec.I >> colon2 >> spec.L;
+  return in && in.eof() && colon1 == ':' && colon2 == ':' && spec.S > 0 && spec.I > 0 && spec.L > 0;
+}
+
+}  // namespace
+
+CLI::App* addSynthesizeCommand(CLI::App& app, SynthesizeOptions& o) {
+  CLI::App* command = app.add_subcommand(
+      "synthesize", "Write a sample file of a synthetic rock with an exponential crystal size distribution");
+  command->add_option("OUT", o.out, "The .csd file to write")->required();
+  command->add_option("--shape", o.shape, "Crystal dimensions S:I:L (default 1:1:1)");
+  command->add_flag("--ellipsoid", o.ellipsoid, "Ellipsoids instead of blocks");
+  command->add_flag("--foliated", o.foliated, "Crystals lie with their short axis normal to the section");
+  command->add_option("--outlines", o.outlines, "About how many outlines the section holds")->check(CLI::Range(10, 20001));
+  command->add_option("--characteristic-length", o.characteristicLength, "C of the CSD, in the length unit")
+      ->check(CLI::PositiveNumber);
+  command->add_option("--volume-percent", o.volumePercent, "Crystal volume of the rock, in percent")
+      ->check(CLI::Range(0.01, 60.0));
+  command->add_option("--seed", o.seed, "Seed of the random numbers");
+  return command;
+}
+
+int synthesize(const SynthesizeOptions& o, std::ostream& out, std::ostream& err) {
+  core::SyntheticRockSpec spec;
+  if (!readShape(o.shape, spec)) {
+    err << "The shape must be three positive numbers S:I:L, not '" << o.shape << "'\n";
+    return Unusable;
+  }
+  spec.form = o.ellipsoid ? core::CrystalForm::Ellipsoid : core::CrystalForm::Block;
+  spec.fabric.foliation = o.foliated;
+  spec.characteristicLength = o.characteristicLength;
+  spec.minimumSize = 0.05 * o.characteristicLength;
+  // N_V from the wanted volume: a crystal of size L has the volume k L^3, and the mean of
+  // L^3 under the exponential law from the cut-off is given by the truth functions.
+  spec.numberPerVolume = 1;
+  spec.numberPerVolume = o.volumePercent / 100 / core::trueVolumeFraction(spec);
+  spec.side = core::sideForOutlines(spec, o.outlines);
+  core::RandomSource random(o.seed);
+  core::SyntheticRock rock = core::generateSyntheticRock(spec, random);
+  if (rock.sections.size() > static_cast<size_t>(core::MAX_OUTLINES)) rock.sections.resize(core::MAX_OUTLINES);
+  app::WindowState window;
+  core::writeSyntheticSample(spec, rock, core::MeasurementType::BoxLength, window);
+  if (auto problem = files::writeSampleFile(window, o.out, app::program_version)) {
+    err << *problem << '\n';
+    return Unusable;
+  }
+  out << "Wrote " << o.out << ": " << core::describeSyntheticRock(spec) << '\n';
+  return Completed;
+}
+
+}  // namespace cli

@@ -1,0 +1,26 @@
+#pragma once
+// "synthesize": a sample file of a synthetic rock whose crystal size distribution is known,
+// for trying the program and checking a correction against the truth.
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+namespace cli {
+
+struct SynthesizeOptions {
+  std::string out;
+  std::string shape = "1:1:1";
+  bool ellipsoid = false;
+  bool foliated = false;
+  int outlines = 500;
+  double characteristicLength = 1;
+  double volumePercent = 10;
+  uint32_t seed = 1;
+};
+
+CLI::App* addSynthesizeCommand(CLI::App& app, SynthesizeOptions& options);
+int synthesize(const SynthesizeOptions& options, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

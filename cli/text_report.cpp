@@ -1,0 +1,76 @@
+#include "cli/text_report.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "cli/command_line.hpp"
+
+namespace cli {
+
+namespace {
+
+const char* kindName(app::MessageKind kind) {
+  switch (kind) {
+    case app::MessageKind::Error: return "Error";
+    case app::MessageKind::Warning: return "Warning";
+    case app::MessageKind::Question: return "Question";
+    case app::MessageKind::Message: break;
+  }
+  return "Message";
+}
+
+// The rows as aligned columns.
+void writeRows(std::ostream& out, const core::TextGrid& grid, const std::vector<int>& rowsShown) {
+  std::vector<size_t> widths(static_cast<size_t>(grid.columns()), 0);
+  for (int r : rowsShown)
+    for (int c = 0; c < grid.columns(); ++c) widths[static_cast<size_t>(c)] = std::max(widths[static_cast<size_t>(c)], grid.cell(r, c).size());
+  for (int r : rowsShown) {
+    std::string line = " ";
+    for (int c = 0; c < grid.columns(); ++c) {
+      const std::string& cell = grid.cell(r, c);
+      line += ' ' + cell + std::string(widths[static_cast<size_t>(c)] - cell.size(), ' ');
+    }
+    line.erase(line.find_last_not_of(' ') + 1);
+    out << line << '\n';
+  }
+}
+
+// A table with its caption row and the rows whose key cell holds something.
+void writeTable(std::ostream& out, const char* title, const core::TextGrid& grid, int keyColumn) {
+  std::vector<int> shown{0};
+  for (int r = 1; r < grid.rows(); ++r)
+    if (!grid.empty(r, keyColumn)) shown.push_back(r);
+  out << title << ":\n";
+  if (shown.size() == 1) {
+    out << "  (empty)\n";
+    return;
+  }
+  writeRows(out, grid, shown);
+}
+
+// A table of labelled values, one label a row.
+void writeLabelled(std::ostream& out, const char* title, const core::TextGrid& grid) {
+  std::vector<int> shown;
+  for (int r = 0; r < grid.rows(); ++r) shown.push_back(r);
+  out << title << ":\n";
+  writeRows(out, grid, shown);
+}
+
+}  // namespace
+
+void writeTextReport(std::ostream& out, const SampleRun& run) {
+  const app::WindowState& w = run.window;
+  out << "Sample file: " << run.file << '\n' << w.caption << '\n';
+  for (const app::RecordedMessage& m : run.host.messages) out << kindName(m.kind) << ": " << m.text << '\n';
+  if (run.exitCode == Unusable) return;
+  out << "DS 1: " << w.Numpoint.caption << ", DS 2: " << w.numpoint2.caption << '\n';
+  if (!w.data_mode.caption.empty()) out << w.data_mode.caption << '\n';
+  out << '\n';
+  writeTable(out, "Intervals", w.CSDData, 1);
+  writeTable(out, "Results", w.ResultsGrid, 0);
+  writeLabelled(out, "Summary parameters", w.paramgrid);
+  writeLabelled(out, "Regression", w.regress_table);
+  out << (run.exitCode == Completed ? "Calculate ran to its end." : "Calculate stopped.") << "\n\n";
+}
+
+}  // namespace cli

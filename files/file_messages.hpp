@@ -1,0 +1,31 @@
+#pragma once
+// The texts the sample files report to the user.
+#include <string>
+
+namespace files::msg {
+
+inline std::string cannotOpen(const std::string& path) {
+  return "I can't open the file \"" + path + "\" - This may be because there are non-ASCII letters in the folder or filename";
+}
+
+inline std::string unexpectedData(int line) { return "Unexpected data in data file at or near line " + std::to_string(line); }
+
+inline std::string notWellFormed(const std::string& path, const std::string& reason) {
+  return "The file \"" + path + "\" is not a readable sample file: " + reason;
+}
+
+inline std::string missingElement(const std::string& element) { return "The file has no " + element + " element"; }
+
+inline std::string notAWholeNumber(const std::string& element, const std::string& text) {
+  return "The " + element + " element of the file is not a whole number: '" + text + "'";
+}
+
+inline std::string tooManyRows(int capacity, const std::string& what) {
+  return "The file holds more than " + std::to_string(capacity) + " " + what + "; the rest were not read";
+}
+
+inline std::string notSaved(const std::string& path, const std::string& reason) {
+  return "The sample was not saved to \"" + path + "\": " + reason;
+}
+
+}  // namespace files::msg

@@ -1,0 +1,286 @@
+#include "files/xml_sample_reader.hpp"
+
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
+
+#include "core/intake.hpp"
+#include "core/number_text.hpp"
+#include "core/sample.hpp"
+#include "core/size_scale.hpp"
+#include "files/file_bytes.hpp"
+#include "files/file_messages.hpp"
+
+namespace files {
+
+namespace {
+
+using pugi::xml_node;
+using Text = std::optional<std::string_view>;
+
+// The file cannot be read further; the message says why.
+struct ReadFailure {
+  std::string message;
+};
+
+// The value of the element's first child when that is text; an empty element has none.
+// A first text child that the parser embedded in the element is its value.
+Text text(xml_node element) {
+  if (element.type() != pugi::node_element) return std::nullopt;
+  if (std::string_view embedded = element.value(); !embedded.empty()) return embedded;
+  xml_node first = element.first_child();
+  if (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata) return std::nullopt;
+  std::string_view value = first.value();
+  if (value.empty()) return std::nullopt;
+  return value;
+}
+
+Text childText(xml_node parent, const char* name) { return text(parent.child(name)); }
+
+xml_node requireChild(xml_node parent, const char* name) {
+  xml_node child = parent.child(name);
+  if (!child) throw ReadFailure{msg::missingElement(name)};
+  return child;
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// The Measurement item of a key, -1 for none.
+int measurementItem(std::string_view key) {
+  static constexpr std::string_view keys[] = {"Box_len", "Box_wid", "Ell_Major", "Ell_Minor", "Max_len"};
+  key = core::trimmed(key);
+  for (int i = 0; i < 5; ++i)
+    if (equalsIgnoringCase(key, keys[i])) return i;
+  return -1;
+}
+
+// The writer leaves one blank after each outline value; a note keeps the rest as it is.
+std::string withoutWritersBlank(std::string_view note) {
+  if (!note.empty() && note.back() == ' ') note.remove_suffix(1);
+  return std::string(note);
+}
+
+// Splits a list of items separated by commas, each possibly in double quotes.
+std::vector<std::string_view> listItems(std::string_view list) {
+  std::vector<std::string_view> items;
+  size_t i = 0;
+  for (;;) {
+    while (i < list.size() && list[i] == ' ') ++i;
+    size_t end;
+    if (i < list.size() && list[i] == '"') {
+      size_t close = list.find('"', i + 1);
+      if (close == std::string_view::npos) close = list.size();
+      items.push_back(list.substr(i + 1, close - i - 1));
+      end = list.find(',', close);
+    } else {
+      end = list.find(',', i);
+      items.push_back(list.substr(i, end == std::string_view::npos ? std::string_view::npos : end - i));
+    }
+    if (end == std::string_view::npos) return items;
+    i = end + 1;
+  }
+}
+
+class XmlSampleReader {
+ public:
+  XmlSampleReader(core::SampleControls& controls, bool secondFileMode, SampleReadResult& result)
+      : c(controls), secondFileMode(secondFileMode), result(result) {}
+
+  void read(xml_node root) {
+    readNotes(root.child("notes"));
+    readParameters(requireChild(root, "sample_data"));
+    readScale(requireChild(root, "scale"));
+    xml_node frequency = root.child("number_area");
+    if (frequency) readFrequencyData(frequency);
+    if (!secondFileMode && !frequency) {
+      xml_node first = root.child("size1");
+      if (!first) throw ReadFailure{msg::missingElement("size1 or number_area")};
+      result.errorWeighting = true;
+      result.ds1Count = readDataSet(first, c.lengths, c.AreaMM, "outlines in DS 1");
+    }
+    if (xml_node source = root.child(secondFileMode ? "size1" : "size2"))
+      result.ds2Count = readDataSet(source, c.lengths2, c.areamm2, "outlines in DS 2");
+  }
+
+ private:
+  // A number as the user's locale writes it: "NaN" is no number, the decimal point
+  // becomes the user's separator, blanks around it go.
+  std::string number(std::string_view value) const {
+    std::string t(core::trimmed(value));
+    if (t == "NaN") return {};
+    const char sep = c.decimalSeparator;
+    const char other = sep == ',' ? '.' : sep == '.' ? ',' : sep;
+    if (size_t at = t.find(other); other != sep && at != std::string::npos) t[at] = sep;
+    return t;
+  }
+
+  void setNumber(std::string& target, Text value) const {
+    if (value) target = number(*value);
+  }
+
+  // A track bar position: a whole number, held to 0..10.
+  void setPosition(int& target, xml_node parent, const char* name) const {
+    Text value = childText(parent, name);
+    if (!value) return;
+    auto n = core::parseInteger(*value);
+    if (!n) throw ReadFailure{msg::notAWholeNumber(name, std::string(*value))};
+    target = static_cast<int>(std::clamp<long long>(*n, 0, 10));
+  }
+
+  void readNotes(xml_node notes) {
+    for (xml_node line : notes.children())
+      if (Text t = text(line)) c.notes.emplace_back(*t);
+  }
+
+  void readParameters(xml_node p) {
+    for (int row = 1; const char* name : {"short", "inter", "long"}) {
+      if (Text t = childText(p, name)) c.Model_Dim.set(row, 1, number(*t));
+      ++row;
+    }
+    Text fabric = childText(p, "fabric");
+    if (!fabric) throw ReadFailure{msg::missingElement("fabric")};
+    if (auto f = std::string_view("MLF").find(fabric->front()); f != std::string_view::npos)
+      c.FabricRadio = static_cast<int>(f);
+    setPosition(c.QualityFabric, p, "quality");
+    if (Text o = childText(p, "orientation")) {
+      if (o->front() == 'P') c.OrientationRadio = 0;
+      if (o->front() == 'N') c.OrientationRadio = 1;
+    }
+    setPosition(c.roundness, p, "roundness");
+    setNumber(c.vpa_box, childText(p, "phase_vol"));
+    setNumber(c.vesicle_percent, childText(p, "vesicle_correction"));
+    if (Text v = childText(p, "vpa_correction"); v && core::trimmed(*v) == "correct") c.vpa_correct = true;
+  }
+
+  void readScale(xml_node scale) {
+    static constexpr std::string_view types[] = {"log10", "log2", "lin", "custom"};
+    int type = -1;
+    if (Text t = childText(scale, "scale_type")) {
+      auto found = std::find(std::begin(types), std::end(types), core::trimmed(*t));
+      if (found != std::end(types)) c.scale_choice = type = static_cast<int>(found - std::begin(types));
+    }
+    if (Text v = childText(scale, "scale_val")) {
+      auto n = core::parseInteger(*v);
+      if (!n) throw ReadFailure{msg::notAWholeNumber("scale_val", std::string(*v))};
+      result.log10ScaleValue = *n;
+      if (type == static_cast<int>(core::SizeScaleKind::Log2) && *n >= 0 && *n <= 2) c.binsbox2 = static_cast<int>(*n);
+    }
+    setNumber(c.int_box, childText(scale, "interval"));
+    if (Text list = childText(scale, "bin_list")) {
+      auto items = listItems(*list);
+      if (static_cast<int>(items.size()) > core::MAX_CUSTOM_LIMITS)
+        result.warning(msg::tooManyRows(core::MAX_CUSTOM_LIMITS, "custom size limits"));
+      for (int row = 1; row <= core::MAX_CUSTOM_LIMITS && row <= static_cast<int>(items.size()); ++row)
+        c.custom.set(row, 0, number(items[static_cast<size_t>(row) - 1]));
+    }
+  }
+
+  void readFrequencyData(xml_node area) {
+    result.errorWeighting = false;
+    result.holdsFrequencyData = true;
+    setNumber(c.area_freq, childText(area, "area1"));
+    if (Text key = childText(area, "data_type")) c.Measurement = measurementItem(*key);
+    int row = 0;
+    for (xml_node bin = area.child("bin"); bin; bin = bin.next_sibling()) {
+      Text size = childText(bin, "bin_size");
+      if (!size) continue;
+      if (row == core::MAX_FREQUENCY_ROWS) {
+        result.warning(msg::tooManyRows(core::MAX_FREQUENCY_ROWS, "frequency rows"));
+        break;
+      }
+      ++row;
+      c.freq_data.set(row, 0, number(*size));
+      if (Text n = childText(bin, "num1")) c.freq_data.set(row, 1, number(*n));
+    }
+    result.frequencyRowCount = row;
+  }
+
+  // The outlines into the grid's rows from 1; an outline without a length adds its other
+  // values to the row that the next outline fills. Returns the number of rows filled.
+  int readDataSet(xml_node source, core::TextGrid& grid, std::string& area, const char* what) {
+    setNumber(area, childText(source, "area"));
+    if (Text key = childText(source.child("data_type"), "col1")) c.Measurement = measurementItem(*key);
+    int row = 1;
+    for (xml_node outline = source.child("outline"); outline; outline = outline.next_sibling()) {
+      Text length = childText(outline, "col1");
+      if (row > core::MAX_OUTLINES) {
+        if (!length) continue;
+        result.warning(msg::tooManyRows(core::MAX_OUTLINES, what));
+        break;
+      }
+      if (length) grid.set(row, core::ColLength, number(*length));
+      setNumber(grid.at(row, core::ColWidth), childText(outline, "col2"));
+      setNumber(grid.at(row, core::ColArea), childText(outline, "col3"));
+      // An outline as wide as long has no direction.
+      if (Text angle = childText(outline, "orient"); angle && grid.cell(row, core::ColWidth) != grid.cell(row, core::ColLength))
+        grid.set(row, core::ColAngle, number(*angle));
+      setNumber(grid.at(row, core::ColX), childText(outline, "X"));
+      setNumber(grid.at(row, core::ColY), childText(outline, "Y"));
+      if (Text note = childText(outline, "note")) grid.set(row, core::ColNotes, withoutWritersBlank(*note));
+      if (length) ++row;
+    }
+    return row - 1;
+  }
+
+  core::SampleControls& c;
+  bool secondFileMode;
+  SampleReadResult& result;
+};
+
+std::string parseFailure(const pugi::xml_parse_result& parsed) {
+  return std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
+}
+
+// Reads the parsed document into the controls.
+SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
+                              const std::string& path, core::SampleControls& controls, bool secondFileMode) {
+  SampleReadResult result;
+  xml_node root = document.document_element();
+  if (!parsed || !root) {
+    result.outcome = ReadOutcome::NotParsed;
+    result.error(msg::notWellFormed(path, parsed ? "it holds no element" : parseFailure(parsed)));
+    return result;
+  }
+  try {
+    XmlSampleReader(controls, secondFileMode, result).read(root);
+  } catch (const ReadFailure& failure) {
+    result.outcome = ReadOutcome::Incomplete;
+    result.error(failure.message);
+  }
+  return result;
+}
+
+// Whitespace between elements is not element text; no document type is read, so no
+// entities beyond the predefined ones are expanded. Text kept in its element rather than
+// in a node of its own halves the memory of a large sample.
+constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
+
+}  // namespace
+
+SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, core::SampleControls& controls,
+                                   bool secondFileMode) {
+  pugi::xml_document document;
+  auto parsed = document.load_buffer(bytes.data(), bytes.size(), parseOptions);
+  return readDocument(document, parsed, path, controls, secondFileMode);
+}
+
+SampleReadResult readSampleXml(const std::string& path, core::SampleControls& controls, bool secondFileMode) {
+  auto bytes = readFileBytes(path);
+  if (!bytes) {
+    SampleReadResult result;
+    result.outcome = ReadOutcome::NotOpened;
+    result.error(msg::cannotOpen(path));
+    return result;
+  }
+  // Parsed where the bytes lie, without a copy of the file.
+  pugi::xml_document document;
+  auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size(), parseOptions);
+  return readDocument(document, parsed, path, controls, secondFileMode);
+}
+
+}  // namespace files

@@ -1,0 +1,234 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/main_controller.hpp"
+#include "app/scripted_host.hpp"
+#include "core/intake.hpp"
+#include "files/paths.hpp"
+#include "files/sample_fixtures.hpp"
+#include "files/sample_writer.hpp"
+
+namespace {
+
+using app::MessageKind;
+using app::RecordedMessage;
+
+class Workflows : public ::testing::Test {
+ protected:
+  app::WindowState w;
+  app::ScriptedHost host;
+  app::MainController controller{w, host};
+  fixtures::TempFolder folder;
+
+  std::string save(const core::SampleControls& c, const std::string& name) {
+    fixtures::writeBytes(folder.file(name), files::sampleFileText(c, name, "1.61"));
+    return folder.file(name);
+  }
+  void open(const std::string& path) {
+    host.openChoices.push_back(path);
+    controller.Button3Click();
+  }
+  void typeSomething() {
+    w.lengths.setRow(1, {"7", "6"}, 1);
+    w.notes = {"typed"};
+    w.CSDData.set(1, 1, "12.5");
+    w.charts.semi_log_data.add(1, 2);
+    w.modified = true;
+  }
+};
+
+TEST_F(Workflows, CancellingOpenOnlyClearsTheModifiedFlag) {
+  typeSomething();
+  const app::WindowState before = w;
+  host.openChoices.push_back(std::nullopt);
+  controller.Button3Click();
+  EXPECT_FALSE(w.modified);
+  EXPECT_EQ(w.lengths, before.lengths);
+  EXPECT_EQ(w.notes, before.notes);
+  EXPECT_EQ(w.caption, before.caption);
+  ASSERT_EQ(host.dialogsShown.size(), 1u);
+  const app::FileDialog& d = host.dialogsShown[0];
+  EXPECT_EQ((std::tuple{d.title, d.filter, d.defaultExtension, d.folder}),
+            (std::tuple{std::string("Granostereo Lab"), std::string("CSD Files | *.csd"), std::string(".csd"), files::currentFolder()}));
+}
+
+TEST_F(Workflows, OpenLoadsASampleIntoANewWindow) {
+  typeSomething();
+  const std::string path = save(fixtures::rawSample(), "sample1.csd");
+  open(path);
+  EXPECT_EQ(w.caption, "Granostereo Lab -- sample1.csd");
+  EXPECT_EQ(w.open_filename, path);
+  EXPECT_EQ(w.lengths, fixtures::rawSample().lengths);
+  EXPECT_EQ(w.notes, fixtures::rawSample().notes);
+  EXPECT_EQ(w.CSDData.cell(1, 1), "") << "the results are gone until the next Calculate";
+  EXPECT_TRUE(w.charts.semi_log_data.points.empty());
+  EXPECT_EQ((std::tuple{w.Numpoint.caption, w.numpoint2.caption, w.binsbox, w.QFVal.caption}),
+            (std::tuple{std::string("2 points"), std::string("1 points"), std::string("5"), std::string("0.7")}));
+  EXPECT_TRUE(w.qualityGroupVisible) << "foliated";
+  EXPECT_TRUE(controller.calc.errorWeighting);
+  EXPECT_TRUE(controller.calc.sample.dataSets[1].present);
+  EXPECT_FALSE(w.modified);
+  EXPECT_TRUE(host.messages.empty());
+  // The next dialog starts in the file's folder.
+  open(path);
+  EXPECT_EQ(host.dialogsShown.back().folder, folder.path().string());
+}
+
+TEST_F(Workflows, OpeningFrequencyThenRawDataLoadsEach) {
+  open(save(fixtures::frequencySample(), "freq.csd"));
+  EXPECT_EQ((std::tuple{w.Numpoint.caption, w.numpoint2.caption}), (std::tuple{std::string("0 points"), std::string("0 points")}));
+  EXPECT_FALSE(controller.calc.errorWeighting);
+  EXPECT_TRUE(controller.lastRead.holdsFrequencyData);
+  EXPECT_EQ(w.custom.cell(1, 0), "10");
+
+  core::SampleControls raw;
+  raw.lengths.set(1, 1, "4");
+  open(save(raw, "raw.csd"));
+  EXPECT_EQ(w.lengths.cell(1, 1), "4");
+  EXPECT_EQ(w.freq_data.cell(1, 0), "");
+  EXPECT_EQ(w.custom.cell(1, 0), "") << "a custom list does not outlive its file";
+  EXPECT_TRUE(controller.calc.errorWeighting);
+  EXPECT_EQ(w.numpoint2.caption, "0 points");
+  EXPECT_FALSE(controller.calc.sample.dataSets[1].present);
+}
+
+TEST_F(Workflows, OpenStar2PutsTheOtherFilesOutlinesIntoDS2) {
+  core::SampleControls other;
+  fixtures::fillOutlines(other.lengths, 120);
+  other.AreaMM = "80";
+  other.notes = {"other"};
+  const std::string path = save(other, "other.csd");
+  typeSomething();
+  w.Numpoint.caption = "1 points";
+  const core::TextGrid ds1 = w.lengths;
+  host.openChoices.push_back(path);
+  controller.opencsd2Click();
+  EXPECT_EQ(w.lengths, ds1);
+  EXPECT_EQ(w.lengths2, other.lengths);
+  EXPECT_EQ(w.areamm2, "80");
+  EXPECT_EQ((std::tuple{w.Numpoint.caption, w.numpoint2.caption}), (std::tuple{std::string("1 points"), std::string("120 points")}));
+  EXPECT_EQ(w.notes, other.notes);
+  EXPECT_EQ(w.caption, "Granostereo Lab -- other.csd");
+  EXPECT_EQ(w.open_filename, path);
+}
+
+TEST_F(Workflows, OpenReadsALegacyFile) {
+  fixtures::writeBytes(folder.file("old.txt"), "Granostereolab 1.3\r\n1 2 3\r\nL\r\n0.5\r\nN\r\n10\r\n0.2 2 2 0\r\nL\r\n4\r\n2\r\n");
+  open(folder.file("old.txt"));
+  EXPECT_EQ(w.caption, "Granostereo Lab -- old.txt");
+  EXPECT_EQ((std::tuple{w.binsbox, w.binsbox2, w.scale_choice, w.QFVal.caption, w.Numpoint.caption}),
+            (std::tuple{std::string("4"), 2, 1, std::string("0.5"), std::string("2 points")}));
+  EXPECT_EQ(w.lengths.cell(2, core::ColLength), "2.0000");
+  EXPECT_TRUE(w.qualityGroupVisible);
+}
+
+TEST_F(Workflows, AFileThatCannotBeReadStopsTheOpen) {
+  open(folder.file("missing.csd"));
+  EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
+                               {MessageKind::Error, "I can't open the file \"" + folder.file("missing.csd") +
+                                                        "\" - This may be because there are non-ASCII letters in the folder or filename"}}));
+  EXPECT_EQ(w.caption, "Granostereo Lab -- New Sample");
+  EXPECT_TRUE(controller.lastRead.failed());
+
+  host.messages.clear();
+  fixtures::writeBytes(folder.file("broken.csd"), "<?xml version=\"1.0\"?>\r\n<CSD_data><notes><li>kept</li></notes><scale/></CSD_data>");
+  open(folder.file("broken.csd"));
+  EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Error, "The file has no sample_data element"}}));
+  EXPECT_EQ(w.caption, "Granostereo Lab -- broken.csd");
+  EXPECT_EQ(w.notes, std::vector<std::string>{"kept"});
+  EXPECT_TRUE(w.modified) << "the window holds part of a file";
+  EXPECT_EQ(w.Numpoint.caption, "No points");
+}
+
+TEST_F(Workflows, OpenFromTheCommandLineNeedsNoDialog) {
+  const std::string path = save(fixtures::rawSample(), "cmd.csd");
+  controller.openFromCommandLine(" \t ");
+  EXPECT_EQ(w.caption, "Granostereolab");
+  controller.openFromCommandLine("  " + path + "\n");
+  EXPECT_TRUE(host.dialogsShown.empty());
+  EXPECT_EQ(w.caption, "Granostereo Lab -- cmd.csd");
+  EXPECT_EQ(w.open_filename, path);
+  EXPECT_EQ(w.Numpoint.caption, "2 points");
+}
+
+TEST_F(Workflows, SaveAddsTheExtensionAndSetsTheCaption) {
+  const std::string path = save(fixtures::rawSample(), "sample1.csd");
+  open(path);
+  w.vesicle_percent = "";
+  w.modified = true;
+  host.saveChoices.push_back(folder.file("sample2"));
+  controller.Save_fileClick();
+  const app::FileDialog& d = host.dialogsShown.back();
+  EXPECT_EQ((std::tuple{d.title, d.filter, d.defaultExtension, d.folder, d.fileName}),
+            (std::tuple{std::string(""), std::string("CSD files|*.csd"), std::string(".csd"), folder.path().string(),
+                        std::string("sample1.csd")}));
+  EXPECT_EQ(w.caption, "Granostereo Lab - sample2.csd");
+  EXPECT_EQ(w.open_filename, folder.file("sample2.csd"));
+  EXPECT_EQ(w.vesicle_percent, "0");
+  EXPECT_FALSE(w.modified);
+  core::SampleControls expected = fixtures::rawSample();
+  expected.vesicle_percent = "0";
+  EXPECT_EQ(fixtures::bytesOf(folder.file("sample2.csd")), files::sampleFileText(expected, "sample2.csd", "1.61"));
+}
+
+TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
+  const std::string path = save(fixtures::rawSample(), "keep.csd");
+  open(path);
+  const std::string before = fixtures::bytesOf(path);
+  w.modified = true;
+  host.saveChoices.push_back(std::nullopt);
+  controller.Save_fileClick();
+  EXPECT_TRUE(w.modified);
+
+  w.vpa_box = "lots";
+  host.saveChoices.push_back(path);
+  controller.Save_fileClick();
+  EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
+                               {MessageKind::Error, "The sample was not saved to \"" + path + "\": 'lots' is not a valid floating point value"}}));
+  EXPECT_EQ(fixtures::bytesOf(path), before);
+  EXPECT_EQ(w.caption, "Granostereo Lab -- keep.csd");
+  EXPECT_TRUE(w.modified);
+
+  w.vpa_box = "0";
+  host.saveChoices.push_back(folder.file("no/such/folder/x.csd"));
+  controller.Save_fileClick();
+  EXPECT_EQ(host.messages.back().text,
+            "The sample was not saved to \"" + folder.file("no/such/folder/x.csd") + "\": No such file or directory");
+  EXPECT_EQ(w.open_filename, folder.file("no/such/folder/x.csd"));
+  EXPECT_TRUE(w.modified);
+}
+
+TEST_F(Workflows, ClearEmptiesTheWindowAndKeepsTheCaptions) {
+  typeSomething();
+  w.FabricRadio = 1;
+  w.QualityFabric = 3;
+  w.Model_Dim.set(2, 1, "4");
+  w.paramgrid.set(1, 1, "9");
+  w.dist_grid.set(2, 1, "1.2");
+  w.scale_choice = 3;
+  w.custom.set(1, 0, "5");
+  w.smoothing = 0.1;
+  controller.calc.errorWeighting = true;
+  controller.ClearButMainClick();
+
+  const app::WindowState fresh;
+  EXPECT_EQ(w.lengths, fresh.lengths);
+  EXPECT_EQ(w.CSDData, fresh.CSDData);
+  EXPECT_EQ(w.paramgrid, fresh.paramgrid);
+  EXPECT_EQ(w.dist_grid, fresh.dist_grid);
+  EXPECT_EQ(w.custom, fresh.custom);
+  EXPECT_TRUE(w.notes.empty());
+  EXPECT_TRUE(w.charts.semi_log_data.points.empty());
+  EXPECT_EQ(w.caption, "Granostereo Lab -- New Sample");
+  EXPECT_EQ((std::tuple{w.Model_Dim.cell(1, 1), w.Model_Dim.cell(2, 1), w.FabricRadio, w.QualityFabric, w.QFVal.caption, w.scale_choice}),
+            (std::tuple{std::string("1"), std::string(""), 0, 10, std::string("1.0"), 0}));
+  EXPECT_FALSE(w.qualityGroupVisible);
+  EXPECT_EQ((std::tuple{w.Numpoint.caption, w.int_box, w.size_label1.caption}),
+            (std::tuple{std::string("No points"), std::string(""), std::string(" ")}));
+  EXPECT_FALSE(w.modified);
+  EXPECT_FALSE(host.busy);
+  EXPECT_EQ(w.smoothing, 0.1) << "not part of the sample";
+  EXPECT_TRUE(controller.calc.errorWeighting);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "cli/command_line.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <sstream>
+
+#include "cli/cli_host.hpp"
+#include "cli/json_report.hpp"
+#include "core/number_text.hpp"
+#include "files/sample_fixtures.hpp"
+#include "files/sample_writer.hpp"
+
+namespace {
+
+using nlohmann::json;
+using ::testing::HasSubstr;
+
+struct Output {
+  int code;
+  std::string out, err;
+  std::vector<json> objects() const {
+    std::vector<json> result;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) result.push_back(json::parse(line));
+    return result;
+  }
+};
+
+Output granostereo(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "granostereo");
+  std::vector<const char*> argv;
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  int code = cli::run(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {code, out.str(), err.str()};
+}
+
+class CommandLine : public ::testing::Test {
+ protected:
+  fixtures::TempFolder folder;
+
+  // A sample of 60 outlines with sizes spread over two decades.
+  core::SampleControls sample() const {
+    core::SampleControls c;
+    c.Model_Dim.set(2, 1, "2");
+    c.Model_Dim.set(3, 1, "3");
+    c.AreaMM = "1000";
+    for (int r = 1; r <= 60; ++r) c.lengths.setRow(r, {core::formatFixed(0.1 * std::pow(1.08, r), 3), "0.1"}, 1);
+    return c;
+  }
+  std::string save(const core::SampleControls& c, const std::string& name) {
+    fixtures::writeBytes(folder.file(name), files::sampleFileText(c, name, "1.61"));
+    return folder.file(name);
+  }
+};
+
+TEST_F(CommandLine, CalcPrintsEveryResultAsJson) {
+  Output o = granostereo({"calc", save(sample(), "s.csd"), "--json", "--seed", "7"});
+  EXPECT_EQ(o.code, 0) << o.out;
+  ASSERT_EQ(o.objects().size(), 1u);
+  const json r = o.objects()[0];
+  EXPECT_EQ(r["messages"], json::array());
+  EXPECT_EQ(r["labels"]["caption"], "Granostereo Lab -- s.csd");
+  EXPECT_EQ(r["labels"]["Numpoint"], "60 points");
+  for (const char* grid : {"CSDData", "ResultsGrid", "PD_Table", "paramgrid", "regress_table", "cdf_res", "fractal_res",
+                           "orient_grid", "orient_table", "wid_len_table", "dist_grid"})
+    EXPECT_TRUE(r["grids"][grid].is_array() && !r["grids"][grid].empty()) << grid;
+  const json& intervals = r["grids"]["CSDData"];
+  EXPECT_EQ(intervals.size(), 51u);
+  EXPECT_EQ(intervals[0], json::parse(R"(["N","Size Inter","DS 1","DS 2","Corr Fact","Select"])"));
+  int counted = 0;
+  for (size_t i = 1; i < intervals.size(); ++i)
+    if (!intervals[i][2].get<std::string>().empty()) counted += std::stoi(intervals[i][2].get<std::string>());
+  EXPECT_EQ(counted, 60);
+  EXPECT_GT(r["values"]["N"].get<int>(), 0);
+  EXPECT_EQ(r["values"]["vesicleFactor"], 1.0);
+  EXPECT_TRUE(r["series"]["semi_log_errors"].is_array());
+}
+
+TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
+  const std::string good = save(sample(), "good.csd");
+  core::SampleControls noArea = sample();
+  noArea.AreaMM = "";
+  const std::string stopped = save(noArea, "stopped.csd");
+
+  Output o = granostereo({"calc", good, stopped, "--json"});
+  EXPECT_EQ(o.code, 1);
+  auto objects = o.objects();
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_EQ(objects[0]["exitCode"], 0);
+  EXPECT_EQ(objects[1]["messages"], json::parse(R"([{"kind":"error","text":"Please enter area measured"}])"));
+
+  Output missing = granostereo({"calc", folder.file("none.csd"), good, "--json"});
+  EXPECT_EQ(missing.code, 2);
+  EXPECT_EQ(missing.objects()[0]["messages"][0]["text"],
+            "I can't open the file \"" + folder.file("none.csd") +
+                "\" - This may be because there are non-ASCII letters in the folder or filename");
+  EXPECT_EQ(missing.objects()[1]["exitCode"], 0) << "the batch goes on";
+
+  for (std::vector<std::string> usage : {std::vector<std::string>{"calc"}, {"calc", good, "--mode", "any"},
+                                          {"calc", good, "--toggle", "51"}, {"calc", good, "--decimal-separator", ";"},
+                                          {"sum", good}, {}})
+    EXPECT_EQ(granostereo(usage).code, 2) << usage.size();
+  EXPECT_EQ(granostereo({"--help"}).code, 0);
+}
+
+TEST_F(CommandLine, AutoModeCalculatesFrequencyDataOnItsPage) {
+  core::SampleControls frequency = fixtures::frequencySample();
+  const std::string path = save(frequency, "freq.csd");
+  EXPECT_EQ(granostereo({"calc", path, "--json"}).objects()[0]["messages"], json::array());
+  EXPECT_EQ(granostereo({"calc", path, "--json", "--mode", "raw"}).objects()[0]["messages"],
+            json::parse(R"([{"kind":"error","text":"No width data available"}])"));
+}
+
+TEST_F(CommandLine, ReadsNumbersWithTheChosenSeparator) {
+  Output o = granostereo({"calc", save(sample(), "s.csd"), "--json", "--decimal-separator", ","});
+  EXPECT_EQ(o.code, 0) << o.out;
+  EXPECT_THAT(o.objects()[0]["grids"]["CSDData"][1][1].get<std::string>(), HasSubstr(","));
+}
+
+TEST_F(CommandLine, ToggleClicksTheSelectBoxesInTurn) {
+  const std::string path = save(sample(), "s.csd");
+  const json before = granostereo({"calc", path, "--json", "--seed", "3"}).objects()[0]["grids"]["CSDData"];
+  const json after = granostereo({"calc", path, "--json", "--seed", "3", "--toggle", "2,3", "--toggle", "2"}).objects()[0]["grids"]["CSDData"];
+  auto flipped = [](const json& cell) { return json(cell == "1" ? "0" : "1"); };
+  EXPECT_EQ(after[2][5], flipped(flipped(before[2][5])));
+  EXPECT_EQ(after[3][5], flipped(before[3][5]));
+  EXPECT_EQ(after[4][5], before[4][5]);
+}
+
+TEST_F(CommandLine, TheReadableReportShowsTheTablesAndMessages) {
+  Output o = granostereo({"calc", save(sample(), "s.csd")});
+  EXPECT_THAT(o.out, HasSubstr("Granostereo Lab -- s.csd\n"));
+  EXPECT_THAT(o.out, HasSubstr("Intervals:\n  N  Size Inter DS 1 DS 2 Corr Fact Select\n  1  15.8       1         0.00      1\n"));
+  EXPECT_THAT(o.out, HasSubstr("Results:\n  Mid Inter ln(pop den) ln(min PD) ln(max PD) Cry Num   Vol%\n"));
+  EXPECT_THAT(o.out, HasSubstr("Regression:\n  Regression - intercept"));
+  EXPECT_THAT(o.out, HasSubstr("Calculate ran to its end."));
+  EXPECT_THAT(granostereo({"calc", folder.file("x.csd")}).out, HasSubstr("Error: I can't open the file"));
+}
+
+TEST_F(CommandLine, ConvertSavesAnyReadableFileAsCsd) {
+  fixtures::writeBytes(folder.file("old.txt"), "1 2 3\nF\n0\nP\n50\n0\nL\n2.5\n1.5\n");
+  Output o = granostereo({"convert", folder.file("old.txt"), folder.file("new")});
+  EXPECT_EQ(o.code, 0) << o.err;
+  const std::string text = fixtures::bytesOf(folder.file("new.csd"));
+  EXPECT_THAT(text, HasSubstr("<name>new.csd</name>\r\n<short>1.00</short>\r\n<inter>2.00</inter>\r\n<long>3.00</long>\r\n<fabric>F</fabric>"));
+  EXPECT_THAT(text, HasSubstr("<area>50</area>"));
+  EXPECT_THAT(text, HasSubstr("<col1>2.5000 </col1>\r\n<col2> </col2>\r\n<col3> </col3>\r\n</outline>\r\n<outline>\r\n<col1>1.5000 </col1>"));
+
+  Output bad = granostereo({"convert", folder.file("none"), folder.file("out.csd")});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_THAT(bad.err, HasSubstr("I can't open the file"));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
+}
+
+TEST(CliHost, AnswersTheAreaWarningAsAsked) {
+  const app::Question warning{"Warning - Area", "Dataset 1: ...", {"Exit", "Continue"}, 1};
+  const app::Question other{"", "Other?", {"Save", "Do not save"}, 1};
+  cli::CliHost host;
+  EXPECT_EQ(host.ask(warning), 1);
+  host.areaWarningAnswer = "Exit";
+  EXPECT_EQ(host.ask(warning), 0);
+  EXPECT_EQ(host.ask(other), 1);
+  EXPECT_EQ(host.messages.size(), 3u);
+}
+
+TEST(JsonReport, WritesGapsAsNullAndErrorBarsWithTheirColour) {
+  cli::SampleRun run;
+  run.window.charts.semi_log_data.add(1.5, -2);
+  run.window.charts.semi_log_data.addGap();
+  run.window.charts.semi_log_errors.bars.push_back({1.5, -3, -1, -2, -2, true});
+  run.window.charts.semi_log_errors.bars.push_back({2.5, -4, std::nan(""), -2, -2, false});
+  run.host.showMessage(app::MessageKind::Warning, "w");
+  const json r = cli::jsonReport(run);
+  EXPECT_EQ(r["series"]["semi_log_data"], json::parse("[[1.5,-2.0],null]"));
+  EXPECT_EQ(r["series"]["semi_log_errors"], json::parse(R"([[1.5,-3.0,-1.0,"red"],[2.5,-4.0,null,"black"]])"));
+  EXPECT_EQ(r["messages"], json::parse(R"([{"kind":"warning","text":"w"}])"));
+  EXPECT_EQ(r["grids"]["paramgrid"][1][0], "Total number from CSD");
+  EXPECT_EQ(r["values"]["sizeFactor"], 0.0);
+}
+
+}  // namespace
+
+TEST_F(CommandLine, SynthesizeWritesASampleThatCalculates) {
+  const std::string path = folder.file("synthetic.csd");
+  Output made = granostereo({"synthesize", path, "--shape", "1:2:3", "--outlines", "300", "--seed", "4"});
+  ASSERT_EQ(made.code, 0) << made.err;
+  EXPECT_THAT(made.out, HasSubstr("blocks 1 : 2 : 3"));
+  json result = granostereo({"calc", path, "--json", "--seed", "1"}).objects()[0];
+  EXPECT_EQ(result["exitCode"], 0);
+  EXPECT_EQ(result["grids"]["paramgrid"][2][0], "Total vol (%) from CSD");
+  EXPECT_THAT(result["labels"]["Numpoint"].get<std::string>(), HasSubstr(" points"));
+
+  const std::string first = fixtures::bytesOf(path);
+  granostereo({"synthesize", path, "--shape", "1:2:3", "--outlines", "300", "--seed", "4"});
+  EXPECT_EQ(fixtures::bytesOf(path), first);  // the same seed makes the same rock
+
+  Output bad = granostereo({"synthesize", folder.file("bad.csd"), "--shape", "1:0:3"});
+  EXPECT_EQ(bad.code, 2);
+  EXPECT_THAT(bad.err, HasSubstr("S:I:L"));
+}

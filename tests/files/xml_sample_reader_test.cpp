@@ -1,0 +1,262 @@
+#include "files/xml_sample_reader.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/intake.hpp"
+#include "files/sample_fixtures.hpp"
+#include "files/sample_writer.hpp"
+
+namespace {
+
+using files::ReadOutcome;
+using files::SampleReadResult;
+
+const std::string data = GRANOSTEREO_TEST_DATA;
+
+SampleReadResult readText(const std::string& xml, core::SampleControls& c, bool secondFileMode = false) {
+  return files::readSampleXmlText(xml, "s.csd", c, secondFileMode);
+}
+
+// A file with the given parts inside CSD_data.
+std::string sampleXml(const std::string& sampleData, const std::string& rest,
+                      const std::string& scale = "<scale><scale_type>log10</scale_type></scale>") {
+  return "<?xml version=\"1.0\"?>\n<CSD_data>\n<sample_data>\n<fabric>M</fabric>\n" + sampleData + "</sample_data>\n" +
+         scale + "\n" + rest + "</CSD_data>\n";
+}
+
+TEST(XmlSampleReader, ReadsBackWhatTheWriterWroteAndWritesTheSameBytesAgain) {
+  for (const char* name : {"raw_sample.csd", "freq_sample.csd"}) {
+    const std::string original = fixtures::bytesOf(data + "/" + name);
+    core::SampleControls c;
+    SampleReadResult result = files::readSampleXml(data + "/" + name, c, false);
+    ASSERT_FALSE(result.failed()) << name;
+    EXPECT_TRUE(result.messages.empty()) << name;
+    EXPECT_EQ(files::sampleFileText(c, name == std::string("raw_sample.csd") ? "A&B.csd" : "freq.csd", "1.61"), original)
+        << name;
+  }
+}
+
+TEST(XmlSampleReader, FillsTheControlsOfARawSample) {
+  core::SampleControls c;
+  SampleReadResult result = files::readSampleXml(data + "/raw_sample.csd", c, false);
+  core::SampleControls expected = fixtures::rawSample();
+  expected.binsbox = c.binsbox;  // the Open workflow sets it from the scale value
+  EXPECT_EQ(c.lengths, expected.lengths);
+  EXPECT_EQ(c.lengths2, expected.lengths2);
+  EXPECT_EQ(c.Model_Dim, expected.Model_Dim);
+  EXPECT_EQ(c.notes, expected.notes);
+  EXPECT_EQ((std::tuple{c.FabricRadio, c.QualityFabric, c.OrientationRadio, c.roundness, c.vpa_correct, c.vpa_box,
+                        c.vesicle_percent, c.AreaMM, c.areamm2, c.Measurement}),
+            (std::tuple{2, 7, 1, 4, true, std::string("12.5"), std::string("5"), std::string("100"), std::string("50"), 0}));
+  EXPECT_EQ((std::tuple{result.ds1Count, result.ds2Count, result.frequencyRowCount, result.log10ScaleValue}),
+            (std::tuple{2, 1, 0, 3LL}));
+  EXPECT_EQ(result.errorWeighting, true);
+  EXPECT_FALSE(result.holdsFrequencyData);
+}
+
+TEST(XmlSampleReader, FillsTheControlsOfAFrequencySample) {
+  core::SampleControls c;
+  SampleReadResult result = files::readSampleXml(data + "/freq_sample.csd", c, false);
+  EXPECT_EQ(c.freq_data, fixtures::frequencySample().freq_data);
+  EXPECT_EQ(c.custom, fixtures::frequencySample().custom);
+  EXPECT_EQ(c.scale_choice, 3);
+  EXPECT_EQ(c.Measurement, 1);
+  EXPECT_EQ(c.area_freq, "20");
+  EXPECT_EQ(result.frequencyRowCount, 2);
+  EXPECT_EQ(result.errorWeighting, false);
+  EXPECT_TRUE(result.holdsFrequencyData);
+}
+
+TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
+  const std::string xml = sampleXml(
+      "<short>1.5</short><inter>NaN</inter><long> 2.0 </long><phase_vol>NaN </phase_vol><vesicle_correction>1,25</vesicle_correction>\n",
+      "<size1><area>1.000.5</area><outline><col1>2.5 </col1><col2>1.2 </col2><col3>NaN </col3><X>3 </X><Y>4.5 </Y>"
+      "<note> a.b </note></outline></size1>\n",
+      "<scale><scale_type>custom</scale_type><interval> 0.5</interval><bin_list> \"10.5\", \"5\",2.5 ,\"NaN\"</bin_list></scale>");
+  core::SampleControls comma;
+  comma.decimalSeparator = ',';
+  readText(xml, comma);
+  EXPECT_EQ(comma.Model_Dim.cell(1, 1), "1,5");
+  EXPECT_EQ(comma.Model_Dim.cell(2, 1), "");
+  EXPECT_EQ(comma.Model_Dim.cell(3, 1), "2,0");
+  EXPECT_EQ(comma.vpa_box, "");
+  EXPECT_EQ(comma.vesicle_percent, "1,25");
+  EXPECT_EQ(comma.AreaMM, "1,000.5") << "only the first point changes";
+  EXPECT_EQ(comma.int_box, "0,5");
+  for (int r = 1; const char* limit : {"10,5", "5", "2,5", ""}) EXPECT_EQ(comma.custom.cell(r++, 0), limit);
+  EXPECT_EQ(comma.lengths.cell(1, core::ColLength), "2,5");
+  EXPECT_EQ(comma.lengths.cell(1, core::ColArea), "");
+  EXPECT_EQ(comma.lengths.cell(1, core::ColY), "4,5");
+  EXPECT_EQ(comma.lengths.cell(1, core::ColNotes), " a.b") << "notes are text, less the writer's blank";
+
+  core::SampleControls point;
+  readText(xml, point);
+  EXPECT_EQ(point.Model_Dim.cell(1, 1), "1.5");
+  EXPECT_EQ(point.Model_Dim.cell(3, 1), "2.0");
+  EXPECT_EQ(point.vesicle_percent, "1.25");
+}
+
+TEST(XmlSampleReader, ReadsTheSizeScale) {
+  struct Case {
+    const char* scale;
+    int page;
+    int log2Item;
+    long long log10Value;
+  };
+  const Case cases[] = {
+      {"<scale_type>log2</scale_type><scale_val>2</scale_val>", 1, 2, 2},
+      {"<scale_type>log10</scale_type><scale_val> 6 </scale_val>", 0, 1, 6},
+      {"<scale_type>lin</scale_type><interval>5</interval>", 2, 1, 3},
+      {"<scale_type>custom</scale_type>", 3, 1, 3},
+      {"<scale_type>log2</scale_type><scale_val>7</scale_val>", 1, 1, 7},
+      {"<scale_type>other</scale_type>", 2, 1, 3},
+      {"", 2, 1, 3},
+  };
+  for (const Case& test : cases) {
+    core::SampleControls c;
+    c.scale_choice = 2;
+    SampleReadResult result = readText(sampleXml("", "<size1/>", std::string("<scale>") + test.scale + "</scale>"), c);
+    EXPECT_EQ((std::tuple{c.scale_choice, c.binsbox2, result.log10ScaleValue}), (std::tuple{test.page, test.log2Item, test.log10Value}))
+        << test.scale;
+  }
+}
+
+TEST(XmlSampleReader, TheTextOfAnElementIsItsFirstChild) {
+  core::SampleControls c;
+  readText(sampleXml("<short><![CDATA[2.5]]>9</short><inter><x>7</x>3</inter><long>4<x/>5</long>\n", "<size1/>"), c);
+  EXPECT_EQ(c.Model_Dim.cell(1, 1), "2.5");
+  EXPECT_EQ(c.Model_Dim.cell(2, 1), "") << "an element comes first";
+  EXPECT_EQ(c.Model_Dim.cell(3, 1), "4");
+  core::SampleControls notes;
+  readText(sampleXml("", "<size1/><notes>loose<li>one</li>text<li><b>x</b></li><p>two</p></notes>"), notes);
+  EXPECT_EQ(notes.notes, (std::vector<std::string>{"one", "two"})) << "text between the lines is no line";
+}
+
+TEST(XmlSampleReader, ReadsTheParameters) {
+  core::SampleControls c;
+  readText(sampleXml("<quality>15</quality><roundness> -3 </roundness><orientation>Normal</orientation>"
+                     "<vpa_correction> correct </vpa_correction><short></short>\n",
+                     "<size1/>"),
+           c);
+  EXPECT_EQ((std::tuple{c.QualityFabric, c.roundness, c.OrientationRadio, c.vpa_correct, c.Model_Dim.cell(1, 1)}),
+            (std::tuple{10, 0, 1, true, std::string("1.0")}));
+  core::SampleControls other;
+  readText(sampleXml("<orientation>X</orientation><vpa_correction>yes</vpa_correction>", "<size1/>"), other);
+  EXPECT_EQ((std::tuple{other.OrientationRadio, other.vpa_correct}), (std::tuple{0, false}));
+}
+
+TEST(XmlSampleReader, ReadsOutlinesAsTheFileOrdersThem) {
+  core::SampleControls c;
+  SampleReadResult result = readText(
+      sampleXml("", "<size1><data_type><col1>ELL_MAJOR</col1></data_type>"
+                    "<outline><col1>3 </col1><col2>3 </col2><orient>45 </orient></outline>"
+                    "<outline><col1>3 </col1><col2>2 </col2><orient>45 </orient></outline>"
+                    "<outline><col2>9 </col2><note>n </note></outline>"
+                    "<outline><col1>4 </col1></outline>"
+                    "<outline><col3>1 </col3></outline>"
+                    "</size1>"),
+      c);
+  EXPECT_EQ(c.Measurement, 2);
+  EXPECT_EQ(result.ds1Count, 3);
+  EXPECT_EQ(c.lengths.cell(1, core::ColAngle), "") << "as wide as long: no direction";
+  EXPECT_EQ(c.lengths.cell(2, core::ColAngle), "45");
+  EXPECT_EQ((std::vector{c.lengths.cell(3, 1), c.lengths.cell(3, 2), c.lengths.cell(3, 7)}), (std::vector<std::string>{"4", "9", "n"}))
+      << "an outline without a length gives its values to the next row";
+  EXPECT_EQ(c.lengths.cell(4, core::ColArea), "1");
+  EXPECT_EQ(c.lengths.cell(4, core::ColLength), "");
+}
+
+TEST(XmlSampleReader, AnUnknownKeySelectsNoMeasurement) {
+  core::SampleControls c;
+  readText(sampleXml("", "<number_area><data_type>Feret</data_type></number_area>"), c);
+  EXPECT_EQ(c.Measurement, -1);
+}
+
+TEST(XmlSampleReader, SecondFileModePutsTheFilesFirstDataSetIntoDS2) {
+  core::SampleControls source;
+  fixtures::fillOutlines(source.lengths, 120);
+  fixtures::fillOutlines(source.lengths2, 7);
+  source.AreaMM = "80";
+  source.notes = {"other file"};
+  source.roundness = 6;
+  const std::string xml = files::sampleFileText(source, "other.csd", "1.61");
+
+  core::SampleControls c;
+  c.lengths.setRow(1, {"9", "8"}, 1);
+  c.AreaMM = "12";
+  c.areamm2 = "1";
+  SampleReadResult result = readText(xml, c, true);
+  EXPECT_EQ(result.ds2Count, 120);
+  EXPECT_EQ(result.ds1Count, 0);
+  EXPECT_FALSE(result.errorWeighting.has_value());
+  EXPECT_EQ(c.lengths.cell(1, 1), "9");
+  EXPECT_EQ(c.lengths.cell(2, 1), "");
+  EXPECT_EQ(c.AreaMM, "12");
+  EXPECT_EQ(c.areamm2, "80");
+  EXPECT_EQ(c.lengths2, source.lengths) << "DS 2 of the other file is not read";
+  EXPECT_EQ(c.notes, source.notes);
+  EXPECT_EQ(c.roundness, 6);
+}
+
+TEST(XmlSampleReader, SecondFileModeLoadsFrequencyDataAndNeedsNoDataSet) {
+  core::SampleControls c;
+  SampleReadResult frequency = files::readSampleXml(data + "/freq_sample.csd", c, true);
+  EXPECT_FALSE(frequency.failed());
+  EXPECT_EQ(frequency.errorWeighting, false);
+  EXPECT_EQ(c.freq_data.cell(1, 0), "10");
+  core::SampleControls empty;
+  EXPECT_FALSE(readText(sampleXml("", ""), empty, true).failed());
+}
+
+TEST(XmlSampleReader, ReportsWhatAFileLacks) {
+  struct Case {
+    std::string xml;
+    ReadOutcome outcome;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"<CSD_data><scale/><size1/></CSD_data>", ReadOutcome::Incomplete, "The file has no sample_data element"},
+      {"<CSD_data><sample_data><short>2</short></sample_data></CSD_data>", ReadOutcome::Incomplete, "The file has no fabric element"},
+      {"<CSD_data><sample_data><fabric></fabric></sample_data></CSD_data>", ReadOutcome::Incomplete, "The file has no fabric element"},
+      {"<CSD_data><sample_data><fabric>M</fabric></sample_data><size1/></CSD_data>", ReadOutcome::Incomplete,
+       "The file has no scale element"},
+      {sampleXml("", ""), ReadOutcome::Incomplete, "The file has no size1 or number_area element"},
+      {sampleXml("<quality>high</quality>", "<size1/>"), ReadOutcome::Incomplete,
+       "The quality element of the file is not a whole number: 'high'"},
+      {sampleXml("<roundness>2.5</roundness>", "<size1/>"), ReadOutcome::Incomplete,
+       "The roundness element of the file is not a whole number: '2.5'"},
+      {sampleXml("", "<size1/>", "<scale><scale_val>x</scale_val></scale>"), ReadOutcome::Incomplete,
+       "The scale_val element of the file is not a whole number: 'x'"},
+      {"<CSD_data><sample_data>", ReadOutcome::NotParsed,
+       "The file \"s.csd\" is not a readable sample file: Start-end tags mismatch at byte 22"},
+      {"", ReadOutcome::NotParsed, "The file \"s.csd\" is not a readable sample file: No document element found at byte 0"},
+  };
+  for (const Case& test : cases) {
+    core::SampleControls c;
+    SampleReadResult result = readText(test.xml, c);
+    EXPECT_EQ(result.outcome, test.outcome) << test.xml;
+    EXPECT_EQ(result.messages, (std::vector<files::FileMessage>{{files::MessageKind::Error, test.message}})) << test.xml;
+  }
+}
+
+TEST(XmlSampleReader, KeepsWhatWasReadBeforeAFailure) {
+  core::SampleControls c;
+  readText("<CSD_data><notes><li>kept</li></notes><sample_data><short>2</short></sample_data></CSD_data>", c);
+  EXPECT_EQ(c.notes, std::vector<std::string>{"kept"});
+  EXPECT_EQ(c.Model_Dim.cell(1, 1), "2");
+}
+
+TEST(XmlSampleReader, ExpandsOnlyThePredefinedEntities) {
+  const std::string xml =
+      "<?xml version=\"1.0\"?>\n<!DOCTYPE CSD_data [<!ENTITY big \"0123456789\"><!ENTITY x \"&big;&big;\">]>\n"
+      "<CSD_data><sample_data><fabric>L</fabric></sample_data><scale/><size1><outline><col1>2 </col1>"
+      "<note>&x;&amp;&#65;</note></outline></size1><notes><li>R&amp;amp;D</li><li>&lt;</li></notes></CSD_data>";
+  core::SampleControls c;
+  SampleReadResult result = readText(xml, c);
+  EXPECT_FALSE(result.failed());
+  EXPECT_EQ(c.lengths.cell(1, core::ColNotes), "&x;&A");
+  EXPECT_EQ(c.notes, (std::vector<std::string>{"R&amp;D", "<"}));
+}
+
+}  // namespace
