@@ -91,22 +91,27 @@ std::vector<ValidationRow> runValidation(const ValidationOptions& options,
   return rows;
 }
 
-std::string validationTable(const std::vector<ValidationRow>& rows) {
-  std::string table =
-      "shape                  method       draws   slope %         intercept       volume %        error bars\n"
-      "                                            mean   spread   mean   spread   mean   spread   hold truth\n";
-  for (const ValidationRow& r : rows) {
-    table += formatted("%-22s %-12s %5d", r.shape.c_str(), core::correctionCaption(r.method), r.fitted);
-    if (r.fitted > 0) {
-      table += formatted("   %+6.1f %6.1f   %+6.2f %6.2f   %+6.1f %6.1f", 100 * r.slope.mean, 100 * r.slope.spread,
-                         r.intercept.mean, r.intercept.spread, 100 * r.volume.mean, 100 * r.volume.spread);
-      if (r.intervalsWithErrorBars > 0)
-        table += formatted("   %3.0f %% of %d", 100.0 * r.errorBarsHoldingTruth / r.intervalsWithErrorBars,
-                           r.intervalsWithErrorBars);
-    }
-    if (r.unfitted > 0) table += formatted("   (%d without a fit)", r.unfitted);
-    table += "\n";
+std::string validationTableHeader() {
+  return "shape                  method       draws   slope %         intercept       volume %        error bars\n"
+         "                                            mean   spread   mean   spread   mean   spread   hold truth\n";
+}
+
+std::string validationTableRow(const ValidationRow& r) {
+  std::string line = formatted("%-22s %-12s %5d", r.shape.c_str(), core::correctionCaption(r.method), r.fitted);
+  if (r.fitted > 0) {
+    line += formatted("   %+6.1f %6.1f   %+6.2f %6.2f   %+6.1f %6.1f", 100 * r.slope.mean, 100 * r.slope.spread,
+                      r.intercept.mean, r.intercept.spread, 100 * r.volume.mean, 100 * r.volume.spread);
+    if (r.intervalsWithErrorBars > 0)
+      line += formatted("   %3.0f %% of %d", 100.0 * r.errorBarsHoldingTruth / r.intervalsWithErrorBars,
+                        r.intervalsWithErrorBars);
   }
+  if (r.unfitted > 0) line += formatted("   (%d without a fit)", r.unfitted);
+  return line + "\n";
+}
+
+std::string validationTable(const std::vector<ValidationRow>& rows) {
+  std::string table = validationTableHeader();
+  for (const ValidationRow& r : rows) table += validationTableRow(r);
   return table;
 }
 

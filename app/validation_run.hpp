@@ -48,7 +48,10 @@ std::vector<ValidationRow> runValidation(const ValidationOptions& options,
 
 // The table: deviations in percent (slope as the characteristic length, volume) and ln
 // units (intercept), mean and spread over the draws, and the share of the intervals whose
-// error bars hold the truth.
+// error bars hold the truth. The header and one row can be had on their own, to show the
+// rows as they are done.
 std::string validationTable(const std::vector<ValidationRow>& rows);
+std::string validationTableHeader();
+std::string validationTableRow(const ValidationRow& row);
 
 }  // namespace app

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "app/main_controller.hpp"
 #include "app/scripted_host.hpp"
@@ -26,6 +28,11 @@ struct Calculate : ::testing::Test {
     int row = 1;
     for (double size : sizes)
       for (int copy = 0; copy < 3; ++copy) w.lengths.set(row++, 1, std::to_string(size * (1 + copy * 0.01)));
+  }
+  void enterFrequencyData(const std::vector<std::array<const char*, 2>>& rows) {
+    w.rawfreq = PageFrequency;
+    w.area_freq = "10";
+    for (size_t r = 0; r < rows.size(); ++r) w.freq_data.setRow(static_cast<int>(r + 1), {rows[r][0], rows[r][1]});
   }
   int selectedCount() const {
     int n = 0;
@@ -72,10 +79,7 @@ TEST_F(Calculate, ErrorVariantsOnlyWithTheFirstRawPage) {
 }
 
 TEST_F(Calculate, FrequencyData) {
-  w.rawfreq = PageFrequency;
-  w.area_freq = "10";
-  const char* rows[][2] = {{"4", "2"}, {"2", "6"}, {"1", "9"}, {"0.5", ""}};
-  for (int r = 0; r < 4; ++r) w.freq_data.setRow(r + 1, {rows[r][0], rows[r][1]});
+  enterFrequencyData({{"4", "2"}, {"2", "6"}, {"1", "9"}, {"0.5", ""}});
   c.CPDClick();
   EXPECT_TRUE(c.calc.calculationCompleted);
   EXPECT_EQ(w.CSDData.cell(1, 1), "4");
@@ -186,10 +190,7 @@ TEST_F(Calculate, FullKernelFillsTheSameResults) {
 
 TEST_F(Calculate, FullKernelRefusesNegativeFrequencyData) {
   w.CorrectionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
-  w.rawfreq = PageFrequency;
-  w.area_freq = "10";
-  const char* rows[][2] = {{"4", "2"}, {"2", "-6"}, {"1", "9"}, {"0.5", ""}};
-  for (int r = 0; r < 4; ++r) w.freq_data.setRow(r + 1, {rows[r][0], rows[r][1]});
+  enterFrequencyData({{"4", "2"}, {"2", "-6"}, {"1", "9"}, {"0.5", ""}});
   c.CPDClick();
   EXPECT_FALSE(c.calc.calculationCompleted);
   ASSERT_EQ(host.messages.size(), 1u);

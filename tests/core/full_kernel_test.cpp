@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/random_source.hpp"
+#include "statistics.hpp"
 #include "core/section_kernel.hpp"
 
 using namespace core;
@@ -66,16 +67,6 @@ std::vector<double> sectionsOfExponentialCsd(const CubeSample& s, double n0, dou
   return y;
 }
 
-double poisson(double mean, RandomSource& random) {
-  const double limit = std::exp(-mean);
-  double product = random.next();
-  int k = 0;
-  while (product > limit) {
-    product *= random.next();
-    ++k;
-  }
-  return k;
-}
 
 }  // namespace
 
@@ -107,7 +98,7 @@ struct CountedSample : CubeSample {
     std::vector<double> y = sectionsOfExponentialCsd(*this, 1, 1);
     double total = 0;
     for (double v : y) total += v;
-    for (double& v : y) v = poisson(v / total * 1500, random) / AREA;
+    for (double& v : y) v = testing_statistics::poissonCount(v / total * 1500, random) / AREA;
     setNumbersPerArea(y);
   }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/random_source.hpp"
+#include "statistics.hpp"
 
 using namespace core;
 
@@ -50,16 +51,6 @@ std::vector<double> exponentialClasses(int classes, double scale) {
   return x;
 }
 
-double poisson(double mean, RandomSource& random) {
-  const double limit = std::exp(-mean);
-  double product = random.next();
-  int k = 0;
-  while (product > limit) {
-    product *= random.next();
-    ++k;
-  }
-  return k;
-}
 
 double squaredLogError(const std::vector<double>& x, const std::vector<double>& truth) {
   double sum = 0;
@@ -143,7 +134,7 @@ TEST(PoissonEm, AkaikesCriterionStopsBeforeTheNoiseIsFitted) {
   double aicError = 0, convergedError = 0;
   for (int d = 0; d < draws; ++d) {
     std::vector<double> y;
-    for (double e : expected) y.push_back(poisson(area * e, random) / area);
+    for (double e : expected) y.push_back(testing_statistics::poissonCount(area * e, random) / area);
     const Start start = ownBinStart(K, y, 0.5);
     PoissonEm em(classes + 1, classes);
     em.start(K, y, area, start.x, start.J);
