@@ -2,6 +2,7 @@
 // One operation per window event, over the window state, through the Host.
 #include "app/calculation_state.hpp"
 #include "app/host.hpp"
+#include "app/settings.hpp"
 #include "app/window_state.hpp"
 #include "core/regression.hpp"
 #include "core/results_context.hpp"
@@ -53,6 +54,29 @@ class MainController {
   void openFromCommandLine(const std::string& argument);
   void Save_fileClick();
   void ClearButMainClick();
+
+  // Start and close of the main window.
+  AppSettings FormCreate(const SettingsStore& settings, int screenWidth, int screenHeight);
+  void FormShow(const std::vector<std::string>& arguments);
+  void FormClose(SettingsStore& settings, const WindowBounds& bounds);
+
+  // Events of the input controls.
+  void sampleEdited();  // any edit that only marks the sample as changed
+  void FabricRadioClick();
+  void QualityFabricChange();
+  void lengthsSetEditText();  // a typed edit in lengths, lengths2, freq_data or custom
+
+  // Commands of the grids; current rows are those of the grid worked on.
+  void copydataClick(const TextGrid& grid);
+  void Copyalldata1Click(const TextGrid& grid);
+  void copy_LWClick(const TextGrid& grid);
+  void Paste1Click(TextGrid& grid, int row, int column);
+  void cleardataClick(TextGrid& grid, int& currentRow);
+  void MenuItem1Click(TextGrid& grid, int topRow, int bottomRow, int& currentRow);
+  void lengthsHeaderClick(TextGrid& grid, int column, int& currentRow);
+  void lp1Click();
+  void lp2Click();
+  void LMDSpeedButton1Click();
 
  private:
   friend struct CalculateRun;

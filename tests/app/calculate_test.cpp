@@ -160,6 +160,25 @@ TEST_F(Calculate, AfterClearASelectClickHasNothingToRederive) {
   EXPECT_TRUE(w.ResultsGrid.cell(1, 0).empty());
 }
 
+TEST_F(Calculate, PhaseAbundanceWithoutSelectedVolumeStopsAndKeepsTheResults) {
+  w.vpa_correct = true;
+  w.vpa_box = "5";
+  w.scale_choice = 3;  // the largest interval, 5 to 10, holds no crystal
+  w.custom.setRow(1, {"10"});
+  w.custom.setRow(2, {"5"});
+  w.custom.setRow(3, {"1"});
+  w.custom.setRow(4, {"0.2"});
+  c.CPDClick();
+  ASSERT_TRUE(c.calc.calculationCompleted);
+  TextGrid results = w.ResultsGrid;
+  // Leave only the empty interval selected: no volume to scale.
+  for (int r = 1; r <= 50; ++r) w.CSDData.set(r, 5, "0");
+  c.CSDDataCheckboxToggled(5, 1, true);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
+  EXPECT_EQ(w.ResultsGrid, results);
+}
+
 TEST_F(Calculate, FullKernelFillsTheSameResults) {
   c.CPDClick();
   const core::IntervalTable standard = c.calc.table;

@@ -1,0 +1,128 @@
+#include "app/grid_editing.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/intake.hpp"
+#include "core/number_text.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr const char* Tab = "\t";
+constexpr const char* LineEnd = "\r\n";
+
+}  // namespace
+
+std::string tableText(const TextGrid& grid, int keyColumn) {
+  std::string text;
+  for (int r = 0; r < grid.rows() && !grid.empty(r, keyColumn); ++r) {
+    for (int c = 0; c < grid.columns(); ++c) (text += grid.cell(r, c)) += Tab;
+    text += LineEnd;
+  }
+  return text;
+}
+
+std::string lengthWidthText(const TextGrid& grid) {
+  std::string text;
+  for (int r = 0; r < grid.rows() && !grid.empty(r, core::ColLength); ++r)
+    text += grid.cell(r, core::ColLength) + Tab + grid.cell(r, core::ColWidth) + LineEnd;
+  return text;
+}
+
+std::string blockText(const TextGrid& grid, int top, int left, int bottom, int right) {
+  std::string text;
+  for (int r = top; r <= bottom; ++r) {
+    for (int c = left; c <= right; ++c) (text += grid.cell(r, c)) += Tab;
+    text += LineEnd;
+  }
+  return text;
+}
+
+void pasteText(TextGrid& grid, int row, int column, std::string_view text) {
+  if (core::isBlank(text)) return;
+  int r = row, c = column;
+  size_t i = 0;
+  while (true) {
+    size_t end = text.find_first_of("\t\r\n", i);
+    if (end == std::string_view::npos) end = text.size();
+    grid.set(r, c, std::string(text.substr(i, end - i)));
+    if (end == text.size()) return;
+    if (text[end] == '\t') {
+      ++c;
+      i = end + 1;
+      continue;
+    }
+    i = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    if (i == text.size()) return;  // a final line break writes nothing more
+    c = column;
+    ++r;
+  }
+}
+
+void sortOutlineRows(TextGrid& grid, int clickedColumn, char sep) {
+  using namespace core;
+  // Width, Area, Angle and the centres count when row 1 has them; an Angle column comes
+  // with the positions even when the first outline has no angle.
+  std::vector<int> numeric = {0, ColLength};
+  for (int c : {ColWidth, ColArea, ColAngle, ColX, ColY})
+    if (!grid.empty(1, c) || (c == ColAngle && !grid.empty(1, ColX))) numeric.push_back(c);
+
+  int n = 0;
+  while (n + 1 < grid.rows() && !grid.empty(n + 1, ColLength)) ++n;
+
+  // values[c][k] is the single-precision number of column c in row k + 1.
+  std::vector<std::vector<float>> values(ColNotes);
+  for (int c : numeric) {
+    values[static_cast<size_t>(c)].resize(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+      const std::string& text = grid.cell(k + 1, c);
+      float v = c == ColAngle && text.empty() ? -1.0f : static_cast<float>(requireNumber(text, sep));
+      values[static_cast<size_t>(c)][static_cast<size_t>(k)] = v;
+    }
+  }
+  const int keyColumn = clickedColumn >= ColLength && clickedColumn <= ColY ? clickedColumn
+                        : clickedColumn == 0                                  ? 0
+                                                                              : ColLength;
+  // An absent key column orders nothing: every key is the same.
+  if (values[static_cast<size_t>(keyColumn)].empty()) values[static_cast<size_t>(keyColumn)].resize(static_cast<size_t>(n));
+  const std::vector<float>& key = values[static_cast<size_t>(keyColumn)];
+
+  // Binary insertion, stable: an equal key goes after the keys already placed.
+  std::vector<int> order;
+  order.reserve(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    auto place = std::upper_bound(order.begin(), order.end(), key[static_cast<size_t>(k)],
+                                  [&](float v, int placed) { return v < key[static_cast<size_t>(placed)]; });
+    order.insert(place, k);
+  }
+
+  std::vector<std::string> notes(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) notes[static_cast<size_t>(k)] = grid.cell(k + 1, ColNotes);
+  for (int k = 0; k < n; ++k) {
+    const int from = order[static_cast<size_t>(k)];
+    for (int c : numeric) {
+      float v = values[static_cast<size_t>(c)][static_cast<size_t>(from)];
+      grid.set(k + 1, c, c == ColAngle && v < 0 ? std::string() : formatGeneral(v, 6, sep));
+    }
+    grid.set(k + 1, ColNotes, std::move(notes[static_cast<size_t>(from)]));
+  }
+}
+
+void deleteRows(TextGrid& grid, int top, int bottom) {
+  top = std::max(top, 1);
+  for (int k = top; k <= bottom && top < grid.rows(); ++k) grid.deleteRow(top);
+}
+
+int firstRowWithoutLength(const TextGrid& grid) {
+  int r = 1;
+  while (!grid.empty(r, core::ColLength) && r < grid.rows() - 1) ++r;
+  return r;
+}
+
+void loadSizeIntervals(TextGrid& custom, const std::array<std::string, 50>& captions) {
+  for (int r = 1; r <= 50; ++r) custom.set(r, 0, captions[static_cast<size_t>(r - 1)]);
+}
+
+}  // namespace app

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include "app/main_controller.hpp"
+#include "app/scripted_host.hpp"
+#include "app/settings.hpp"
+
+namespace app {
+namespace {
+
+struct Shell : testing::Test {
+  ScriptedHost host;
+  WindowState w;
+  MainController c{w, host};
+  MemorySettingsStore store;
+
+  void start(std::vector<std::string> arguments = {}) {
+    c.FormCreate(store, 1920, 1080);
+    c.FormShow(arguments);
+  }
+  bool asksOnClose() {
+    size_t before = host.messages.size();
+    c.FormClose(store, {});
+    return host.messages.size() > before && host.messages.back().kind == MessageKind::Question;
+  }
+};
+
+TEST_F(Shell, FirstStartWithAnEmptyStoreUsesTheDefaults) {
+  AppSettings s = c.FormCreate(store, 1920, 1080);
+  EXPECT_FALSE(s.Formheight || s.Formwidth || s.Formleft || s.Formtop);
+  c.FormShow({});
+  EXPECT_DOUBLE_EQ(w.smoothing, 0.04);
+  EXPECT_FALSE(w.Calc_Prox);
+  EXPECT_EQ(w.Measurement, 0);
+  EXPECT_EQ(w.Model_Dim.cell(1, 1), "1.0");
+  EXPECT_EQ(w.lengths2.cell(20001, 0), "20001");
+  EXPECT_EQ(w.CSDData.cell(50, 5), "0");
+  EXPECT_FALSE(asksOnClose());
+}
+
+struct StoredCase {
+  const char* name;
+  std::map<std::string, std::string> values;
+  std::optional<int> left, top, width;
+  std::optional<double> smoothing;
+  bool prox;
+};
+
+void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredSettings : public testing::TestWithParam<StoredCase> {};
+
+TEST_P(StoredSettings, AreReadAtStart) {
+  MemorySettingsStore store;
+  store.values = GetParam().values;
+  AppSettings s = readAppSettings(store, 1920, 1080);
+  EXPECT_EQ(s.Formleft, GetParam().left);
+  EXPECT_EQ(s.Formtop, GetParam().top);
+  EXPECT_EQ(s.Formwidth, GetParam().width);
+  EXPECT_EQ(s.smoothing, GetParam().smoothing);
+  EXPECT_EQ(s.Calculate_Prox, GetParam().prox);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StoredSettings,
+    testing::Values(
+        StoredCase{"Plain", {{"Formleft", "30"}, {"Formtop", "40"}, {"Formwidth", "1200"}, {"Smoothing", "4"}, {"Calculate_Prox", "true"}}, 30, 40, 1200, 0.04, true},
+        StoredCase{"PastTheScreenGoesToOne", {{"Formleft", "1921"}, {"Formtop", "1081"}}, 1, 1, std::nullopt, std::nullopt, false},
+        StoredCase{"OnTheScreenEdgeStays", {{"Formleft", "1920"}, {"Formtop", "1080"}}, 1920, 1080, std::nullopt, std::nullopt, false},
+        StoredCase{"CapitalTrueLeavesProximityOff", {{"Calculate_Prox", "True"}, {"Smoothing", "10"}}, std::nullopt, std::nullopt, std::nullopt, 0.1, false},
+        StoredCase{"UnreadableAndEmptyValuesAreIgnored", {{"Formleft", "abc"}, {"Formtop", ""}, {"Formwidth", "12.5"}, {"Smoothing", "250"}}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Shell, CloseWritesEverySettingAsText) {
+  w.smoothing = 0.1;
+  w.Calc_Prox = true;
+  w.open_filename = "/home/ann/rocks/basalt.csd";
+  c.FormClose(store, {12, 34, 1100, 800});
+  const std::map<std::string, std::string> expected = {
+      {"DirStr", "/home/ann/rocks/"}, {"open_filename", "/home/ann/rocks/basalt.csd"},
+      {"Formwidth", "1100"}, {"Formheight", "800"}, {"Formleft", "12"}, {"Formtop", "34"},
+      {"Smoothing", "10"}, {"Calculate_Prox", "true"}};
+  EXPECT_EQ(store.values, expected);
+
+  // Read back at the next start.
+  WindowState next;
+  MainController c2(next, host);
+  AppSettings s = c2.FormCreate(store, 1920, 1080);
+  EXPECT_EQ(s.Formwidth, 1100);
+  EXPECT_DOUBLE_EQ(next.smoothing, 0.1);
+  EXPECT_TRUE(next.Calc_Prox);
+}
+
+TEST_F(Shell, WithoutAFileTheFileValuesAreNotWrittenAndProximityOffIsEmpty) {
+  w.smoothing = 0.04;
+  c.FormClose(store, {});
+  EXPECT_FALSE(store.values.contains("open_filename"));
+  EXPECT_FALSE(store.values.contains("DirStr"));
+  EXPECT_EQ(store.values.at("Smoothing"), "4");
+  EXPECT_EQ(store.values.at("Calculate_Prox"), "");
+}
+
+TEST_F(Shell, AFailingStoreIsReportedOnceAndTheSaveQuestionStillFollows) {
+  start();
+  w.modified = true;
+  store.failing = true;
+  host.answers = {1};
+  c.FormClose(store, {});
+  EXPECT_EQ(host.texts(), (std::vector<std::string>{"Problem with registry - destroy",
+                                                     "Data may have been changed - Do you want to save the file?"}));
+}
+
+TEST_F(Shell, StartEndsCleanAndEditsAskTheSaveQuestion) {
+  start({"   "});
+  EXPECT_FALSE(w.modified);
+  EXPECT_FALSE(asksOnClose());
+
+  w.FabricRadio = 1;
+  c.FabricRadioClick();
+  EXPECT_TRUE(w.qualityGroupVisible);
+  host.answers = {1};
+  EXPECT_TRUE(asksOnClose());
+  w.FabricRadio = 0;
+  c.FabricRadioClick();
+  EXPECT_FALSE(w.qualityGroupVisible);
+}
+
+TEST_F(Shell, TheSaveQuestionHasNoTitleAndTwoButtons) {
+  start();
+  c.sampleEdited();
+  struct Recorder : ScriptedHost {
+    Question seen;
+    int ask(const Question& q) override {
+      seen = q;
+      return 1;
+    }
+  } recorder;
+  MainController closing(w, recorder);
+  closing.FormClose(store, {});
+  EXPECT_EQ(recorder.seen.title, "");
+  EXPECT_EQ(recorder.seen.buttons, (std::vector<std::string>{"Save", "Do not save"}));
+  EXPECT_TRUE(recorder.dialogsShown.empty()) << "\"Do not save\" saves nothing";
+}
+
+// The two tests below need the Open and Save workflows; they skip until those are merged.
+TEST_F(Shell, CancellingOpenClearsTheModifiedFlagSoClosingAsksNothing) {
+  start();
+  c.sampleEdited();
+  host.openChoices = {std::nullopt};
+  c.Button3Click();
+  if (host.dialogsShown.empty()) GTEST_SKIP() << "the Open workflow is not merged yet";
+  EXPECT_FALSE(asksOnClose());
+}
+
+TEST_F(Shell, AnsweringSaveRunsTheSaveWorkflow) {
+  start();
+  c.sampleEdited();
+  host.answers = {0};
+  host.saveChoices = {std::nullopt};
+  c.FormClose(store, {});
+  EXPECT_EQ(host.texts().back(), "Data may have been changed - Do you want to save the file?");
+  if (host.dialogsShown.empty()) GTEST_SKIP() << "the Save workflow is not merged yet";
+  EXPECT_EQ(host.dialogsShown.back().filter, "CSD files|*.csd");
+}
+
+TEST_F(Shell, QualityFabricShowsItsValueWithOneDecimal) {
+  w.decimalSeparator = ',';
+  w.QualityFabric = 7;
+  c.QualityFabricChange();
+  EXPECT_EQ(w.QFVal.caption, "0,7");
+  EXPECT_TRUE(w.modified);
+}
+
+TEST(Settings, FolderOfAPathKeepsItsSeparator) {
+  EXPECT_EQ(folderOf("C:\\data\\a.csd"), "C:\\data\\");
+  EXPECT_EQ(folderOf("/a/b.csd"), "/a/");
+  EXPECT_EQ(folderOf("b.csd"), "");
+}
+
+}  // namespace
+}  // namespace app

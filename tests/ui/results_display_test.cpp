@@ -1,0 +1,129 @@
+// The result pages show whatever the window state and the calculation state hold:
+// chart series with gaps and error bars, the regression strip, the outline pictures.
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+#include "message_boxes.hpp"
+#include "ui/form1.hpp"
+
+namespace {
+
+int blueOutlinePixels(const QImage& image) {
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.blue() > 150 && c.red() < 120 && c.green() < 120) ++count;
+    }
+  return count;
+}
+
+}  // namespace
+
+class ResultsDisplayTest : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<ui::Form1> form;
+  app::WindowState& w() { return form->state(); }
+  ui::ResultsPage& results() { return *form->results; }
+
+ private slots:
+  void init() {
+    form = std::make_unique<ui::Form1>(std::vector<std::string>{}, std::make_unique<app::MemorySettingsStore>());
+    form->resize(1200, 800);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::qWait(20);
+    form->PageControl1->setCurrentIndex(1);
+  }
+  void cleanup() { form.reset(); }
+
+  void chartsShowTheSeriesWithGapsAndErrorBars() {
+    app::Charts& charts = w().charts;
+    charts.visible = true;
+    charts.semi_log_data.add(2.0, 3.0);
+    charts.semi_log_data.addGap();
+    charts.semi_log_data.add(1.0, 5.0);
+    charts.semi_log_errors.bars = {{2.0, 2.5, 3.5, 3, 3, false}, {1.0, 4.0, 5.5, 5, 5, true}};
+    charts.semi_log_line.add(1.0, 5.2);
+    charts.semi_log_line.add(2.0, 2.9);
+    charts.pd_hist_data.add(4, 0);
+    charts.pd_hist_data.add(4, 10);
+    charts.pd_hist_data.add(2, 0);
+    form->refresh();
+    ui::Chart* semi_log = results().semi_log;
+    QVERIFY(semi_log->isVisible());
+    auto* data = qobject_cast<QCPCurve*>(semi_log->plottable(0));
+    QCOMPARE(data->dataCount(), 3);
+    QVERIFY(std::isnan(data->data()->at(1)->key));
+    QCOMPARE(qobject_cast<QCPCurve*>(semi_log->plottable(1))->dataCount(), 3);  // one black bar and its break
+    QCOMPARE(qobject_cast<QCPCurve*>(semi_log->plottable(2))->dataCount(), 3);  // one red bar
+    QCPAbstractPlottable* line = semi_log->plottable(3);
+    QVERIFY(!line->visible());
+    QVERIFY(!results().regress_table->isVisible());
+    QCOMPARE(semi_log->xAxis->range().lower, 0.0);
+
+    results().graphs1->setCurrentIndex(app::PageHistogram);
+    QCOMPARE(qobject_cast<QCPCurve*>(results().pd_hist->plottable(0))->dataCount(), 5);  // a corner before each step
+
+    results().graphs1->setCurrentIndex(app::PageClassic);
+    QTest::mouseClick(results().regline, Qt::LeftButton, {}, QPoint(8, results().regline->height() / 2));
+    QVERIFY(w().regline);
+    QVERIFY(line->visible());
+    QVERIFY(results().regress_table->isVisible());
+    QCOMPARE(results().regress_table->height(), 90);
+  }
+
+  void lognormalAxisIsFixed() {
+    w().charts.visible = true;
+    w().charts.lognormal_data.add(-1, -2.5);
+    w().charts.lognormal_data.add(1, 2.5);
+    form->refresh();
+    QCOMPARE(results().lognormal->yAxis->range().lower, -3.0);
+    QCOMPARE(results().lognormal->yAxis->range().upper, 3.0);
+  }
+
+  void outlinePicturesDrawTheOutlinesInASquare() {
+    core::DataSetDistribution& d = form->controller().calc.distribution[0];
+    d.positions[1] = {10, 4, 20, 20, 3, 30};
+    d.positions[2] = {6, 3, 60, 40, 2, 120};
+    d.kept = 2;
+    d.box = {0, 100, 0, 50};
+    d.drawScale = 4.4f;
+    w().simple_view_visible = true;
+    results().graphs1->setCurrentIndex(app::PageDistribution);
+    form->refresh();
+    QTest::qWait(20);
+    ui::OutlineView* view = results().simple_view;
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->width(), view->height());
+    QVERIFY(view->width() > 100);
+    QCOMPARE(results().size_label1->text(), QString("Dimensions estimated from outline data. Width = 100.0000 Height = 50.0000"));
+    QVERIFY(blueOutlinePixels(view->grab().toImage()) > 20);
+    QVERIFY(!results().simple_view2->isVisible());
+  }
+
+  void theProximityPageIsReachedFromTheDistributionPage() {
+    QTabWidget* pages = results().graphs1;
+    const int hidden = pages->count() - 1;
+    QVERIFY(!pages->isTabVisible(hidden));
+    QList<QAction*> actions = results().dist_grid->actions();
+    auto item = std::find_if(actions.begin(), actions.end(),
+                             [](QAction* a) { return a->text() == "Random distribution of equivalent circles"; });
+    QVERIFY(item != actions.end());
+    (*item)->trigger();
+    QVERIFY(pages->isTabVisible(hidden));
+    QCOMPARE(pages->currentIndex(), hidden);
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTest::qWait(20);
+    QTest::mouseClick(results().Calc_Prox, Qt::LeftButton, {}, QPoint(8, results().Calc_Prox->height() / 2));
+    QVERIFY(w().Calc_Prox);
+    QVERIFY(w().modified);
+  }
+};
+
+QTEST_MAIN(ResultsDisplayTest)
+#include "results_display_test.moc"

@@ -1,0 +1,36 @@
+#pragma once
+// A chart of the result pages: a cream plot area on white, axis titles, no zooming, and
+// series drawn from the window state's chart data (a NaN point breaks a line).
+#include <qcustomplot.h>
+
+#include "core/series.hpp"
+
+namespace ui {
+
+class Chart : public QCustomPlot {
+  Q_OBJECT
+
+ public:
+  Chart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent = nullptr);
+
+  enum class Points { None, RedCircles, Circles, Crosses };
+  // A polyline in the given colour; points drawn as asked.
+  QCPCurve* addLine(const QColor& colour, Points points, const QString& name = {});
+  static void show(QCPCurve* curve, const core::LineSeries& series);
+
+  // Axis ranges from the shown data, with a margin; lowerX/lowerY fix the start of an axis.
+  void fitAxes(std::optional<double> lowerX = {}, std::optional<double> lowerY = {});
+};
+
+// The lognormal chart writes its probability labels beside the axis after each drawing.
+class LognormalChart : public Chart {
+  Q_OBJECT
+
+ public:
+  LognormalChart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,247 @@
+#include "ui/form1.hpp"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/hints.hpp"
+#include "ui/qt_settings_store.hpp"
+
+namespace ui {
+
+QIcon programIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 40, 140), 2));
+  p.setBrush(QColor(170, 170, 255));
+  p.drawPolygon(QPolygon({QPoint(3, 10), QPoint(20, 3), QPoint(29, 14), QPoint(26, 27), QPoint(8, 29)}));
+  p.setPen(QPen(Qt::red, 2));
+  p.drawLine(5, 18, 27, 18);
+  return QIcon(pixmap);
+}
+
+Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings)
+    : settings_(settings ? std::move(settings) : std::make_unique<QtSettingsStore>()), arguments_(std::move(arguments)) {
+  setWindowTitle("Granostereolab");
+  setWindowIcon(programIcon());
+  setMinimumSize(1000, 700);
+  w.decimalSeparator = QLocale().decimalPoint().front().toLatin1();
+  if (w.decimalSeparator == 0) w.decimalSeparator = '.';
+
+  ProgressBar1 = new QProgressBar;
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setMaximumWidth(160);
+  buildToolBar();
+  host_ = std::make_unique<QtHost>(this, ProgressBar1, progressShown_);
+  controller_ = std::make_unique<app::MainController>(w, *host_);
+  connect(host_.get(), &QtHost::busyChanged, this, [this](bool busy) { setOperationsEnabled(!busy || !controller_->calc.running); });
+
+  Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
+  input = new InputPage(*controller_, dispatch);
+  results = new ResultsPage(*controller_, dispatch);
+  PageControl1 = new QTabWidget;
+  PageControl1->addTab(input, "Data input");
+  PageControl1->addTab(results, "Results");
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { w.PageControl1 = page; });
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(6, 2, 6, 0);
+  layout->setSpacing(2);
+  layout->addWidget(buildBanner());
+  layout->addWidget(PageControl1, 1);
+  setCentralWidget(central);
+  statusBar()->setSizeGripEnabled(true);
+
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    auto* tray = new QSystemTrayIcon(programIcon(), this);
+    tray->setToolTip("Test");
+    tray->show();
+  }
+  qApp->installEventFilter(this);
+
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                         : QRect(0, 0, 1920, 1080);
+  resize(1000, 700);
+  move(screen.center() - rect().center());
+  try {
+    applyStoredBounds(controller_->FormCreate(*settings_, screen.width(), screen.height()));
+  } catch (const std::exception& e) {
+    host_->showMessage(app::MessageKind::Error, e.what());
+  }
+  refresh();
+}
+
+// The pages refer to the window state, so they go before the state does.
+Form1::~Form1() {
+  qApp->removeEventFilter(this);
+  delete takeCentralWidget();
+}
+
+void Form1::applyStoredBounds(const app::AppSettings& stored) {
+  resize(stored.Formwidth.value_or(width()), stored.Formheight.value_or(height()));
+  move(stored.Formleft.value_or(x()), stored.Formtop.value_or(y()));
+}
+
+QToolButton* Form1::toolButton(const QString& caption, const std::string& hint, QIcon icon) {
+  auto* button = new QToolButton;
+  button->setText(caption);
+  button->setIcon(icon);
+  button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+  button->setAutoRaise(true);
+  if (!hint.empty()) setHint(button, hint);
+  return button;
+}
+
+void Form1::buildToolBar() {
+  QToolBar* bar = addToolBar("Tools");
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setIconSize(QSize(20, 20));
+  bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  QStyle* s = style();
+  openfilebut = toolButton("&Open", "|Open an existing file", s->standardIcon(QStyle::SP_DialogOpenButton));
+  Save_file = toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton));
+  PrintBut = toolButton("&Print", "|Print CSD graph and information", s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  ClearButMain = toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon));
+  avail = new QLabel("New version available");
+  avail->setCursor(Qt::PointingHandCursor);
+  avail->setWordWrap(true);
+  avail->setStyleSheet("color: blue; text-decoration: underline;");
+  CPD = toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay));
+  CPD->setStyleSheet("QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"
+                     " padding: 3px 10px; font-weight: bold; }"
+                     "QToolButton:disabled { background-color: rgb(200, 150, 150); }");
+  HelpButton = toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton));
+  AboutBut = toolButton("About", "|About Granostereolab", s->standardIcon(QStyle::SP_MessageBoxInformation));
+  BitBtn1 = toolButton("E&xit", "|Close program", s->standardIcon(QStyle::SP_DialogCloseButton));
+  csd_url = new QLabel;
+  csd_url->setPixmap(programIcon().pixmap(24, 24));
+  csd_url->setCursor(Qt::PointingHandCursor);
+  setHint(csd_url, "|Go to Granostereolab website");
+
+  for (QWidget* widget : std::initializer_list<QWidget*>{openfilebut, Save_file, PrintBut, ClearButMain}) bar->addWidget(widget);
+  bar->addSeparator();
+  bar->addWidget(avail)->setVisible(false);
+  bar->addWidget(CPD);
+  progressShown_ = bar->addWidget(ProgressBar1);
+  progressShown_->setVisible(false);
+  bar->addSeparator();
+  for (QWidget* widget : std::initializer_list<QWidget*>{HelpButton, AboutBut, BitBtn1}) bar->addWidget(widget);
+  auto* spacer = new QWidget;
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  bar->addWidget(spacer);
+  bar->addWidget(csd_url);
+
+  connect(openfilebut, &QToolButton::clicked, this, [this] { run([this] { controller_->Button3Click(); }, Refresh::All); });
+  connect(Save_file, &QToolButton::clicked, this, [this] { run([this] { controller_->Save_fileClick(); }, Refresh::All); });
+  connect(ClearButMain, &QToolButton::clicked, this, [this] { run([this] { controller_->ClearButMainClick(); }, Refresh::All); });
+  connect(CPD, &QToolButton::clicked, this, [this] { run([this] { controller_->CPDClick(); }, Refresh::All); });
+  connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
+}
+
+QWidget* Form1::buildBanner() {
+  auto* banner = new QLabel(
+      "<span style='background-color: rgb(255, 255, 200);'>&nbsp;Essential data in yellow boxes.&nbsp;</span>"
+      "&nbsp;&nbsp;When you publish results obtained with this program, please cite the reference "
+      "publication of the method.");
+  banner->setTextFormat(Qt::RichText);
+  banner->setContentsMargins(2, 2, 2, 2);
+  return banner;
+}
+
+// A cell editor still open when a button is pressed holds text the state has not seen
+// yet: closing it commits the text, as leaving the cell would.
+void Form1::commitOpenEditor() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->parentWidget()) return;
+  if (qobject_cast<QAbstractItemView*>(focus->parentWidget()->parentWidget())) focus->clearFocus();
+}
+
+void Form1::run(const std::function<void()>& operation, Refresh scope) {
+  if (controller_->calc.running) return;
+  commitOpenEditor();
+  try {
+    operation();
+  } catch (const std::exception& e) {
+    host_->showMessage(app::MessageKind::Error, e.what());
+  }
+  refresh(scope);
+}
+
+void Form1::refresh(Refresh scope) {
+  setUpdatesEnabled(false);
+  setWindowTitle(QString::fromStdString(w.caption));
+  if (PageControl1->currentIndex() != w.PageControl1) PageControl1->setCurrentIndex(w.PageControl1);
+  progressShown_->setVisible(w.progressVisible);
+  input->refresh();
+  if (scope == Refresh::All) results->refresh();
+  setUpdatesEnabled(true);
+}
+
+void Form1::setOperationsEnabled(bool enabled) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{CPD, openfilebut, ClearButMain, input->opencsd2})
+    widget->setEnabled(enabled);
+  results->setOperationsEnabled(enabled);
+}
+
+void Form1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // The first-show steps run once the window is on the screen.
+  QTimer::singleShot(0, this, [this] { run([this] { controller_->FormShow(arguments_); }, Refresh::All); });
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (controller_->calc.running) {
+    event->ignore();
+    return;
+  }
+  commitOpenEditor();
+  try {
+    controller_->FormClose(*settings_, {x(), y(), width(), height()});
+  } catch (const std::exception& e) {
+    host_->showMessage(app::MessageKind::Error, e.what());
+  }
+  event->accept();
+}
+
+// While Calculate or the proximity simulation runs and lets the window repaint, input
+// aimed at the main window is dropped: nothing may start again, and nothing typed or
+// clicked meanwhile is replayed when it ends. Dialogs shown by the operation still work.
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (controller_ && controller_->calc.running && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+        return true;
+      default:
+        break;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace ui

@@ -1,0 +1,76 @@
+#pragma once
+// The main window: toolbar, banner, the "Data input" and "Results" pages and the status
+// bar, bound to the window state; every window event runs one controller operation.
+#include <QMainWindow>
+#include <memory>
+
+#include "app/main_controller.hpp"
+#include "app/settings.hpp"
+#include "ui/dispatch.hpp"
+#include "ui/input_page.hpp"
+#include "ui/qt_host.hpp"
+#include "ui/results_page.hpp"
+
+class QLabel;
+class QProgressBar;
+class QTabWidget;
+class QToolButton;
+
+namespace ui {
+
+class Form1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // arguments: the command line without the program; settings: the user's store (the
+  // QSettings store when none is given).
+  explicit Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings = nullptr);
+  ~Form1() override;
+
+  app::MainController& controller() { return *controller_; }
+  app::WindowState& state() { return w; }
+  // Shows the window state in every control.
+  void refresh(Refresh scope = Refresh::All);
+
+  QTabWidget* PageControl1;
+  InputPage* input;
+  ResultsPage* results;
+  QToolButton* openfilebut;
+  QToolButton* Save_file;
+  QToolButton* PrintBut;
+  QToolButton* ClearButMain;
+  QLabel* avail;
+  QToolButton* CPD;
+  QProgressBar* ProgressBar1;
+  QToolButton* HelpButton;
+  QToolButton* AboutBut;
+  QToolButton* BitBtn1;
+  QLabel* csd_url;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void run(const std::function<void()>& operation, Refresh scope);
+  QWidget* buildBanner();
+  void buildToolBar();
+  QToolButton* toolButton(const QString& caption, const std::string& hint, QIcon icon = {});
+  void setOperationsEnabled(bool enabled);
+  void commitOpenEditor();
+  void applyStoredBounds(const app::AppSettings& stored);
+
+  app::WindowState w;
+  std::unique_ptr<app::SettingsStore> settings_;
+  std::unique_ptr<QtHost> host_;
+  std::unique_ptr<app::MainController> controller_;
+  std::vector<std::string> arguments_;
+  bool shown_ = false;
+  QAction* progressShown_ = nullptr;
+};
+
+// The program's icon, drawn: a crystal section.
+QIcon programIcon();
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#include "ui/grid_model.hpp"
+
+#include <QColor>
+
+namespace ui {
+
+namespace {
+
+QColor toColor(app::Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+}  // namespace
+
+GridModel::GridModel(core::TextGrid& grid, GridLayout layout, const int& measurement, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), layout_(layout), measurement_(measurement),
+      shownRows_(grid.rows()), shownColumns_(grid.columns()) {}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rows() - firstRow(); }
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : grid_.columns() - firstColumn();
+}
+
+// Text, colours and hints of a grid cell (the captions included).
+QVariant GridModel::cellRole(int row, int column, int role) const {
+  switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+      if (column == layout_.checkColumn && row >= firstRow()) return {};
+      return QString::fromStdString(grid_.cell(row, column));
+    case Qt::BackgroundRole:
+      if (auto c = app::cellStyle(layout_.id, grid_, row, column, measurement_).background) return toColor(*c);
+      return {};
+    case Qt::ForegroundRole:
+      if (auto c = app::cellStyle(layout_.id, grid_, row, column, measurement_).text) return toColor(*c);
+      return {};
+    case Qt::ToolTipRole:
+    case Qt::StatusTipRole: {
+      const std::string hint = app::cellHint(layout_.id, grid_, row, column);
+      if (hint.empty()) return {};
+      app::HintParts parts = app::splitHint(hint);
+      return QString::fromStdString(role == Qt::ToolTipRole ? parts.tooltip : parts.statusLine);
+    }
+    case Qt::TextAlignmentRole:
+      return row == 0 && layout_.captionRow ? QVariant(Qt::AlignCenter | Qt::TextWordWrap) : QVariant();
+    default:
+      return {};
+  }
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = gridRow(index.row()), column = gridColumn(index.column());
+  if (role == Qt::CheckStateRole && column == layout_.checkColumn)
+    return grid_.cell(row, column) == "1" ? Qt::Checked : Qt::Unchecked;
+  return cellRole(row, column, role);
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation == Qt::Horizontal) {
+    if (!layout_.captionRow) return {};
+    return cellRole(0, gridColumn(section), role);
+  }
+  if (!layout_.fixedColumn) return {};
+  return role == Qt::DisplayRole ? QVariant(QString::fromStdString(grid_.cell(gridRow(section), 0))) : QVariant();
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+  if (gridColumn(index.column()) == layout_.checkColumn) return f | Qt::ItemIsUserCheckable;
+  return layout_.editable ? f | Qt::ItemIsEditable : f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+  if (!index.isValid()) return false;
+  const int row = gridRow(index.row()), column = gridColumn(index.column());
+  if (role == Qt::CheckStateRole && column == layout_.checkColumn) {
+    const bool checked = value.toInt() == Qt::Checked;
+    grid_.set(row, column, checked ? "1" : "0");
+    emit dataChanged(index, index);
+    emit checkToggled(row, checked);
+    return true;
+  }
+  if (role != Qt::EditRole || !layout_.editable) return false;
+  const std::string text = value.toString().toStdString();
+  if (grid_.cell(row, column) == text) return false;
+  grid_.set(row, column, text);
+  // Colours of other cells of the row may follow from this one.
+  emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
+  emit cellEdited(row, column);
+  return true;
+}
+
+void GridModel::refresh() {
+  if (grid_.rows() != shownRows_ || grid_.columns() != shownColumns_) {
+    beginResetModel();
+    shownRows_ = grid_.rows();
+    shownColumns_ = grid_.columns();
+    endResetModel();
+    return;
+  }
+  if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  if (layout_.fixedColumn) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+}  // namespace ui

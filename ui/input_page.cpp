@@ -1,0 +1,448 @@
+#include "ui/input_page.hpp"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/number_text.hpp"
+#include "ui/grid_menus.hpp"
+#include "ui/hints.hpp"
+
+namespace ui {
+
+namespace {
+
+const char* const EssentialStyle = "background-color: rgb(255, 255, 200);";
+
+QLabel* label(const std::string& text, QWidget* parent = nullptr) { return new QLabel(displayText(text), parent); }
+
+QGroupBox* group(const QString& caption, QLayout* layout, const std::string& hint = {}) {
+  auto* box = new QGroupBox(caption);
+  box->setLayout(layout);
+  if (!hint.empty()) setHint(box, hint);
+  return box;
+}
+
+QSlider* trackBar(int maximum) {
+  auto* bar = new QSlider(Qt::Horizontal);
+  bar->setRange(0, maximum);
+  bar->setTickPosition(QSlider::TicksBelow);
+  bar->setTickInterval(1);
+  bar->setPageStep(1);
+  return bar;
+}
+
+QButtonGroup* radioGroup(QWidget* owner, QBoxLayout* layout, std::initializer_list<const char*> captions) {
+  auto* buttons = new QButtonGroup(owner);
+  int id = 0;
+  for (const char* caption : captions) {
+    auto* radio = new QRadioButton(caption);
+    buttons->addButton(radio, id++);
+    layout->addWidget(radio);
+  }
+  layout->addStretch();
+  return buttons;
+}
+
+template <class Widget, class Owner, class Value>
+void showValue(Widget* widget, void (Owner::*setter)(Value), Value current, Value wanted) {
+  if (current == wanted) return;
+  QSignalBlocker block(widget);
+  (widget->*setter)(wanted);
+}
+
+void showText(QLineEdit* edit, const std::string& text) {
+  const QString wanted = QString::fromStdString(text);
+  if (edit->text() != wanted) edit->setText(wanted);
+}
+
+}  // namespace
+
+InputPage::InputPage(app::MainController& controller, Dispatch dispatch, QWidget* parent)
+    : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(buildParameters());
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setMinimumWidth(scroll->widget()->sizeHint().width() + 20);
+  splitter->addWidget(scroll);
+  splitter->addWidget(buildDataPages());
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  splitter->setChildrenCollapsible(false);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(splitter);
+  refresh();
+}
+
+QLineEdit* InputPage::edit(std::string& text, const std::string& hint, bool essential) {
+  auto* box = new QLineEdit(QString::fromStdString(text));
+  if (essential) box->setStyleSheet(EssentialStyle);
+  if (!hint.empty()) setHint(box, hint);
+  box->setMaximumWidth(110);
+  connect(box, &QLineEdit::textEdited, this, [this, &text](const QString& typed) {
+    text = typed.toStdString();
+    run([this] { c.sampleEdited(); }, Refresh::Input);
+  });
+  return box;
+}
+
+QWidget* InputPage::buildParameters() {
+  auto* panel = new QWidget;
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(6);
+
+  // Measurement type.
+  Measurement = new QComboBox;
+  for (const char* item : {"Box Length", "Box Width", "Ellipse Major axis", "Ellipse Minor axis", "Maximum length"})
+    Measurement->addItem(item);
+  Measurement->setStyleSheet("QComboBox { background-color: rgb(255, 255, 200); }");
+  setHint(Measurement, "|Choose the parameter mesured and its method");
+  connect(Measurement, &QComboBox::activated, this, [this](int index) {
+    w.Measurement = index;
+    run([this] { c.sampleEdited(); }, Refresh::Input);
+  });
+  inter_pic = new MeasurementPicture;
+  auto* measurementLayout = new QVBoxLayout;
+  measurementLayout->addWidget(Measurement);
+  measurementLayout->addWidget(inter_pic, 0, Qt::AlignHCenter);
+  column->addWidget(group(" Measurement type", measurementLayout));
+
+  // Outline shape.
+  Model_Dim = new GridView(w.Model_Dim, {app::GridId::Model_Dim, true, false, true, true}, w.Measurement);
+  Model_Dim->horizontalHeader()->setStretchLastSection(true);
+  Model_Dim->verticalHeader()->setMinimumWidth(50);
+  Model_Dim->fitHeightToRows();
+  Model_Dim->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Model_Dim->setMaximumWidth(150);
+  setHint(Model_Dim, "Dimensions of crystal model");
+  addDeleteKey(Model_Dim, c, run, false);
+  roundness = trackBar(10);
+  setHint(roundness, "Set shape of model: Block or ellipsoid");
+  connect(roundness, &QSlider::valueChanged, this, [this](int value) {
+    w.roundness = value;
+    run([this] { c.sampleEdited(); }, Refresh::Input);
+  });
+  cryimage = new ShapePicture;
+  auto* roundnessLabel = new QLabel("Roundness");
+  setHint(roundnessLabel, "Set shape of model: Block or ellipsoid");
+  auto* shapeLayout = new QGridLayout;
+  shapeLayout->addWidget(Model_Dim, 0, 0, 3, 1);
+  shapeLayout->addWidget(roundnessLabel, 0, 1);
+  shapeLayout->addWidget(roundness, 1, 1);
+  shapeLayout->addWidget(cryimage, 2, 1, Qt::AlignHCenter);
+  column->addWidget(group(" Outline shape ", shapeLayout));
+
+  // Fabric, with the quality-and-orientation group shown for a lineated or foliated rock.
+  const std::string fabricHint = "|Select fabric type, intensity of fabric and orientation of section";
+  auto* fabricRow = new QHBoxLayout;
+  FabricRadio = radioGroup(this, fabricRow, {"Massive", "Lineated", "Foliated"});
+  connect(FabricRadio, &QButtonGroup::idClicked, this, [this](int id) {
+    w.FabricRadio = id;
+    run([this] { c.FabricRadioClick(); }, Refresh::Input);
+  });
+  GroupBox2 = new QWidget;
+  setHint(GroupBox2, fabricHint);
+  const std::string qualityHint = "|Weak = massive /  no fabric / no alignment, Strong = perfect alignment";
+  QualityFabric = trackBar(10);
+  QFVal = new QLabel;
+  auto* qualityTitle = new QLabel("   Quality of Fabric ");
+  auto* weak = new QLabel("Weak");
+  auto* strong = new QLabel("Strong");
+  for (QWidget* widget : std::initializer_list<QWidget*>{QualityFabric, QFVal, qualityTitle, weak, strong})
+    setHint(widget, qualityHint);
+  connect(QualityFabric, &QSlider::valueChanged, this, [this](int value) {
+    w.QualityFabric = value;
+    run([this] { c.QualityFabricChange(); }, Refresh::Input);
+  });
+  auto* orientationRow = new QHBoxLayout;
+  OrientationRadio = radioGroup(this, orientationRow, {"Parallel", "Normal"});
+  auto* orientationBox = group("Orientation", orientationRow, "|Orientation of section with respect to the fabric");
+  connect(OrientationRadio, &QButtonGroup::idClicked, this, [this](int id) {
+    w.OrientationRadio = id;
+    run([this] { c.sampleEdited(); }, Refresh::Input);
+  });
+  auto* qualityLayout = new QGridLayout(GroupBox2);
+  qualityLayout->setContentsMargins(0, 0, 0, 0);
+  qualityLayout->addWidget(qualityTitle, 0, 0, 1, 2);
+  qualityLayout->addWidget(QFVal, 0, 2, Qt::AlignRight);
+  qualityLayout->addWidget(weak, 1, 0);
+  qualityLayout->addWidget(QualityFabric, 1, 1);
+  qualityLayout->addWidget(strong, 1, 2);
+  qualityLayout->addWidget(orientationBox, 2, 0, 1, 3);
+  auto* fabricLayout = new QVBoxLayout;
+  fabricLayout->addLayout(fabricRow);
+  fabricLayout->addWidget(GroupBox2);
+  column->addWidget(group("Fabric", fabricLayout, fabricHint));
+
+  // Corrections.
+  const std::string abundanceHint =
+      "This will correct the 3D size of the CSD so that the abundance of a phase matches the specified value.";
+  vpa_correct = new QCheckBox;
+  setHint(vpa_correct, abundanceHint);
+  connect(vpa_correct, &QCheckBox::clicked, this, [this](bool on) {
+    w.vpa_correct = on;
+    run([this] { c.sampleEdited(); }, Refresh::Input);
+  });
+  vpa_box = edit(w.vpa_box, abundanceHint);
+  auto* abundanceLabel = label("Volumetric phase \r\nabundance (%)");
+  setHint(abundanceLabel, abundanceHint);
+  auto* abundanceLayout = new QHBoxLayout;
+  abundanceLayout->addWidget(vpa_correct);
+  abundanceLayout->addWidget(abundanceLabel);
+  abundanceLayout->addWidget(vpa_box);
+  column->addWidget(group("Correct to phase abundance", abundanceLayout, abundanceHint));
+
+  const std::string vesicleHint = "This will correct the area measured for the amount of vesicle/void space";
+  vesicle_percent = edit(w.vesicle_percent, vesicleHint);
+  auto* vesicleLayout = new QHBoxLayout;
+  vesicleLayout->addWidget(label("Vesicles \r\nor voids (%)"));
+  vesicleLayout->addWidget(vesicle_percent);
+  column->addWidget(group("Correct vesicles / voids", vesicleLayout, vesicleHint));
+
+  auto* scaleLayout = new QVBoxLayout;
+  scaleLayout->addWidget(buildScalePages());
+  column->addWidget(group(" Size Scale ", scaleLayout, "|Choose model for size scale"));
+
+  notes = new QPlainTextEdit;
+  notes->setMinimumHeight(70);
+  setHint(notes, "|Add notes here");
+  connect(notes, &QPlainTextEdit::textChanged, this, [this] {
+    const QStringList lines = notes->toPlainText().split('\n');
+    w.notes.clear();
+    if (!notes->toPlainText().isEmpty())
+      for (const QString& line : lines) w.notes.push_back(line.toStdString());
+    run([this] { c.sampleEdited(); }, Refresh::Input);
+  });
+  auto* notesLayout = new QVBoxLayout;
+  notesLayout->addWidget(notes);
+  column->addWidget(group(" Notes on this sample ", notesLayout));
+  column->addStretch();
+  return panel;
+}
+
+QWidget* InputPage::buildScalePages() {
+  scale_choice = new QTabWidget;
+  scale_choice->setDocumentMode(true);
+
+  binsbox = new QSpinBox;
+  binsbox->setRange(2, 10);
+  connect(binsbox, &QSpinBox::valueChanged, this, [this](int value) {
+    w.binsbox = std::to_string(value);
+    run([this] { c.sampleEdited(); }, Refresh::Input);
+  });
+  auto* log10 = new QWidget;
+  auto* log10Layout = new QHBoxLayout(log10);
+  log10Layout->addWidget(new QLabel("Bins per decade"));
+  log10Layout->addWidget(binsbox);
+  log10Layout->addStretch();
+  log10Layout->setAlignment(Qt::AlignTop);
+  scale_choice->addTab(log10, "Log 10");
+
+  binsbox2 = new QListWidget;
+  binsbox2->addItems({"0.5 phi (1, 1.4, 2,...)", "1.0 phi (1, 2, 4,...)", "2.0 phi (1, 4, 8,...)"});
+  connect(binsbox2, &QListWidget::currentRowChanged, this, [this](int row) {
+    w.binsbox2 = row;
+    run([this] { c.sampleEdited(); }, Refresh::Input);
+  });
+  scale_choice->addTab(binsbox2, "Log 2");
+
+  int_box = edit(w.int_box, {});
+  auto* linear = new QWidget;
+  auto* linearLayout = new QHBoxLayout(linear);
+  linearLayout->addWidget(new QLabel("Interval"));
+  linearLayout->addWidget(int_box);
+  linearLayout->addStretch();
+  linearLayout->setAlignment(Qt::AlignTop);
+  scale_choice->addTab(linear, "Linear");
+
+  custom = new GridView(w.custom, {app::GridId::custom, true, true, false, true}, w.Measurement);
+  custom->setFixedHeight(150);
+  addDataGridCommands(custom, c, run, w.customRow);
+  bindCurrentRow(custom, w.customRow);
+  addDeleteKey(custom, c, run, true);
+  connect(custom->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
+  LMDSpeedButton1 = new QPushButton("Load last size intervals");
+  LMDSpeedButton2 = new QPushButton("Clear");
+  connect(LMDSpeedButton1, &QPushButton::clicked, this, [this] { run([this] { c.LMDSpeedButton1Click(); }, Refresh::Input); });
+  connect(LMDSpeedButton2, &QPushButton::clicked, this,
+          [this] { run([this] { c.cleardataClick(w.custom, w.customRow); }, Refresh::Input); });
+  auto* customPage = new QWidget;
+  auto* customLayout = new QHBoxLayout(customPage);
+  auto* buttons = new QVBoxLayout;
+  buttons->addWidget(LMDSpeedButton1);
+  buttons->addWidget(LMDSpeedButton2);
+  buttons->addStretch();
+  customLayout->addWidget(custom);
+  customLayout->addLayout(buttons);
+  scale_choice->addTab(customPage, "Custom");
+
+  connect(scale_choice, &QTabWidget::currentChanged, this, [this](int page) { w.scale_choice = page; });
+  return scale_choice;
+}
+
+GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks) {
+  auto* view = new GridView(grid, {titleMarks ? app::GridId::lengths : app::GridId::lengths2, true, true, true, true},
+                            w.Measurement);
+  view->verticalHeader()->setMinimumWidth(48);
+  for (int column = 0; column < 6; ++column) view->setColumnWidth(column, 76);
+  // A click on a title sorts; it does not select the column, which could scroll the
+  // titles between press and release.
+  view->horizontalHeader()->setSectionsClickable(true);
+  disconnect(view->horizontalHeader(), &QHeaderView::sectionPressed, view, nullptr);
+  disconnect(view->horizontalHeader(), &QHeaderView::sectionEntered, view, nullptr);
+  addDataGridCommands(view, c, run, currentRow);
+  bindCurrentRow(view, currentRow);
+  addDeleteKey(view, c, run, true);
+  connect(view->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
+  connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, view, &grid, &currentRow](int section) {
+    run([this, view, &grid, &currentRow, section] {
+      c.lengthsHeaderClick(grid, view->gridModel()->gridColumn(section), currentRow);
+    }, Refresh::Input);
+  });
+  return view;
+}
+
+QWidget* InputPage::buildOutlinePage(int dataSet) {
+  const bool first = dataSet == 1;
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* top = new QHBoxLayout;
+  if (!first) {
+    layout->addWidget(new QLabel("Add in second dataset if needed"));
+  }
+  auto* areaLabel = new QLabel(first ? "Measured Area 1" : "Measured Area 2");
+  setHint(areaLabel, "|Measured area of section");
+  QLineEdit* area = edit(first ? w.AreaMM : w.areamm2, "|Enter the total area measured", first);
+  QLabel* points = new QLabel;
+  setHint(points, "|Number of raw data points");
+  auto* firstRow = new QToolButton;
+  firstRow->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
+  firstRow->setToolTip("First row");
+  auto* lastRow = new QToolButton;
+  lastRow->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+  lastRow->setToolTip("First empty row");
+  top->addWidget(areaLabel);
+  top->addWidget(area);
+  top->addSpacing(16);
+  top->addWidget(points);
+  top->addStretch();
+  if (!first) {
+    opencsd2 = new QPushButton("Open *.csd");
+    setHint(opencsd2, "|Load intersection data and area from another .csd file");
+    connect(opencsd2, &QPushButton::clicked, this, [this] { run([this] { c.opencsd2Click(); }, Refresh::All); });
+    top->addWidget(opencsd2);
+  }
+  top->addWidget(firstRow);
+  top->addWidget(lastRow);
+  layout->addLayout(top);
+  GridView* grid = outlineGrid(first ? w.lengths : w.lengths2, first ? w.lengthsRow : w.lengths2Row, first);
+  layout->addWidget(grid);
+  int& currentRow = first ? w.lengthsRow : w.lengths2Row;
+  connect(firstRow, &QToolButton::clicked, this, [this, &currentRow] { run([&currentRow] { currentRow = 1; }, Refresh::Input); });
+  connect(lastRow, &QToolButton::clicked, this,
+          [this, first] { run([this, first] { first ? c.lp1Click() : c.lp2Click(); }, Refresh::Input); });
+  if (first) {
+    AreaMM = area, Numpoint = points, lengths = grid, fp1 = firstRow, lp1 = lastRow;
+  } else {
+    areamm2 = area, numpoint2 = points, lengths2 = grid, fp2 = firstRow, lp2 = lastRow;
+  }
+  return page;
+}
+
+QWidget* InputPage::buildDataPages() {
+  rawfreq = new QTabWidget;
+  setHint(rawfreq, "|Choose method of data input");
+  rawfreq->addTab(buildOutlinePage(1), "Raw Data - DS 1");
+  rawfreq->addTab(buildOutlinePage(2), "Raw Data DS 2");
+
+  auto* frequency = new QWidget;
+  auto* layout = new QVBoxLayout(frequency);
+  auto* warning = label("Warning: Only select this if you want to convert \r\nold data that is already compiled into bins");
+  warning->setStyleSheet("color: rgb(192, 0, 0);");
+  layout->addWidget(warning);
+  auto* areaRow = new QHBoxLayout;
+  auto* areaLabel = new QLabel("Measured Area");
+  setHint(areaLabel, "|Measured area of section");
+  area_freq = edit(w.area_freq, "|Enter the total area measured");
+  areaRow->addWidget(areaLabel);
+  areaRow->addWidget(area_freq);
+  areaRow->addStretch();
+  layout->addLayout(areaRow);
+  layout->addWidget(new QLabel("Enter data in order of decreasing size intervals"));
+  freq_data = new GridView(w.freq_data, {app::GridId::freq_data, true, true, false, true}, w.Measurement, nullptr, 2);
+  freq_data->setColumnWidth(0, 130);
+  freq_data->setMaximumWidth(320);
+  setHint(freq_data, "|In custom scale or frequency mode: Del to remove interval -  Ins to insert line; Click right for other options");
+  addResultsCopy(freq_data, c, run);
+  addDeleteKey(freq_data, c, run, true);
+  connect(freq_data->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
+  layout->addWidget(freq_data, 1, Qt::AlignLeft);
+  rawfreq->addTab(frequency, "Frequency data");
+  connect(rawfreq, &QTabWidget::currentChanged, this, [this](int page) { w.rawfreq = page; });
+  return rawfreq;
+}
+
+void InputPage::refresh() {
+  showValue(Measurement, &QComboBox::setCurrentIndex, Measurement->currentIndex(), w.Measurement);
+  inter_pic->setMeasurement(w.Measurement);
+  Model_Dim->gridModel()->refresh();
+  showValue(roundness, &QSlider::setValue, roundness->value(), w.roundness);
+  cryimage->setDecimalSeparator(w.decimalSeparator);
+  cryimage->setRoundness(w.roundness);
+  if (QAbstractButton* b = FabricRadio->button(w.FabricRadio); b && !b->isChecked()) b->setChecked(true);
+  GroupBox2->setVisible(w.qualityGroupVisible);
+  showValue(QualityFabric, &QSlider::setValue, QualityFabric->value(), w.QualityFabric);
+  QFVal->setText(QString::fromStdString(w.QFVal.caption));
+  if (QAbstractButton* b = OrientationRadio->button(w.OrientationRadio); b && !b->isChecked()) b->setChecked(true);
+  showValue(vpa_correct, &QCheckBox::setChecked, vpa_correct->isChecked(), w.vpa_correct);
+  showText(vpa_box, w.vpa_box);
+  showText(vesicle_percent, w.vesicle_percent);
+  showValue(scale_choice, &QTabWidget::setCurrentIndex, scale_choice->currentIndex(), w.scale_choice);
+  if (auto bins = core::parseInteger(w.binsbox); bins && *bins >= 2 && *bins <= 10)
+    showValue(binsbox, &QSpinBox::setValue, binsbox->value(), static_cast<int>(*bins));
+  showValue(binsbox2, &QListWidget::setCurrentRow, binsbox2->currentRow(), w.binsbox2);
+  showText(int_box, w.int_box);
+  for (auto [view, row] : {std::pair{custom, w.customRow}, std::pair{lengths, w.lengthsRow}, std::pair{lengths2, w.lengths2Row}}) {
+    view->gridModel()->refresh();
+    if (view->currentGridRow() != row) view->setCurrentGridRow(row);
+  }
+  QStringList lines;
+  for (const std::string& line : w.notes) lines << QString::fromStdString(line);
+  if (notes->toPlainText() != lines.join('\n')) {
+    QSignalBlocker block(notes);
+    notes->setPlainText(lines.join('\n'));
+  }
+
+  showValue(rawfreq, &QTabWidget::setCurrentIndex, rawfreq->currentIndex(), w.rawfreq);
+  showText(AreaMM, w.AreaMM);
+  showText(areamm2, w.areamm2);
+  showText(area_freq, w.area_freq);
+  Numpoint->setText(QString::fromStdString(w.Numpoint.caption));
+  numpoint2->setText(QString::fromStdString(w.numpoint2.caption));
+  freq_data->gridModel()->refresh();
+}
+
+}  // namespace ui

@@ -1,0 +1,14 @@
+#include <QApplication>
+
+#include "ui/form1.hpp"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Granostereolab");
+  QApplication::setOrganizationName("Tarnveld");
+  std::vector<std::string> arguments;
+  for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
+  ui::Form1 window(arguments);
+  window.show();
+  return application.exec();
+}

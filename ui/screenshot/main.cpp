@@ -1,0 +1,56 @@
+// Opens the main window on a sample (or a generated one), presses Calculate and saves a
+// picture of the input page and of every result page.
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <iostream>
+
+#include "app/demo_sample.hpp"
+#include "ui/form1.hpp"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Granostereolab");
+  const QStringList arguments = QApplication::arguments();
+  const QString sample = arguments.value(1);
+  const QDir folder(arguments.value(2, "screenshots"));
+  QDir().mkpath(folder.path());
+
+  std::vector<std::string> commandLine;
+  if (!sample.isEmpty() && QFileInfo::exists(sample)) commandLine.push_back(sample.toStdString());
+  ui::Form1 window(commandLine, std::make_unique<app::MemorySettingsStore>());
+  window.resize(1280, 820);
+  window.show();
+  QTest::qWait(300);
+  if (commandLine.empty()) {
+    std::cout << "No sample file: using a generated sample\n";
+    app::fillDemoSample(window.state(), {400, true, true, 7});
+    window.refresh();
+  }
+  QTest::qWait(100);
+  auto save = [&](const QString& name) {
+    QTest::qWait(150);
+    const QString path = folder.filePath(name + ".png");
+    window.grab().save(path);
+    std::cout << path.toStdString() << '\n';
+  };
+  save("input");
+  QTest::mouseClick(window.CPD, Qt::LeftButton);
+  QTest::qWait(300);
+  window.PageControl1->setCurrentIndex(1);
+  const char* const pages[] = {"classic", "lognormal", "fractal", "histogram", "shape", "orientation", "distribution"};
+  for (int page = 0; page < 7; ++page) {
+    window.results->graphs1->setCurrentIndex(page);
+    save(QString("results-%1-%2").arg(page + 1).arg(pages[page]));
+  }
+  window.results->showProximityPage();
+  save("results-8-proximity");
+  window.PageControl1->setCurrentIndex(0);
+  window.input->rawfreq->setCurrentIndex(2);
+  save("input-frequency");
+  return 0;
+}
