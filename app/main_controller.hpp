@@ -44,9 +44,6 @@ class MainController {
   // A click on a "Select" box of CSDData.
   void CSDDataCheckboxToggled(int column, int row, bool checked);
 
-  // Another item chosen in CorrectionMethod.
-  void CorrectionMethodChange();
-
   // Sample workflows: Open (toolbar, and "Open *.csd" of the DS 2 page), the dialog-free
   // Open of a file named on the command line, Save, and New sample ("Clear").
   void Button3Click();
@@ -64,6 +61,7 @@ class MainController {
   void sampleEdited();  // any edit that only marks the sample as changed
   void FabricRadioClick();
   void QualityFabricChange();
+  void CorrectionMethodChange();
   void lengthsSetEditText();  // a typed edit in lengths, lengths2, freq_data or custom
 
   // Commands of the grids; current rows are those of the grid worked on.
