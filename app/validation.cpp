@@ -25,7 +25,8 @@ std::pair<double, double> fitLine(const std::vector<std::pair<double, double>>& 
 
 }  // namespace
 
-ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed) {
+ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
+                            core::CorrectionKind method) {
   ValidationDraw draw;
   core::SyntheticRockSpec spec = scenario.rock;
   spec.side = core::sideForOutlines(spec, outlines);
@@ -37,6 +38,7 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
   MainController c(w, host);
   c.calc.fixedSeed = seed;
   core::writeSyntheticSample(spec, rock, scenario.measurement, w);
+  w.CorrectionMethod = static_cast<int>(method);
   c.CPDClick();
   draw.calculated = c.calc.calculationCompleted;
   draw.outlines = c.calc.sample.dataSets[0].count;
