@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "app/main_controller.hpp"
+#include "core/full_kernel.hpp"
 #include "core/intake.hpp"
 #include "core/messages.hpp"
 #include "core/number_text.hpp"
@@ -69,24 +70,36 @@ bool MainController::correctAndShow() {
   const core::Sample& s = calc.sample;
   calc.volumeFactor = core::volumeFactor(calc.roundnessFactor, s.shape);
   host.processPendingEvents();
-  core::ShapeModelParameters model{s.shape, calc.roundnessFactor, calc.fabricWeakness, s.fabric, s.orientation, s.measurement};
+  const bool fullKernel = s.correction == core::CorrectionKind::FullKernel;
+  core::ShapeModelParameters model{s.shape,       calc.roundnessFactor, calc.fabricWeakness, s.fabric,
+                                   s.orientation, s.measurement,        fullKernel};
   core::buildModelSamples(model, calc.random, calc.model);
   setProgress(50);
 
   for (int r = 1; r <= 50; ++r) w.CSDData.set(r, 5, "0");
   const bool errorVariants = calc.inputPageAtCalculate == PageRawDS1;
-  core::UnfoldingResult unfolded = core::unfold(
-      calc.table, calc.model.meanCaliper, errorVariants,
-      [this](int i, core::ModelDistributionFractions& P) { core::ModelDistribution(calc.model, calc.table, i, P); },
-      [this] {
-        setProgress(90);
-        host.processPendingEvents();
-      });
+  auto afterInterval = [this] {
+    setProgress(90);
+    host.processPendingEvents();
+  };
+  core::UnfoldingResult unfolded;
+  if (fullKernel) {
+    afterInterval();
+    const core::FullKernelParameters parameters{core::countingArea(s, calc.table), calc.sizeFactor, calc.volumeFactor,
+                                                errorVariants};
+    unfolded = core::unfoldFullKernel(calc.table, calc.model, parameters, calc.kernel);
+  } else {
+    unfolded = core::unfold(
+        calc.table, calc.model.meanCaliper, errorVariants,
+        [this](int i, core::ModelDistributionFractions& P) { core::ModelDistribution(calc.model, calc.table, i, P); },
+        afterInterval);
+  }
   for (int i = 1; i <= 50; ++i)
     if (unfolded.selected[static_cast<size_t>(i)]) w.CSDData.set(i, 5, "1");
 
   ShowShapeAnalysis();
-  core::computeVolumeFractions(calc.table, calc.volumeFactor, calc.sizeFactor, errorVariants);
+  // The full kernel gives each interval the volume of its crystals' own sizes.
+  if (!fullKernel) core::computeVolumeFractions(calc.table, calc.volumeFactor, calc.sizeFactor, errorVariants);
   w.paramgrid.clear(0, 1);
   if (!updatePhaseAbundanceFactor()) return false;
   ShowIntervalResults();
@@ -239,6 +252,9 @@ void MainController::readSampleParameters() {
   s.fabricQuality = w.QualityFabric;
   s.orientation = static_cast<core::SectionOrientation>(w.OrientationRadio);
   s.correctToPhaseAbundance = w.vpa_correct;
+  // A method the program does not know (none chosen) is the standard one.
+  s.correction = w.CorrectionMethod == static_cast<int>(core::CorrectionKind::FullKernel) ? core::CorrectionKind::FullKernel
+                                                                                         : core::CorrectionKind::Standard;
   if (w.vpa_correct) s.phaseAbundance = core::requireNumber(w.vpa_box, w.decimalSeparator);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/full_kernel.hpp"
 #include "core/orientation.hpp"
 #include "core/random_source.hpp"
 #include "core/regression.hpp"
@@ -39,6 +40,7 @@ struct CalculationState {
   bool errorWeighting = false;  // set by the sample-file readers
 
   core::ModelSamples model;
+  core::FullKernelWorkspace kernel;
   core::RegressionResult regression;
   std::array<core::DataSetDistribution, 2> distribution;
   core::OrientationAnalysis orientation;  // counts and statistics of the last orientation analysis

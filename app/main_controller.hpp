@@ -73,6 +73,7 @@ class MainController {
   void sampleEdited();  // any edit that only marks the sample as changed
   void FabricRadioClick();
   void QualityFabricChange();
+  void CorrectionMethodChange();
   void lengthsSetEditText();  // a typed edit in lengths, lengths2, freq_data or custom
 
   // Commands of the grids; current rows are those of the grid worked on.

@@ -89,6 +89,7 @@ void resetToNewSample(MainController& c, bool keepFirstDataSet) {
   w.FabricRadio = 0;
   w.roundness = 0;
   w.QualityFabric = 10;
+  w.CorrectionMethod = static_cast<int>(core::CorrectionKind::Standard);
   showFabric(w);
   w.binsbox = "5";
   w.binsbox2 = 1;

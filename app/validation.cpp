@@ -25,18 +25,20 @@ std::pair<double, double> fitLine(const std::vector<std::pair<double, double>>& 
 
 }  // namespace
 
-ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed) {
+ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
+                            core::CorrectionKind method) {
   ValidationDraw draw;
-  core::SyntheticRockSpec spec = scenario.rock;
-  spec.side = core::sideForOutlines(spec, outlines);
+  core::SyntheticRockSpec recipe = scenario.rock;
+  recipe.side = core::sideForOutlines(recipe, outlines);
   core::RandomSource random(seed);
-  core::SyntheticRock rock = core::generateSyntheticRock(spec, random);
+  core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
 
   WindowState w;
   ScriptedHost host;
   MainController c(w, host);
   c.calc.fixedSeed = seed;
-  core::writeSyntheticSample(spec, rock, scenario.measurement, w);
+  core::writeSyntheticSample(recipe, rock, scenario.measurement, w);
+  w.CorrectionMethod = static_cast<int>(method);
   c.CPDClick();
   draw.calculated = c.calc.calculationCompleted;
   draw.outlines = c.calc.sample.dataSets[0].count;
@@ -44,7 +46,7 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
 
   const core::IntervalTable& t = c.calc.table;
   const double k = c.calc.sizeFactor;
-  const double C = spec.characteristicLength;
+  const double C = recipe.characteristicLength;
   std::vector<std::pair<double, double>> points;
   double volume = 0, trueVolume = 0;
   for (int i = 1; i <= t.N - 1; ++i) {
@@ -55,8 +57,8 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
     double lnDensity = std::log(interval.numberPerVolume / width);
     points.push_back({mid, lnDensity});
     volume += interval.volumeFraction;
-    trueVolume += core::trueVolumeFraction(spec, t.limit(i + 1) * k, t.limit(i) * k);
-    double truth = core::trueLnPopulationDensity(spec, mid);
+    trueVolume += core::trueVolumeFraction(recipe, t.limit(i + 1) * k, t.limit(i) * k);
+    double truth = core::trueLnPopulationDensity(recipe, mid);
     double low = t.lower[static_cast<size_t>(i)].numberPerVolume, high = t.upper[static_cast<size_t>(i)].numberPerVolume;
     ++draw.intervalsWithErrorBars;
     if (low > 0 && std::log(low / width) <= truth && truth <= std::log(high / width)) ++draw.errorBarsHoldingTruth;
@@ -65,7 +67,7 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
   if (points.size() < 2) return draw;
   auto [slope, intercept] = fitLine(points);
   draw.slopeDeviation = (-1 / slope) / C - 1;
-  draw.interceptDeviation = intercept - std::log(spec.numberPerVolume / C);
+  draw.interceptDeviation = intercept - std::log(recipe.numberPerVolume / C);
   draw.volumeDeviation = volume / trueVolume - 1;
   return draw;
 }
@@ -73,15 +75,15 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
 std::vector<ValidationScenario> defaultScenarios() {
   using core::CrystalForm;
   auto rock = [](float S, float I, float L, CrystalForm form) {
-    core::SyntheticRockSpec spec;
-    spec.S = S;
-    spec.I = I;
-    spec.L = L;
-    spec.form = form;
-    spec.characteristicLength = 1;
-    spec.numberPerVolume = 0.02;  // a cube rock of 12 % crystals by volume
-    spec.minimumSize = 0.05;
-    return spec;
+    core::SyntheticRockSpec recipe;
+    recipe.S = S;
+    recipe.I = I;
+    recipe.L = L;
+    recipe.form = form;
+    recipe.characteristicLength = 1;
+    recipe.numberPerVolume = 0.02;  // a cube rock of 12 % crystals by volume
+    recipe.minimumSize = 0.05;
+    return recipe;
   };
   core::SyntheticRockSpec foliated = rock(1, 4, 5, CrystalForm::Block);
   foliated.fabric.foliation = true;

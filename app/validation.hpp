@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/sample.hpp"
 #include "core/synthetic_rock.hpp"
 
 namespace app {
@@ -29,7 +30,8 @@ struct ValidationDraw {
 
 // The fit window: intervals whose displayed mid size lies between 0.25 C and 5 C and that
 // hold at least five outlines.
-ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed);
+ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
+                            core::CorrectionKind method = core::CorrectionKind::Standard);
 
 // The default scenarios: cube, tablet 1:4:5, prism 1:1:3, sphere, ellipsoid 1:2:3, foliated
 // tablet 1:4:5 cut parallel, needle 1:1:6, plate 1:6:6.

@@ -20,4 +20,7 @@ void MainController::QualityFabricChange() {
   w.modified = true;
 }
 
+// The method takes effect at the next Calculate.
+void MainController::CorrectionMethodChange() { w.modified = true; }
+
 }  // namespace app

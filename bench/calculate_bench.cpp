@@ -9,19 +9,19 @@
 namespace {
 
 void BM_Calculate500Outlines(benchmark::State& state) {
-  core::SyntheticRockSpec spec;
-  spec.S = 1;
-  spec.I = 2;
-  spec.L = 4;
-  spec.minimumSize = 0.05;
-  spec.side = core::sideForOutlines(spec, 500);
+  core::SyntheticRockSpec recipe;
+  recipe.S = 1;
+  recipe.I = 2;
+  recipe.L = 4;
+  recipe.minimumSize = 0.05;
+  recipe.side = core::sideForOutlines(recipe, 500);
   core::RandomSource random(3);
-  core::SyntheticRock rock = core::generateSyntheticRock(spec, random);
+  core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
   app::WindowState w;
   app::ScriptedHost host;
   app::MainController controller(w, host);
   controller.calc.fixedSeed = 1;
-  core::writeSyntheticSample(spec, rock, core::MeasurementType::BoxLength, w);
+  core::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, w);
   w.roundness = 5;
   for (auto _ : state) {
     controller.CPDClick();
@@ -36,16 +36,16 @@ namespace {
 
 // Two data sets of about 20001 synthetic cubes each, with positions, 12 % crystals by volume.
 void fillTwoFullDataSets(app::WindowState& w) {
-  core::SyntheticRockSpec spec;
-  spec.minimumSize = 0.05;
-  spec.numberPerVolume = 0.02;
-  spec.side = core::sideForOutlines(spec, 20001);
+  core::SyntheticRockSpec recipe;
+  recipe.minimumSize = 0.05;
+  recipe.numberPerVolume = 0.02;
+  recipe.side = core::sideForOutlines(recipe, 20001);
   for (int set = 0; set < 2; ++set) {
     core::RandomSource random(static_cast<uint32_t>(set + 5));
-    core::SyntheticRock rock = core::generateSyntheticRock(spec, random);
+    core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
     rock.sections.resize(std::min<size_t>(rock.sections.size(), core::MAX_OUTLINES));
     core::SampleControls controls;
-    core::writeSyntheticSample(spec, rock, core::MeasurementType::BoxLength, controls);
+    core::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, controls);
     (set == 0 ? w.lengths : w.lengths2) = controls.lengths;
     (set == 0 ? w.AreaMM : w.areamm2) = controls.AreaMM;
     w.Model_Dim = controls.Model_Dim;

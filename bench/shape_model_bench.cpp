@@ -3,29 +3,8 @@
 // 30 ms on one core, and must not allocate (the samples are sized once and reused).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_counter.hpp"
 #include "core/shape_model.hpp"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// Counts every allocation of the program, so that the benchmark can see its own. The
-// compiler takes free() inside a replaced operator delete for a mismatch; it is the pair
-// of the malloc() below.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -41,13 +20,13 @@ void BM_ShapeModelAndDistributions(benchmark::State& state) {
   core::ModelDistributionFractions P{};
   long allocated = 0;
   for (auto _ : state) {
-    const long before = allocations.load();
+    const long before = bench::allocationCount();
     core::buildModelSamples(parameters, random, model);
     for (int i = 1; i <= table.N - 1; ++i) {
       core::ModelDistribution(model, table, i, P);
       benchmark::DoNotOptimize(P);
     }
-    allocated += allocations.load() - before;
+    allocated += bench::allocationCount() - before;
   }
   state.counters["allocations"] = static_cast<double>(allocated);
   if (allocated != 0) state.SkipWithError("the shape model allocated inside its loops");

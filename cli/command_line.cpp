@@ -10,6 +10,7 @@
 #include "cli/sample_run.hpp"
 #include "cli/synthesize.hpp"
 #include "cli/text_report.hpp"
+#include "cli/validate.hpp"
 
 namespace cli {
 
@@ -52,6 +53,8 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       ->check(CLI::IsMember({"continue", "exit"}));
   calcCommand->add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
       ->check(CLI::IsMember({".", ","}));
+  calcCommand->add_option("--method", calc.method, "Correction method instead of the file's: standard or full-kernel")
+      ->check(CLI::IsMember({"standard", "full-kernel"}));
 
   std::string in, converted;
   CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
@@ -61,6 +64,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   SynthesizeOptions synthesizeOptions;
   CLI::App* synthesizeCommand = addSynthesizeCommand(app, synthesizeOptions);
 
+  ValidateOptions validateOptions;
+  CLI::App* validateCommand = addValidateCommand(app, validateOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -68,6 +74,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   }
   if (*convertCommand) return convert(in, converted, err);
   if (*synthesizeCommand) return synthesize(synthesizeOptions, out, err);
+  if (*validateCommand) return validate(validateOptions, out, err);
   calc.decimalSeparator = separator.front();
   return calculateAll(calc, out);
 }

@@ -97,7 +97,8 @@ json jsonReport(const SampleRun& run) {
         {"meanCaliper", number(calc.model.meanCaliper)},
         {"volumeFactor", number(calc.volumeFactor)},
         {"vesicleFactor", number(core::vesicleFactor(calc.sample.vesiclePercent))},
-        {"N", calc.table.N}}},
+        {"N", calc.table.N},
+        {"correctionMethod", core::correctionCaption(calc.sample.correction)}}},
   };
 }
 

@@ -1,6 +1,7 @@
 #include "cli/sample_run.hpp"
 
 #include "cli/command_line.hpp"
+#include "cli/correction_method_option.hpp"
 
 namespace cli {
 
@@ -37,6 +38,7 @@ void calculate(SampleRun& run, const CalcOptions& options) {
     return;
   }
   w.rawfreq = inputPage(options.mode, controller.lastRead.holdsFrequencyData);
+  if (options.method) w.CorrectionMethod = static_cast<int>(correctionKind(*options.method));
   controller.CPDClick();
   if (!controller.calc.calculationCompleted) {
     run.exitCode = Stopped;

@@ -20,6 +20,7 @@ struct CalcOptions {
   std::optional<double> smoothing;
   std::string onAreaWarning = "continue";  // or exit
   char decimalSeparator = '.';
+  std::optional<std::string> method;  // standard or full-kernel; otherwise the file's
 };
 
 struct SampleRun {

@@ -12,11 +12,11 @@ namespace cli {
 namespace {
 
 // "S:I:L" as three positive numbers.
-bool readShape(const std::string& text, core::SyntheticRockSpec& spec) {
+bool readShape(const std::string& text, core::SyntheticRockSpec& recipe) {
   std::istringstream in(text);
   char colon1 = 0, colon2 = 0;
-  in >> spec.S >> colon1 >> spec.I >> colon2 >> spec.L;
-  return in && in.eof() && colon1 == ':' && colon2 == ':' && spec.S > 0 && spec.I > 0 && spec.L > 0;
+  in >> recipe.S >> colon1 >> recipe.I >> colon2 >> recipe.L;
+  return in && in.eof() && colon1 == ':' && colon2 == ':' && recipe.S > 0 && recipe.I > 0 && recipe.L > 0;
 }
 
 }  // namespace
@@ -38,30 +38,30 @@ CLI::App* addSynthesizeCommand(CLI::App& app, SynthesizeOptions& o) {
 }
 
 int synthesize(const SynthesizeOptions& o, std::ostream& out, std::ostream& err) {
-  core::SyntheticRockSpec spec;
-  if (!readShape(o.shape, spec)) {
+  core::SyntheticRockSpec recipe;
+  if (!readShape(o.shape, recipe)) {
     err << "The shape must be three positive numbers S:I:L, not '" << o.shape << "'\n";
     return Unusable;
   }
-  spec.form = o.ellipsoid ? core::CrystalForm::Ellipsoid : core::CrystalForm::Block;
-  spec.fabric.foliation = o.foliated;
-  spec.characteristicLength = o.characteristicLength;
-  spec.minimumSize = 0.05 * o.characteristicLength;
+  recipe.form = o.ellipsoid ? core::CrystalForm::Ellipsoid : core::CrystalForm::Block;
+  recipe.fabric.foliation = o.foliated;
+  recipe.characteristicLength = o.characteristicLength;
+  recipe.minimumSize = 0.05 * o.characteristicLength;
   // N_V from the wanted volume: a crystal of size L has the volume k L^3, and the mean of
   // L^3 under the exponential law from the cut-off is given by the truth functions.
-  spec.numberPerVolume = 1;
-  spec.numberPerVolume = o.volumePercent / 100 / core::trueVolumeFraction(spec);
-  spec.side = core::sideForOutlines(spec, o.outlines);
+  recipe.numberPerVolume = 1;
+  recipe.numberPerVolume = o.volumePercent / 100 / core::trueVolumeFraction(recipe);
+  recipe.side = core::sideForOutlines(recipe, o.outlines);
   core::RandomSource random(o.seed);
-  core::SyntheticRock rock = core::generateSyntheticRock(spec, random);
+  core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
   if (rock.sections.size() > static_cast<size_t>(core::MAX_OUTLINES)) rock.sections.resize(core::MAX_OUTLINES);
   app::WindowState window;
-  core::writeSyntheticSample(spec, rock, core::MeasurementType::BoxLength, window);
+  core::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, window);
   if (auto problem = files::writeSampleFile(window, o.out, app::program_version)) {
     err << *problem << '\n';
     return Unusable;
   }
-  out << "Wrote " << o.out << ": " << core::describeSyntheticRock(spec) << '\n';
+  out << "Wrote " << o.out << ": " << core::describeSyntheticRock(recipe) << '\n';
   return Completed;
 }
 

@@ -64,6 +64,7 @@ void writeTextReport(std::ostream& out, const SampleRun& run) {
   for (const app::RecordedMessage& m : run.host.messages) out << kindName(m.kind) << ": " << m.text << '\n';
   if (run.exitCode == Unusable) return;
   out << "DS 1: " << w.Numpoint.caption << ", DS 2: " << w.numpoint2.caption << '\n';
+  out << "Correction method: " << core::correctionCaption(run.controller.calc.sample.correction) << '\n';
   if (!w.data_mode.caption.empty()) out << w.data_mode.caption << '\n';
   out << '\n';
   writeTable(out, "Intervals", w.CSDData, 1);

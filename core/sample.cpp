@@ -18,6 +18,8 @@ const char* measurementKey(MeasurementType t) {
 char fabricLetter(FabricType f) { return "MLF"[static_cast<int>(f)]; }
 char orientationLetter(SectionOrientation o) { return "PN"[static_cast<int>(o)]; }
 
+const char* correctionCaption(CorrectionKind c) { return c == CorrectionKind::FullKernel ? "Full kernel" : "Standard"; }
+
 void DataSet::clearOutlines() {
   std::fill(outlines.begin(), outlines.end(), OutlineRecord{});
   count = 0;

@@ -20,6 +20,9 @@ enum class MeasurementType { BoxLength = 0, BoxWidth = 1, EllipseMajor = 2, Elli
 enum class FabricType { Massive = 0, Lineated = 1, Foliated = 2 };
 enum class SectionOrientation { Parallel = 0, Normal = 1 };
 enum class InputMode { Raw, Frequency };
+// How the numbers per area become numbers per volume: the interval-by-interval unfolding,
+// or the full-kernel fit beside it.
+enum class CorrectionKind { Standard = 0, FullKernel = 1 };
 
 // True for the two measures whose intersection size is the Width column.
 inline bool isWidthMeasure(MeasurementType t) { return t == MeasurementType::BoxWidth || t == MeasurementType::EllipseMinor; }
@@ -27,6 +30,8 @@ const char* measurementCaption(MeasurementType t);
 const char* measurementKey(MeasurementType t);
 char fabricLetter(FabricType f);
 char orientationLetter(SectionOrientation o);
+// The item of the control CorrectionMethod: "Standard" or "Full kernel".
+const char* correctionCaption(CorrectionKind c);
 
 // Crystal dimensions: L along x, I along y, S along z.
 struct ShapeModel {
@@ -79,6 +84,7 @@ struct Sample {
   std::array<DataSet, 2> dataSets;
   std::vector<FrequencyRow> frequencyRows;
   double frequencyArea = 0;
+  CorrectionKind correction = CorrectionKind::Standard;
 };
 
 // Derived values (computed at Calculate).

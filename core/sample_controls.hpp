@@ -29,6 +29,7 @@ struct SampleControls {
   std::string int_box = "0";
   TextGrid custom{51, 1};
   std::vector<std::string> notes;  // one item per line
+  int CorrectionMethod = 0;  // "Standard", "Full kernel"
 
   int rawfreq = 0;  // "Raw Data - DS 1", "Raw Data DS 2", "Frequency data"
   std::string AreaMM, areamm2, area_freq;

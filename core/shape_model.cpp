@@ -63,11 +63,21 @@ struct BlendedSection {
   double caliper = 0;  // per unit S
 };
 
+// The distance between the two tangent planes of the ellipsoid with full axes L, I, S
+// normal to the direction.
+double exactEllipsoidCaliper(const ModelCrystal& c, const Direction& n) {
+  const double x = n.x, y = n.y, z = n.z;
+  const double lx = c.L * x, iy = c.I * y, sz = c.S * z;
+  return std::sqrt((lx * lx + iy * iy + sz * sz) / (x * x + y * y + z * z));
+}
+
 // False when the plane misses the rounded crystal.
-bool cutRoundedCrystal(const ModelCrystal& c, double r, const Direction& n, float d, BlendedSection& out) {
+bool cutRoundedCrystal(const ModelCrystal& c, double r, bool exactCaliper, const Direction& n, float d,
+                       BlendedSection& out) {
   const SectionMeasures B = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, d);
   if (!(B.length > 0)) return false;
-  const SectionMeasures E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
+  SectionMeasures E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
+  if (exactCaliper) E.caliper = static_cast<float>(exactEllipsoidCaliper(c, n));
   const double C = (1 - r) * B.caliper + r * E.caliper;
   const double I = c.I;
   out.caliper = C;
@@ -145,24 +155,28 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
   const double I = crystal.I;
 
   model.samples.resize(MODEL_SAMPLES);
-  double caliperSum = 0;
+  // Width sizes are in units of S, length sizes in units of I.
+  const double unit = isWidthMeasure(parameters.measurement) ? 1 : I;
+  double caliperSum = 0, inverseCaliperSum = 0;
   BlendedSection section;
   for (ModelSample& sample : model.samples) {
     while (true) {
       const Direction n = drawDirection(f, random);
       const float d = static_cast<float>(random.next() * crystal.diagonal);
-      if (cutRoundedCrystal(crystal, r, n, d, section)) break;
+      if (cutRoundedCrystal(crystal, r, parameters.exactEllipsoidCaliper, n, d, section)) break;
     }
     sample.modelSize = modelSize(parameters.measurement, section, I);
     sample.normalisedLength = static_cast<float>(section.len);
     sample.widthOverS = static_cast<float>(section.wid * I);
     sample.widthOverLength = static_cast<float>(section.wid / section.len);
+    sample.caliper = section.caliper / unit;
     caliperSum += section.caliper;
+    inverseCaliperSum += 1 / sample.caliper;
   }
-  // Width sizes are in units of S, length sizes in units of I.
+  const double samples = static_cast<double>(model.samples.size());
   // The mean over the accepted sections, as the correction has always used it.
-  const double perUnitS = caliperSum / static_cast<double>(model.samples.size());
-  model.meanCaliper = static_cast<float>(isWidthMeasure(parameters.measurement) ? perUnitS : perUnitS / I);
+  model.meanCaliper = static_cast<float>(caliperSum / samples / unit);
+  model.harmonicMeanCaliper = samples / inverseCaliperSum;
 }
 
 void ModelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P) {

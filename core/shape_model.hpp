@@ -17,6 +17,9 @@ struct ShapeModelParameters {
   FabricType fabric = FabricType::Massive;
   SectionOrientation orientation = SectionOrientation::Parallel;
   MeasurementType measurement = MeasurementType::BoxLength;
+  // The ellipsoid's caliper from its axes and the direction, in place of the search to an
+  // absolute 0.01 (which makes it depend on the unit of the dimensions).
+  bool exactEllipsoidCaliper = false;
 };
 
 struct ModelSample {
@@ -24,11 +27,16 @@ struct ModelSample {
   float normalisedLength = 0;   // section length / I
   float widthOverS = 0;         // section width / S
   float widthOverLength = 0;    // section width / section length
+  double caliper = 0;           // caliper of the section's direction, per unit I (length) or S (width)
 };
 
 struct ModelSamples {
   std::vector<ModelSample> samples = std::vector<ModelSample>(MODEL_SAMPLES);
   float meanCaliper = 0;  // mean caliper of the accepted sections, per unit I (length) or S (width)
+  // The mean caliper over the distribution of the plane directions: an accepted direction
+  // is drawn in proportion to its caliper, so the harmonic mean over the accepted sections
+  // undoes that weighting (the arithmetic mean above is E[C^2]/E[C], a little high).
+  double harmonicMeanCaliper = 0;
 };
 
 // The semi-axes (x along L, y along I, z along S) of the ellipsoid in which the plane

@@ -37,39 +37,39 @@ void require(bool condition, const char* message) {
 
 bool positive(double v) { return v > 0 && std::isfinite(v); }
 
-void checkSpec(const SyntheticRockSpec& spec) {
-  require(positive(spec.S) && positive(spec.I) && positive(spec.L), "The crystal dimensions must be positive numbers");
-  require(positive(spec.numberPerVolume), "The number of crystals per unit volume must be a positive number");
-  if (spec.law == SizeLaw::Exponential) {
-    require(positive(spec.characteristicLength), "The characteristic length must be a positive number");
-    require(spec.minimumSize >= 0 && std::isfinite(spec.minimumSize),
+void checkSpec(const SyntheticRockSpec& recipe) {
+  require(positive(recipe.S) && positive(recipe.I) && positive(recipe.L), "The crystal dimensions must be positive numbers");
+  require(positive(recipe.numberPerVolume), "The number of crystals per unit volume must be a positive number");
+  if (recipe.law == SizeLaw::Exponential) {
+    require(positive(recipe.characteristicLength), "The characteristic length must be a positive number");
+    require(recipe.minimumSize >= 0 && std::isfinite(recipe.minimumSize),
             "The minimum size must be zero or a positive number");
   } else {
-    require(positive(spec.oneSize), "The crystal size must be a positive number");
+    require(positive(recipe.oneSize), "The crystal size must be a positive number");
   }
-  require(positive(spec.side), "The side of the section must be a positive number");
+  require(positive(recipe.side), "The side of the section must be a positive number");
   auto spread = [](double v) { return v >= 0 && v <= 90; };
-  require(spread(spec.fabric.foliationSpread) && spread(spec.fabric.lineationSpread),
+  require(spread(recipe.fabric.foliationSpread) && spread(recipe.fabric.lineationSpread),
           "The fabric spreads must lie between 0 and 90 degrees");
 }
 
 // Half the extents of a crystal of size 1 along its L, I and S axes.
-std::array<double, 3> halfExtents(const SyntheticRockSpec& spec) {
-  return {0.5, 0.5 * spec.I / spec.L, 0.5 * spec.S / spec.L};
+std::array<double, 3> halfExtents(const SyntheticRockSpec& recipe) {
+  return {0.5, 0.5 * recipe.I / recipe.L, 0.5 * recipe.S / recipe.L};
 }
 
 // How far from its centre a crystal of size 1 reaches in any direction.
-double reachPerSize(const SyntheticRockSpec& spec) {
-  const auto h = halfExtents(spec);
-  if (spec.form == CrystalForm::Block) return std::sqrt(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]);
+double reachPerSize(const SyntheticRockSpec& recipe) {
+  const auto h = halfExtents(recipe);
+  if (recipe.form == CrystalForm::Block) return std::sqrt(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]);
   return std::max({h[0], h[1], h[2]});
 }
 
 // The caliper of a crystal of size 1 along the section normal z.
-double normalCaliper(const SyntheticRockSpec& spec, const CrystalAxes& a) {
-  const auto h = halfExtents(spec);
+double normalCaliper(const SyntheticRockSpec& recipe, const CrystalAxes& a) {
+  const auto h = halfExtents(recipe);
   const double z[3] = {h[0] * a.l.z, h[1] * a.i.z, h[2] * a.s.z};
-  if (spec.form == CrystalForm::Block) return 2 * (std::fabs(z[0]) + std::fabs(z[1]) + std::fabs(z[2]));
+  if (recipe.form == CrystalForm::Block) return 2 * (std::fabs(z[0]) + std::fabs(z[1]) + std::fabs(z[2]));
   return 2 * std::sqrt(z[0] * z[0] + z[1] * z[1] + z[2] * z[2]);
 }
 
@@ -79,9 +79,9 @@ double exponentialDraw(RandomSource& random, double mean) { return -mean * std::
 // thick as its size, so sizes come in proportion to n(L) L. For the exponential law
 // above m that is m + Y with Y distributed as (m + Y) exp(-Y / C): an exponential
 // (weight m) or the sum of two (weight C).
-double drawReachingSize(const SyntheticRockSpec& spec, RandomSource& random) {
-  if (spec.law == SizeLaw::OneSize) return spec.oneSize;
-  const double m = spec.minimumSize, C = spec.characteristicLength;
+double drawReachingSize(const SyntheticRockSpec& recipe, RandomSource& random) {
+  if (recipe.law == SizeLaw::OneSize) return recipe.oneSize;
+  const double m = recipe.minimumSize, C = recipe.characteristicLength;
   double y = exponentialDraw(random, C);
   if (random.next() * (m + C) >= m) y += exponentialDraw(random, C);
   return m + y;
@@ -169,22 +169,22 @@ bool cutEllipsoid(const std::array<Vec3, 3>& semiAxes, double height, OutlineMea
   return true;
 }
 
-bool cutCrystal(const SyntheticRockSpec& spec, double size, const CrystalAxes& a, double height,
+bool cutCrystal(const SyntheticRockSpec& recipe, double size, const CrystalAxes& a, double height,
                 OutlineMeasures& outline) {
-  const auto h = halfExtents(spec);
+  const auto h = halfExtents(recipe);
   const std::array<Vec3, 3> semiAxes = {size * h[0] * a.l, size * h[1] * a.i, size * h[2] * a.s};
-  return spec.form == CrystalForm::Block ? cutBlock(semiAxes, height, outline)
+  return recipe.form == CrystalForm::Block ? cutBlock(semiAxes, height, outline)
                                          : cutEllipsoid(semiAxes, height, outline);
 }
 
 }  // namespace
 
-SyntheticRock generateSyntheticRock(const SyntheticRockSpec& spec, RandomSource& random) {
-  checkSpec(spec);
-  const double W = spec.side;
-  const double reach = reachPerSize(spec);
+SyntheticRock generateSyntheticRock(const SyntheticRockSpec& recipe, RandomSource& random) {
+  checkSpec(recipe);
+  const double W = recipe.side;
+  const double reach = reachPerSize(recipe);
   // Crystals whose centre lies within their reach of the plane, per frame.
-  const double candidates = W * W * 2 * reach * trueTotalSize(spec);
+  const double candidates = W * W * 2 * reach * trueTotalSize(recipe);
   require(candidates <= MAX_CANDIDATES, "The section would hold too many crystals; choose a smaller side");
 
   SyntheticRock rock;
@@ -192,11 +192,11 @@ SyntheticRock generateSyntheticRock(const SyntheticRockSpec& spec, RandomSource&
   rock.measuredArea = W * W;
   // Their number is that of a Poisson process of unit rate on [0, candidates).
   for (double t = exponentialDraw(random, 1); t < candidates; t += exponentialDraw(random, 1)) {
-    const double size = drawReachingSize(spec, random);
+    const double size = drawReachingSize(recipe, random);
     const double height = (2 * random.next() - 1) * reach * size;
-    const CrystalAxes axes = drawAxes(spec.fabric, random);
+    const CrystalAxes axes = drawAxes(recipe.fabric, random);
     SyntheticSection section;
-    if (!cutCrystal(spec, size, axes, height, section.outline)) continue;
+    if (!cutCrystal(recipe, size, axes, height, section.outline)) continue;
     // The rock looks the same everywhere, so the section's centre is uniform in the frame.
     section.outline.x = W * random.next();
     section.outline.y = W * random.next();
@@ -206,14 +206,14 @@ SyntheticRock generateSyntheticRock(const SyntheticRockSpec& spec, RandomSource&
   return rock;
 }
 
-double sideForOutlines(const SyntheticRockSpec& spec, double outlines) {
-  checkSpec(spec);
+double sideForOutlines(const SyntheticRockSpec& recipe, double outlines) {
+  checkSpec(recipe);
   require(positive(outlines), "The number of outlines must be a positive number");
   RandomSource fixed(1);
   const int orientations = 20000;
   double caliper = 0;
-  for (int k = 0; k < orientations; ++k) caliper += normalCaliper(spec, drawAxes(spec.fabric, fixed));
-  const double perArea = trueTotalSize(spec) * caliper / orientations;
+  for (int k = 0; k < orientations; ++k) caliper += normalCaliper(recipe, drawAxes(recipe.fabric, fixed));
+  const double perArea = trueTotalSize(recipe) * caliper / orientations;
   return std::sqrt(outlines / perArea);
 }
 

@@ -75,27 +75,27 @@ struct SyntheticRock {
 // The sections of one synthetic rock. Throws std::invalid_argument with a message when
 // the description has no meaning (dimensions, sizes or side not positive, spreads
 // outside 0..90 degrees, or so many crystals that the section could not hold them).
-SyntheticRock generateSyntheticRock(const SyntheticRockSpec& spec, RandomSource& random);
+SyntheticRock generateSyntheticRock(const SyntheticRockSpec& recipe, RandomSource& random);
 
 // A side W for which the section holds about the given number of outlines (the mean
 // caliper of the oriented crystals is estimated from a fixed set of orientations).
-double sideForOutlines(const SyntheticRockSpec& spec, double outlines);
+double sideForOutlines(const SyntheticRockSpec& recipe, double outlines);
 
 // The truth. Sizes are the long dimension L.
 // Population density n(L) and its natural logarithm (exponential law; 0 and -infinity
 // outside it, and for the one-size law, which has no density).
-double truePopulationDensity(const SyntheticRockSpec& spec, double size);
-double trueLnPopulationDensity(const SyntheticRockSpec& spec, double size);
+double truePopulationDensity(const SyntheticRockSpec& recipe, double size);
+double trueLnPopulationDensity(const SyntheticRockSpec& recipe, double size);
 // Crystals per unit volume with lower <= L < upper.
-double trueNumberPerVolume(const SyntheticRockSpec& spec, double lower = 0,
+double trueNumberPerVolume(const SyntheticRockSpec& recipe, double lower = 0,
                            double upper = std::numeric_limits<double>::infinity());
 // Volume of those crystals per unit volume of rock (overlaps counted twice), a fraction.
-double trueVolumeFraction(const SyntheticRockSpec& spec, double lower = 0,
+double trueVolumeFraction(const SyntheticRockSpec& recipe, double lower = 0,
                           double upper = std::numeric_limits<double>::infinity());
 // Sum of the sizes L of the crystals per unit volume.
-double trueTotalSize(const SyntheticRockSpec& spec);
+double trueTotalSize(const SyntheticRockSpec& recipe);
 
 // One line that says what the rock is, for the notes of a sample.
-std::string describeSyntheticRock(const SyntheticRockSpec& spec);
+std::string describeSyntheticRock(const SyntheticRockSpec& recipe);
 
 }  // namespace core

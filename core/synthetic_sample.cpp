@@ -22,18 +22,18 @@ int fabricIndex(const CrystalFabric& fabric) {
 
 }  // namespace
 
-void writeSyntheticSample(const SyntheticRockSpec& spec, const SyntheticRock& rock, MeasurementType measurement,
+void writeSyntheticSample(const SyntheticRockSpec& recipe, const SyntheticRock& rock, MeasurementType measurement,
                           SampleControls& controls) {
   if (rock.sections.size() > static_cast<size_t>(MAX_OUTLINES))
     throw std::length_error("The synthetic sample has more outlines than a data set can hold (" +
                             std::to_string(MAX_OUTLINES) + ")");
   const char sep = controls.decimalSeparator;
   controls.Measurement = static_cast<int>(measurement);
-  controls.Model_Dim.set(1, 1, formatGeneral(spec.S, 7, sep));
-  controls.Model_Dim.set(2, 1, formatGeneral(spec.I, 7, sep));
-  controls.Model_Dim.set(3, 1, formatGeneral(spec.L, 7, sep));
-  controls.roundness = spec.form == CrystalForm::Block ? 0 : 10;
-  controls.FabricRadio = fabricIndex(spec.fabric);
+  controls.Model_Dim.set(1, 1, formatGeneral(recipe.S, 7, sep));
+  controls.Model_Dim.set(2, 1, formatGeneral(recipe.I, 7, sep));
+  controls.Model_Dim.set(3, 1, formatGeneral(recipe.L, 7, sep));
+  controls.roundness = recipe.form == CrystalForm::Block ? 0 : 10;
+  controls.FabricRadio = fabricIndex(recipe.fabric);
   controls.OrientationRadio = static_cast<int>(SectionOrientation::Parallel);
   controls.QualityFabric = 10;
   controls.rawfreq = 0;
@@ -53,7 +53,7 @@ void writeSyntheticSample(const SyntheticRockSpec& spec, const SyntheticRock& ro
     for (double v : values) controls.lengths.set(row, column++, formatFixed(v, ROW_DECIMALS, sep));
     ++row;
   }
-  controls.notes = {describeSyntheticRock(spec)};
+  controls.notes = {describeSyntheticRock(recipe)};
 }
 
 }  // namespace core

@@ -14,7 +14,7 @@ namespace core {
 // that says what the rock is; sections too small to show in 4 decimals are left out, as
 // nobody could measure them. DS 2 is emptied. Throws std::length_error when the rock
 // has more outlines than a data set can hold.
-void writeSyntheticSample(const SyntheticRockSpec& spec, const SyntheticRock& rock, MeasurementType measurement,
+void writeSyntheticSample(const SyntheticRockSpec& recipe, const SyntheticRock& rock, MeasurementType measurement,
                           SampleControls& controls);
 
 }  // namespace core

@@ -77,6 +77,10 @@ void writeParameters(Lines& l, const core::SampleControls& c, std::string_view f
   if (c.vpa_correct) l.line("<vpa_correction>correct</vpa_correction>");
   if (hasPhaseVolume(c)) l.element("phase_vol", c.vpa_box);
   l.element("vesicle_correction", c.vesicle_percent);
+  // Only the method beside the standard one is named, so that a standard sample is saved
+  // as it always was.
+  if (c.CorrectionMethod == static_cast<int>(core::CorrectionKind::FullKernel))
+    l.line("<correction_method>full_kernel</correction_method>");
   l.line("</sample_data>");
 }
 

@@ -155,6 +155,8 @@ class XmlSampleReader {
     setNumber(c.vpa_box, childText(p, "phase_vol"));
     setNumber(c.vesicle_percent, childText(p, "vesicle_correction"));
     if (Text v = childText(p, "vpa_correction"); v && core::trimmed(*v) == "correct") c.vpa_correct = true;
+    if (Text m = childText(p, "correction_method"); m && core::trimmed(*m) == "full_kernel")
+      c.CorrectionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
   }
 
   void readScale(xml_node scale) {

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "core/number_text.hpp"
+#include "core/sample.hpp"
 #include "ui/grid_menus.hpp"
 #include "ui/hints.hpp"
 
@@ -222,6 +223,20 @@ QWidget* InputPage::buildParameters() {
   vesicleLayout->addWidget(vesicle_percent);
   column->addWidget(group("Correct vesicles / voids", vesicleLayout, vesicleHint));
 
+  const std::string methodHint =
+      "|Standard: unfold from the largest interval down. Full kernel: fit every interval at once, with error bars "
+      "from the fit; more accurate for elongated or foliated crystals";
+  CorrectionMethod = new QComboBox;
+  for (core::CorrectionKind method : {core::CorrectionKind::Standard, core::CorrectionKind::FullKernel})
+    CorrectionMethod->addItem(core::correctionCaption(method));
+  connect(CorrectionMethod, &QComboBox::activated, this, [this](int index) {
+    w.CorrectionMethod = index;
+    run([this] { c.CorrectionMethodChange(); }, Refresh::Input);
+  });
+  auto* methodLayout = new QHBoxLayout;
+  methodLayout->addWidget(CorrectionMethod);
+  column->addWidget(group("Correction method", methodLayout, methodHint));
+
   auto* scaleLayout = new QVBoxLayout;
   scaleLayout->addWidget(buildScalePages());
   column->addWidget(group(" Size Scale ", scaleLayout, "|Choose model for size scale"));
@@ -420,6 +435,7 @@ void InputPage::refresh() {
   showValue(vpa_correct, &QCheckBox::setChecked, vpa_correct->isChecked(), w.vpa_correct);
   showText(vpa_box, w.vpa_box);
   showText(vesicle_percent, w.vesicle_percent);
+  showValue(CorrectionMethod, &QComboBox::setCurrentIndex, CorrectionMethod->currentIndex(), w.CorrectionMethod);
   showValue(scale_choice, &QTabWidget::setCurrentIndex, scale_choice->currentIndex(), w.scale_choice);
   if (auto bins = core::parseInteger(w.binsbox); bins && *bins >= 2 && *bins <= 10)
     showValue(binsbox, &QSpinBox::setValue, binsbox->value(), static_cast<int>(*bins));

@@ -44,6 +44,7 @@ class InputPage : public QWidget {
   QCheckBox* vpa_correct;
   QLineEdit* vpa_box;
   QLineEdit* vesicle_percent;
+  QComboBox* CorrectionMethod;
   QTabWidget* scale_choice;
   QSpinBox* binsbox;
   QListWidget* binsbox2;

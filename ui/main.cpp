@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "app/memory_tuning.hpp"
 #include "ui/form1.hpp"
 
 int main(int argc, char* argv[]) {
+  app::keepFreedMemoryForReuse();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Granostereolab");
   QApplication::setOrganizationName("Tarnveld");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "app/main_controller.hpp"
 #include "app/scripted_host.hpp"
 #include "core/messages.hpp"
@@ -24,6 +28,11 @@ struct Calculate : ::testing::Test {
     int row = 1;
     for (double size : sizes)
       for (int copy = 0; copy < 3; ++copy) w.lengths.set(row++, 1, std::to_string(size * (1 + copy * 0.01)));
+  }
+  void enterFrequencyData(const std::vector<std::array<const char*, 2>>& rows) {
+    w.rawfreq = PageFrequency;
+    w.area_freq = "10";
+    for (size_t r = 0; r < rows.size(); ++r) w.freq_data.setRow(static_cast<int>(r + 1), {rows[r][0], rows[r][1]});
   }
   int selectedCount() const {
     int n = 0;
@@ -70,10 +79,7 @@ TEST_F(Calculate, ErrorVariantsOnlyWithTheFirstRawPage) {
 }
 
 TEST_F(Calculate, FrequencyData) {
-  w.rawfreq = PageFrequency;
-  w.area_freq = "10";
-  const char* rows[][2] = {{"4", "2"}, {"2", "6"}, {"1", "9"}, {"0.5", ""}};
-  for (int r = 0; r < 4; ++r) w.freq_data.setRow(r + 1, {rows[r][0], rows[r][1]});
+  enterFrequencyData({{"4", "2"}, {"2", "6"}, {"1", "9"}, {"0.5", ""}});
   c.CPDClick();
   EXPECT_TRUE(c.calc.calculationCompleted);
   EXPECT_EQ(w.CSDData.cell(1, 1), "4");
@@ -171,4 +177,51 @@ TEST_F(Calculate, PhaseAbundanceWithoutSelectedVolumeStopsAndKeepsTheResults) {
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
   EXPECT_EQ(w.ResultsGrid, results);
+}
+
+TEST_F(Calculate, FullKernelFillsTheSameResults) {
+  c.CPDClick();
+  const core::IntervalTable standard = c.calc.table;
+  w.CorrectionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
+  c.CPDClick();
+  EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  ASSERT_TRUE(c.calc.calculationCompleted);
+  EXPECT_EQ(w.PageControl1, PageResults);
+  EXPECT_GT(selectedCount(), 2);
+  const core::IntervalTable& t = c.calc.table;
+  int differing = 0;
+  for (int i = 1; i < t.N; ++i) {
+    if (w.CSDData.cell(i, 5) != "1") continue;
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(w.ResultsGrid.cell(i, 1).empty());
+    EXPECT_FALSE(w.ResultsGrid.cell(i, 2).empty());
+    EXPECT_NE(w.ResultsGrid.cell(i, 2), "-Infinity");  // selected: N_V above its error
+    differing += t.at(i).numberPerVolume != standard.at(i).numberPerVolume;
+    // Volumes come from the class's mean cube, not from the cube of the mid size.
+    const double midCube = c.calc.volumeFactor * std::pow(t.at(i).midSize * c.calc.sizeFactor, 3);
+    EXPECT_NE(t.at(i).volumeFraction, midCube * t.at(i).numberPerVolume);
+  }
+  EXPECT_GT(differing, 0);
+  EXPECT_FALSE(w.paramgrid.cell(1, 1).empty());
+  EXPECT_FALSE(w.regress_table.cell(1, 1).empty());
+  EXPECT_FALSE(w.progressVisible);
+}
+
+TEST_F(Calculate, FullKernelRefusesNegativeFrequencyData) {
+  w.CorrectionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
+  enterFrequencyData({{"4", "2"}, {"2", "-6"}, {"1", "9"}, {"0.5", ""}});
+  c.CPDClick();
+  EXPECT_FALSE(c.calc.calculationCompleted);
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0], (RecordedMessage{MessageKind::Error, "The full-kernel correction needs numbers per area of 0 or more"}));
+  EXPECT_FALSE(w.progressVisible);
+}
+
+TEST_F(Calculate, TheCorrectionMethodIsPartOfTheSample) {
+  EXPECT_EQ(w.CorrectionMethod, static_cast<int>(core::CorrectionKind::Standard));
+  w.CorrectionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
+  c.CorrectionMethodChange();
+  EXPECT_TRUE(w.modified);
+  c.ClearButMainClick();
+  EXPECT_EQ(w.CorrectionMethod, static_cast<int>(core::CorrectionKind::Standard));
 }

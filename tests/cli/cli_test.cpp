@@ -17,6 +17,7 @@ namespace {
 
 using nlohmann::json;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 struct Output {
   int code;
@@ -132,13 +133,50 @@ TEST_F(CommandLine, ToggleClicksTheSelectBoxesInTurn) {
 }
 
 TEST_F(CommandLine, TheReadableReportShowsTheTablesAndMessages) {
-  Output o = granostereo({"calc", save(sample(), "s.csd")});
+  Output o = granostereo({"calc", save(sample(), "s.csd"), "--seed", "3"});
   EXPECT_THAT(o.out, HasSubstr("Granostereo Lab -- s.csd\n"));
   EXPECT_THAT(o.out, HasSubstr("Intervals:\n  N  Size Inter DS 1 DS 2 Corr Fact Select\n  1  15.8       1         0.00      1\n"));
   EXPECT_THAT(o.out, HasSubstr("Results:\n  Mid Inter ln(pop den) ln(min PD) ln(max PD) Cry Num   Vol%\n"));
   EXPECT_THAT(o.out, HasSubstr("Regression:\n  Regression - intercept"));
   EXPECT_THAT(o.out, HasSubstr("Calculate ran to its end."));
   EXPECT_THAT(granostereo({"calc", folder.file("x.csd")}).out, HasSubstr("Error: I can't open the file"));
+}
+
+TEST_F(CommandLine, MethodOverridesTheCorrectionTheFileNames) {
+  core::SampleControls fullKernel = sample();
+  fullKernel.CorrectionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
+  const std::string standardFile = save(sample(), "s.csd"), fullKernelFile = save(fullKernel, "k.csd");
+  struct Case {
+    std::string file;
+    std::vector<std::string> method;
+    const char* shown;
+  };
+  const Case cases[] = {{standardFile, {}, "Standard"},
+                        {fullKernelFile, {}, "Full kernel"},
+                        {standardFile, {"--method", "full-kernel"}, "Full kernel"},
+                        {fullKernelFile, {"--method", "standard"}, "Standard"}};
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = {"calc", c.file, "--seed", "3", "--json"};
+    arguments.insert(arguments.end(), c.method.begin(), c.method.end());
+    Output o = granostereo(arguments);
+    EXPECT_EQ(o.code, 0) << o.out;
+    EXPECT_EQ(o.objects()[0]["values"]["correctionMethod"], c.shown) << c.file;
+  }
+  EXPECT_THAT(granostereo({"calc", fullKernelFile, "--seed", "3"}).out, HasSubstr("\nCorrection method: Full kernel\n"));
+  EXPECT_EQ(granostereo({"calc", standardFile, "--method", "kernel"}).code, 2);
+}
+
+TEST_F(CommandLine, ValidatePrintsATableOfDeviationsFromTheTruth) {
+  Output o = granostereo({"validate", "--shapes", "sphere,cube", "--draws", "1", "--outlines", "800", "--method", "full-kernel"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_THAT(o.out, ::testing::StartsWith("shape                  method       draws   slope %"));
+  EXPECT_THAT(o.out, HasSubstr("\nsphere                 Full kernel      1   "));
+  EXPECT_THAT(o.out, HasSubstr("\ncube 1:1:1             Full kernel      1   "));
+  EXPECT_THAT(o.out, Not(HasSubstr("Standard")));
+
+  Output unknown = granostereo({"validate", "--shapes", "brick"});
+  EXPECT_EQ(unknown.code, 2);
+  EXPECT_THAT(unknown.err, HasSubstr("Unknown shape \"brick\"; the shapes are: cube 1:1:1"));
 }
 
 TEST_F(CommandLine, ConvertSavesAnyReadableFileAsCsd) {

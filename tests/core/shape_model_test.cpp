@@ -246,3 +246,80 @@ TEST(ShapeModel, DimensionsThatAreNotPositiveNumbersAreRefused) {
     }
   }
 }
+
+namespace {
+
+ShapeModelParameters exactCaliper(ShapeModelParameters p) {
+  p.exactEllipsoidCaliper = true;
+  return p;
+}
+
+// The mean over uniformly random directions of the caliper of the ellipsoid with full
+// axes L, I, S, and the standard deviation of that caliper.
+std::pair<double, double> isotropicEllipsoidCaliper(double S, double I, double L) {
+  RandomSource random(7);
+  double sum = 0, sumSquares = 0;
+  const int directions = 400000;
+  for (int k = 0; k < directions;) {
+    const double x = 2 * random.next() - 1, y = 2 * random.next() - 1, z = 2 * random.next() - 1;
+    const double r2 = x * x + y * y + z * z;
+    if (r2 > 1 || r2 < 1e-12) continue;
+    const double caliper = std::sqrt((L * L * x * x + I * I * y * y + S * S * z * z) / r2);
+    sum += caliper;
+    sumSquares += caliper * caliper;
+    ++k;
+  }
+  const double mean = sum / directions;
+  return {mean, std::sqrt(sumSquares / directions - mean * mean)};
+}
+
+}  // namespace
+
+// Accepted directions are drawn in proportion to their caliper, so the harmonic mean over
+// the accepted sections is the plain mean caliper over the directions: (S + I + L) / 2 for
+// a block, per unit I for lengths and per unit S for widths; with a fabric, the mean over
+// the fabric's directions (S for sections parallel to the L-I face).
+TEST(ShapeModel, HarmonicMeanCaliperIsTheMeanCaliperOverTheDirections) {
+  struct Case {
+    const char* name;
+    ShapeModelParameters p;
+    double expected;
+  };
+  const Case cases[] = {
+      {"cube", parameters(1, 1, 1, 0), 1.5},
+      {"prism 1:1:3", parameters(1, 1, 3, 0), 2.5},
+      {"needle 1:1:6", parameters(1, 1, 6, 0), 4.0},
+      {"tablet 1:4:5 by width", parameters(1, 4, 5, 0, MeasurementType::BoxWidth), 5.0},
+      {"foliated tablet 1:4:5", parameters(1, 4, 5, 0, MeasurementType::BoxLength, FabricType::Foliated), 0.25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (bool exact : {false, true}) {
+      ShapeModelParameters p = c.p;
+      p.exactEllipsoidCaliper = exact;
+      EXPECT_NEAR(build(p, 11).harmonicMeanCaliper, c.expected, 0.01 * c.expected);
+    }
+  }
+  // Less than the arithmetic mean over the accepted sections, which weights by the caliper.
+  const ModelSamples cube = build(parameters(1, 1, 1, 0));
+  EXPECT_LT(cube.harmonicMeanCaliper, cube.meanCaliper);
+}
+
+TEST(ShapeModel, ExactEllipsoidCaliperGivesTheEllipsoidsMeanCaliper) {
+  const auto [mean, spread] = isotropicEllipsoidCaliper(1, 2, 3);
+  // The sampling error of the harmonic mean of the accepted calipers, per unit I.
+  const double tolerance = 4 * spread / std::sqrt(n) / 2 + 4 * spread / std::sqrt(400000.0) / 2;
+  const ModelSamples model = build(exactCaliper(parameters(1, 2, 3, 10)), 3);
+  EXPECT_NEAR(model.harmonicMeanCaliper, mean / 2, tolerance);
+
+  // Every section of a sphere has the caliper 1, whatever unit the sphere is typed in;
+  // without the option the search to 0.01 stays, as the standard correction has it.
+  for (float d : {0.1f, 1.0f, 250.0f}) {
+    const ModelSamples sphere = build(exactCaliper(parameters(d, d, d, 10)), 4);
+    for (const ModelSample& s : sphere.samples) ASSERT_NEAR(s.caliper, 1, 1e-6);
+    EXPECT_NEAR(sphere.harmonicMeanCaliper, 1, 1e-6);
+    const ModelSamples searched = build(parameters(d, d, d, 10), 4);
+    EXPECT_NE(searched.meanCaliper, 1);
+    EXPECT_NEAR(searched.meanCaliper, 1, 0.01);
+  }
+}

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "core/random_source.hpp"
+
 namespace testing_statistics {
 
 // Kolmogorov-Smirnov distance between the values and a distribution function F.
@@ -28,6 +30,19 @@ inline double binomialTolerance(double p, double n) { return 4 * std::sqrt(p * (
 
 // Four standard deviations of a Poisson count with this mean.
 inline double poissonTolerance(double mean) { return 4 * std::sqrt(mean); }
+
+// A Poisson count with this mean (by multiplying uniform numbers; for means up to a few
+// hundred).
+inline double poissonCount(double mean, core::RandomSource& random) {
+  const double limit = std::exp(-mean);
+  double product = random.next();
+  int k = 0;
+  while (product > limit) {
+    product *= random.next();
+    ++k;
+  }
+  return k;
+}
 
 // Sections of a sphere of diameter D cut at a uniform distance from its centre.
 inline double sphereSectionCdf(double x, double D = 1) { return x >= D ? 1 : 1 - std::sqrt(1 - (x / D) * (x / D)); }

@@ -16,29 +16,29 @@ namespace {
 constexpr double PI = 3.141592653589793;
 
 SyntheticRockSpec oneSize(CrystalForm form, float S, float I, float L, double size, double side) {
-  SyntheticRockSpec spec;
-  spec.form = form;
-  spec.S = S, spec.I = I, spec.L = L;
-  spec.law = SizeLaw::OneSize;
-  spec.oneSize = size;
-  spec.numberPerVolume = 1;
-  spec.side = side;
-  return spec;
+  SyntheticRockSpec recipe;
+  recipe.form = form;
+  recipe.S = S, recipe.I = I, recipe.L = L;
+  recipe.law = SizeLaw::OneSize;
+  recipe.oneSize = size;
+  recipe.numberPerVolume = 1;
+  recipe.side = side;
+  return recipe;
 }
 
 // Blocks 1 : 2 : 4 with the exponential law.
 SyntheticRockSpec exponentialBlocks(double numberPerVolume, double characteristicLength, double minimumSize) {
-  SyntheticRockSpec spec;
-  spec.S = 1, spec.I = 2, spec.L = 4;
-  spec.numberPerVolume = numberPerVolume;
-  spec.characteristicLength = characteristicLength;
-  spec.minimumSize = minimumSize;
-  return spec;
+  SyntheticRockSpec recipe;
+  recipe.S = 1, recipe.I = 2, recipe.L = 4;
+  recipe.numberPerVolume = numberPerVolume;
+  recipe.characteristicLength = characteristicLength;
+  recipe.minimumSize = minimumSize;
+  return recipe;
 }
 
-SyntheticRock generate(const SyntheticRockSpec& spec, uint32_t seed = 1) {
+SyntheticRock generate(const SyntheticRockSpec& recipe, uint32_t seed = 1) {
   RandomSource random(seed);
-  return generateSyntheticRock(spec, random);
+  return generateSyntheticRock(recipe, random);
 }
 
 std::vector<double> collect(const SyntheticRock& rock, const std::function<double(const SyntheticSection&)>& value) {
@@ -83,7 +83,7 @@ TEST(SyntheticRock, SpheresOfOneSizeShowTheSphereSectionLaw) {
 TEST(SyntheticRock, SectionsPerAreaAreCrystalsPerVolumeTimesTheirMeanCaliper) {
   struct Case {
     const char* name;
-    SyntheticRockSpec spec;
+    SyntheticRockSpec recipe;
     double meanCaliper;  // along the section normal, over the crystals' orientations
   };
   SyntheticRockSpec tablets = oneSize(CrystalForm::Block, 1, 2, 4, 2, 40);
@@ -99,8 +99,8 @@ TEST(SyntheticRock, SectionsPerAreaAreCrystalsPerVolumeTimesTheirMeanCaliper) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const SyntheticRock rock = generate(c.spec, 3);
-    const double expected = c.spec.numberPerVolume * c.meanCaliper * c.spec.side * c.spec.side;
+    const SyntheticRock rock = generate(c.recipe, 3);
+    const double expected = c.recipe.numberPerVolume * c.meanCaliper * c.recipe.side * c.recipe.side;
     EXPECT_NEAR(static_cast<double>(rock.sections.size()), expected, poissonTolerance(expected));
   }
 }
@@ -118,16 +118,16 @@ TEST(SyntheticRock, UnitCubesAreCutIntoSectionsNoLargerThanTheCube) {
 }
 
 TEST(SyntheticRock, ExponentialSizesAreCutInProportionToTheirSize) {
-  SyntheticRockSpec spec = exponentialBlocks(0.5, 0.3, 0.1);
-  spec.side = sideForOutlines(spec, 1500);
-  const SyntheticRock rock = generate(spec, 4);
+  SyntheticRockSpec recipe = exponentialBlocks(0.5, 0.3, 0.1);
+  recipe.side = sideForOutlines(recipe, 1500);
+  const SyntheticRock rock = generate(recipe, 4);
   const double n = static_cast<double>(rock.sections.size());
   // N_A = (sum of the sizes per unit volume) x (mean caliper per unit size, 7/8 here).
-  const double expected = trueTotalSize(spec) * 7 / 8 * spec.side * spec.side;
+  const double expected = trueTotalSize(recipe) * 7 / 8 * recipe.side * recipe.side;
   EXPECT_NEAR(n, expected, poissonTolerance(expected));
   EXPECT_NEAR(n, 1500, poissonTolerance(1500) + 0.02 * 1500);
   // Sizes of the crystals cut: density proportional to L exp(-L / C) above the cut-off.
-  const double m = spec.minimumSize, C = spec.characteristicLength;
+  const double m = recipe.minimumSize, C = recipe.characteristicLength;
   auto cutSizeCdf = [m, C](double x) { return x < m ? 0 : 1 - (x + C) * std::exp(-(x - m) / C) / (m + C); };
   const std::vector<double> sizes = collect(rock, [](const SyntheticSection& s) { return s.crystalSize; });
   EXPECT_LT(ksDistance(sizes, cutSizeCdf), ksBound(sizes.size()));
@@ -141,13 +141,13 @@ TEST(SyntheticRock, ALineationLaysTheLongAxesAlongX) {
   tablets.fabric.foliation = tablets.fabric.lineation = true;
   SyntheticRockSpec rods = oneSize(CrystalForm::Ellipsoid, 1, 2, 4, 2, 20);
   rods.fabric.lineation = true;
-  for (const SyntheticRockSpec& spec : {tablets, rods}) {
-    const SyntheticRock rock = generate(spec);
+  for (const SyntheticRockSpec& recipe : {tablets, rods}) {
+    const SyntheticRock rock = generate(recipe);
     ASSERT_GT(rock.sections.size(), 100u);
     for (const SyntheticSection& s : rock.sections) {
       const OutlineMeasures& o = s.outline;
       ASSERT_LT(std::min(o.angle, 180 - o.angle), 1e-6);
-      if (spec.form == CrystalForm::Block) {
+      if (recipe.form == CrystalForm::Block) {
         // Sections parallel to the L-I face: the whole 2 x 1 face.
         ASSERT_NEAR(o.boxLength, 2, 1e-9);
         ASSERT_NEAR(o.boxWidth, 1, 1e-9);
@@ -163,24 +163,24 @@ TEST(SyntheticRock, ALineationLaysTheLongAxesAlongX) {
 }
 
 TEST(SyntheticRock, TheTruthIsTheExponentialLawAboveTheCutOff) {
-  SyntheticRockSpec spec = exponentialBlocks(2, 0.5, 0.3);
-  EXPECT_DOUBLE_EQ(truePopulationDensity(spec, 1), 4 * std::exp(-2.0));
-  EXPECT_NEAR(trueLnPopulationDensity(spec, 1), std::log(4.0) - 2, 1e-12);
-  EXPECT_EQ(truePopulationDensity(spec, 0.2), 0);
-  EXPECT_TRUE(std::isinf(trueLnPopulationDensity(spec, 0.2)));
+  SyntheticRockSpec recipe = exponentialBlocks(2, 0.5, 0.3);
+  EXPECT_DOUBLE_EQ(truePopulationDensity(recipe, 1), 4 * std::exp(-2.0));
+  EXPECT_NEAR(trueLnPopulationDensity(recipe, 1), std::log(4.0) - 2, 1e-12);
+  EXPECT_EQ(truePopulationDensity(recipe, 0.2), 0);
+  EXPECT_TRUE(std::isinf(trueLnPopulationDensity(recipe, 0.2)));
 
   // Integrals of n(L), L n(L) and the crystal volume k L^3 n(L) by Simpson's rule.
-  auto integrate = [&spec](double a, double b, const std::function<double(double)>& f) {
+  auto integrate = [&recipe](double a, double b, const std::function<double(double)>& f) {
     const int steps = 20000;
     const double h = (b - a) / steps;
     double sum = 0;
     for (int k = 0; k <= steps; ++k)
-      sum += (k == 0 || k == steps ? 1 : k % 2 ? 4 : 2) * f(a + k * h) * truePopulationDensity(spec, a + k * h);
+      sum += (k == 0 || k == steps ? 1 : k % 2 ? 4 : 2) * f(a + k * h) * truePopulationDensity(recipe, a + k * h);
     return sum * h / 3;
   };
-  const double far = 40 * spec.characteristicLength;
+  const double far = 40 * recipe.characteristicLength;
   for (CrystalForm form : {CrystalForm::Block, CrystalForm::Ellipsoid}) {
-    spec.form = form;
+    recipe.form = form;
     const double k = (form == CrystalForm::Block ? 1 : PI / 6) * 1 * 2 / 16.0;
     struct Range {
       double lower, upper;
@@ -188,18 +188,18 @@ TEST(SyntheticRock, TheTruthIsTheExponentialLawAboveTheCutOff) {
     for (const Range& r : {Range{0.3, far}, Range{0.5, 1.2}, Range{1.2, 3}}) {
       SCOPED_TRACE(testing::Message() << r.lower << " " << r.upper);
       const double upper = r.upper == far ? std::numeric_limits<double>::infinity() : r.upper;
-      EXPECT_NEAR(trueNumberPerVolume(spec, r.lower, upper), integrate(r.lower, r.upper, [](double) { return 1.0; }),
+      EXPECT_NEAR(trueNumberPerVolume(recipe, r.lower, upper), integrate(r.lower, r.upper, [](double) { return 1.0; }),
                   1e-9);
-      EXPECT_NEAR(trueVolumeFraction(spec, r.lower, upper),
+      EXPECT_NEAR(trueVolumeFraction(recipe, r.lower, upper),
                   integrate(r.lower, r.upper, [k](double L) { return k * L * L * L; }), 1e-9);
     }
     // Nothing below the cut-off.
-    EXPECT_DOUBLE_EQ(trueNumberPerVolume(spec, 0, 1.2), trueNumberPerVolume(spec, 0.3, 1.2));
-    EXPECT_EQ(trueNumberPerVolume(spec, 0, 0.3), 0);
-    EXPECT_EQ(trueNumberPerVolume(spec, 1, 0.5), 0);
+    EXPECT_DOUBLE_EQ(trueNumberPerVolume(recipe, 0, 1.2), trueNumberPerVolume(recipe, 0.3, 1.2));
+    EXPECT_EQ(trueNumberPerVolume(recipe, 0, 0.3), 0);
+    EXPECT_EQ(trueNumberPerVolume(recipe, 1, 0.5), 0);
   }
-  EXPECT_NEAR(trueTotalSize(spec), integrate(0.3, far, [](double L) { return L; }), 1e-9);
-  EXPECT_DOUBLE_EQ(trueNumberPerVolume(spec), 2 * std::exp(-0.6));
+  EXPECT_NEAR(trueTotalSize(recipe), integrate(0.3, far, [](double L) { return L; }), 1e-9);
+  EXPECT_DOUBLE_EQ(trueNumberPerVolume(recipe), 2 * std::exp(-0.6));
 
   const SyntheticRockSpec one = oneSize(CrystalForm::Ellipsoid, 1, 1, 1, 1.5, 1);
   EXPECT_EQ(trueNumberPerVolume(one, 1, 2), 1);
@@ -228,10 +228,10 @@ TEST(SyntheticRock, DescriptionsWithoutMeaningAreRefused) {
       {[](SyntheticRockSpec& s) { s.side = 1e6; }, "The section would hold too many crystals; choose a smaller side"},
   };
   for (const Case& c : cases) {
-    SyntheticRockSpec spec;
-    c.change(spec);
+    SyntheticRockSpec recipe;
+    c.change(recipe);
     try {
-      generate(spec);
+      generate(recipe);
       ADD_FAILURE() << "accepted, expected: " << c.message;
     } catch (const std::invalid_argument& e) {
       EXPECT_STREQ(e.what(), c.message);

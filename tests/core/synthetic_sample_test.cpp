@@ -12,21 +12,21 @@ using namespace core;
 namespace {
 
 SyntheticRockSpec ellipsoids() {
-  SyntheticRockSpec spec;
-  spec.form = CrystalForm::Ellipsoid;
-  spec.S = 1, spec.I = 2, spec.L = 4;
-  spec.characteristicLength = 0.5;
-  spec.minimumSize = 0.2;
-  spec.side = sideForOutlines(spec, 300);
-  return spec;
+  SyntheticRockSpec recipe;
+  recipe.form = CrystalForm::Ellipsoid;
+  recipe.S = 1, recipe.I = 2, recipe.L = 4;
+  recipe.characteristicLength = 0.5;
+  recipe.minimumSize = 0.2;
+  recipe.side = sideForOutlines(recipe, 300);
+  return recipe;
 }
 
 }  // namespace
 
 TEST(SyntheticSample, TheRockIsTypedIntoTheControlsAsAUserWould) {
-  const SyntheticRockSpec spec = ellipsoids();
+  const SyntheticRockSpec recipe = ellipsoids();
   RandomSource random(2);
-  const SyntheticRock rock = generateSyntheticRock(spec, random);
+  const SyntheticRock rock = generateSyntheticRock(recipe, random);
   const int n = static_cast<int>(rock.sections.size());
   ASSERT_GT(n, 100);
 
@@ -35,7 +35,7 @@ TEST(SyntheticSample, TheRockIsTypedIntoTheControlsAsAUserWould) {
   controls.lengths.set(n + 5, ColLength, "9");  // left from an earlier sample
   controls.lengths2.set(1, ColLength, "9");
   controls.areamm2 = "5";
-  writeSyntheticSample(spec, rock, MeasurementType::EllipseMajor, controls);
+  writeSyntheticSample(recipe, rock, MeasurementType::EllipseMajor, controls);
 
   EXPECT_EQ(controls.Measurement, 2);
   EXPECT_EQ(controls.Model_Dim.cell(1, 1), "1");
@@ -50,7 +50,7 @@ TEST(SyntheticSample, TheRockIsTypedIntoTheControlsAsAUserWould) {
   EXPECT_EQ(controls.lengths2.cell(1, ColLength), "");
   EXPECT_EQ(controls.lengths.cell(n + 5, ColLength), "");
   ASSERT_EQ(controls.notes.size(), 1u);
-  EXPECT_EQ(controls.notes[0], describeSyntheticRock(spec));
+  EXPECT_EQ(controls.notes[0], describeSyntheticRock(recipe));
 
   // The program reads back every outline, to the 4 decimals written.
   const std::string& first = controls.lengths.cell(1, ColLength);
@@ -80,13 +80,13 @@ TEST(SyntheticSample, TheFabricControlsFollowTheRockFabric) {
     int fabric;
   };
   for (const Case& c : {Case{false, false, 0}, Case{true, false, 2}, Case{false, true, 1}, Case{true, true, 2}}) {
-    SyntheticRockSpec spec;
-    spec.fabric.foliation = c.foliation;
-    spec.fabric.lineation = c.lineation;
+    SyntheticRockSpec recipe;
+    recipe.fabric.foliation = c.foliation;
+    recipe.fabric.lineation = c.lineation;
     SampleControls controls;
     controls.OrientationRadio = 1;
     controls.QualityFabric = 3;
-    writeSyntheticSample(spec, SyntheticRock{}, MeasurementType::BoxLength, controls);
+    writeSyntheticSample(recipe, SyntheticRock{}, MeasurementType::BoxLength, controls);
     EXPECT_EQ(controls.FabricRadio, c.fabric);
     EXPECT_EQ(controls.OrientationRadio, 0);
     EXPECT_EQ(controls.QualityFabric, 10);

@@ -146,6 +146,20 @@ TEST(XmlSampleReader, ReadsTheParameters) {
   EXPECT_EQ((std::tuple{other.OrientationRadio, other.vpa_correct}), (std::tuple{0, false}));
 }
 
+TEST(XmlSampleReader, ReadsTheCorrectionMethod) {
+  struct Case {
+    const char* element;
+    int method;
+  };
+  for (const Case& c : {Case{"<correction_method> full_kernel </correction_method>", 1},
+                        Case{"<correction_method>standard</correction_method>", 0},
+                        Case{"<correction_method>other</correction_method>", 0}, Case{"", 0}}) {
+    core::SampleControls controls;
+    readText(sampleXml(std::string("<vesicle_correction>0</vesicle_correction>") + c.element, "<size1/>"), controls);
+    EXPECT_EQ(controls.CorrectionMethod, c.method) << c.element;
+  }
+}
+
 TEST(XmlSampleReader, ReadsOutlinesAsTheFileOrdersThem) {
   core::SampleControls c;
   SampleReadResult result = readText(

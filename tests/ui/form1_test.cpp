@@ -239,6 +239,21 @@ class Form1Test : public QObject {
     QCOMPARE(input.inter_pic->toolTip(), QString("Width of smallest rectanglar box around crystal outline"));
   }
 
+  void correctionMethodChoiceMarksTheSample() {
+    MessageBoxes boxes;
+    Window window;
+    ui::InputPage& input = *window.form->input;
+    QCOMPARE(input.CorrectionMethod->currentText(), QString("Standard"));
+    QCOMPARE(input.CorrectionMethod->itemText(1), QString("Full kernel"));
+    input.CorrectionMethod->setFocus();
+    QTest::keyClick(input.CorrectionMethod, Qt::Key_Down);
+    QCOMPARE(window.w().CorrectionMethod, 1);
+    QVERIFY(window.w().modified);
+    window.w().CorrectionMethod = 0;  // as Open or Clear leave it
+    input.refresh();
+    QCOMPARE(input.CorrectionMethod->currentText(), QString("Standard"));
+  }
+
   void modelDimensionEditsDoNotMarkTheSample() {
     MessageBoxes boxes;
     Window window;

@@ -1,0 +1,118 @@
+#include "app/validation_run.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+
+bool names(const std::string& shape, const std::string& query) {
+  return query == shape || query == shape.substr(0, shape.find(' '));
+}
+
+MeanAndSpread meanAndSpread(const std::vector<double>& values) {
+  MeanAndSpread m;
+  if (values.empty()) return m;
+  for (double v : values) m.mean += v;
+  m.mean /= static_cast<double>(values.size());
+  if (values.size() < 2) return m;
+  double squares = 0;
+  for (double v : values) squares += (v - m.mean) * (v - m.mean);
+  m.spread = std::sqrt(squares / static_cast<double>(values.size() - 1));
+  return m;
+}
+
+std::string formatted(const char* format, auto... values) {
+  char text[160];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+}  // namespace
+
+std::vector<ValidationScenario> chosenScenarios(const std::vector<std::string>& queries) {
+  const std::vector<ValidationScenario> all = defaultScenarios();
+  if (queries.empty()) return all;
+  std::vector<ValidationScenario> chosen;
+  for (const std::string& query : queries) {
+    const ValidationScenario* found = nullptr;
+    for (const ValidationScenario& s : all)
+      if (names(s.name, query)) found = &s;
+    if (!found) {
+      std::string known;
+      for (const ValidationScenario& s : all) known += (known.empty() ? "" : ", ") + s.name;
+      throw std::invalid_argument("Unknown shape \"" + query + "\"; the shapes are: " + known);
+    }
+    chosen.push_back(*found);
+  }
+  return chosen;
+}
+
+ValidationRow summariseDraws(const std::string& shape, core::CorrectionKind method,
+                             const std::vector<ValidationDraw>& draws) {
+  ValidationRow row;
+  row.shape = shape;
+  row.method = method;
+  std::vector<double> slopes, intercepts, volumes;
+  for (const ValidationDraw& d : draws) {
+    if (!d.calculated || d.intervalsFitted < 2) {
+      ++row.unfitted;
+      continue;
+    }
+    ++row.fitted;
+    slopes.push_back(d.slopeDeviation);
+    intercepts.push_back(d.interceptDeviation);
+    volumes.push_back(d.volumeDeviation);
+    row.intervalsWithErrorBars += d.intervalsWithErrorBars;
+    row.errorBarsHoldingTruth += d.errorBarsHoldingTruth;
+  }
+  row.slope = meanAndSpread(slopes);
+  row.intercept = meanAndSpread(intercepts);
+  row.volume = meanAndSpread(volumes);
+  return row;
+}
+
+std::vector<ValidationRow> runValidation(const ValidationOptions& options,
+                                         const std::function<void(const ValidationRow&)>& rowDone) {
+  if (options.draws < 1) throw std::invalid_argument("The number of draws must be at least 1");
+  if (options.outlines < 1) throw std::invalid_argument("The number of outlines must be at least 1");
+  std::vector<ValidationRow> rows;
+  for (const ValidationScenario& scenario : chosenScenarios(options.shapes)) {
+    for (core::CorrectionKind method : options.methods) {
+      std::vector<ValidationDraw> draws;
+      for (int d = 0; d < options.draws; ++d)
+        draws.push_back(validateDraw(scenario, options.outlines, options.seed + static_cast<uint32_t>(d), method));
+      rows.push_back(summariseDraws(scenario.name, method, draws));
+      if (rowDone) rowDone(rows.back());
+    }
+  }
+  return rows;
+}
+
+std::string validationTableHeader() {
+  return "shape                  method       draws   slope %         intercept       volume %        error bars\n"
+         "                                            mean   spread   mean   spread   mean   spread   hold truth\n";
+}
+
+std::string validationTableRow(const ValidationRow& r) {
+  std::string line = formatted("%-22s %-12s %5d", r.shape.c_str(), core::correctionCaption(r.method), r.fitted);
+  if (r.fitted > 0) {
+    line += formatted("   %+6.1f %6.1f   %+6.2f %6.2f   %+6.1f %6.1f", 100 * r.slope.mean, 100 * r.slope.spread,
+                      r.intercept.mean, r.intercept.spread, 100 * r.volume.mean, 100 * r.volume.spread);
+    if (r.intervalsWithErrorBars > 0)
+      line += formatted("   %3.0f %% of %d", 100.0 * r.errorBarsHoldingTruth / r.intervalsWithErrorBars,
+                        r.intervalsWithErrorBars);
+  }
+  if (r.unfitted > 0) line += formatted("   (%d without a fit)", r.unfitted);
+  return line + "\n";
+}
+
+std::string validationTable(const std::vector<ValidationRow>& rows) {
+  std::string table = validationTableHeader();
+  for (const ValidationRow& r : rows) table += validationTableRow(r);
+  return table;
+}
+
+}  // namespace app

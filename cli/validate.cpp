@@ -1,0 +1,40 @@
+#include "cli/validate.hpp"
+
+#include <stdexcept>
+
+#include "cli/command_line.hpp"
+#include "cli/correction_method_option.hpp"
+
+namespace cli {
+
+CLI::App* addValidateCommand(CLI::App& app, ValidateOptions& o) {
+  CLI::App* command = app.add_subcommand(
+      "validate", "Run both corrections on synthetic rocks of known CSD and print their deviations from the truth");
+  command->add_option("--shapes", o.run.shapes,
+                      "Shapes, by name or first word: cube, tablet, prism, sphere, ellipsoid, foliated, needle, plate "
+                      "(default: all)")
+      ->delimiter(',');
+  command->add_option("--draws", o.run.draws, "Draws of each shape (default 10)")->check(CLI::Range(1, 10000));
+  command->add_option("--outlines", o.run.outlines, "About how many outlines a draw holds (default 1500)")
+      ->check(CLI::Range(10, 20001));
+  command->add_option("--seed", o.run.seed, "Seed of the first draw; draw d has seed + d (default 1)");
+  command->add_option("--method", o.method, "Run only this correction: standard or full-kernel")
+      ->check(CLI::IsMember({"standard", "full-kernel", "both"}));
+  return command;
+}
+
+int validate(const ValidateOptions& o, std::ostream& out, std::ostream& err) {
+  app::ValidationOptions options = o.run;
+  if (o.method != "both") options.methods = {correctionKind(o.method)};
+  try {
+    app::chosenScenarios(options.shapes);
+  } catch (const std::invalid_argument& e) {
+    err << e.what() << '\n';
+    return Unusable;
+  }
+  out << app::validationTableHeader() << std::flush;
+  app::runValidation(options, [&out](const app::ValidationRow& row) { out << app::validationTableRow(row) << std::flush; });
+  return Completed;
+}
+
+}  // namespace cli

@@ -1,0 +1,167 @@
+#include "core/full_kernel.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/section_kernel.hpp"
+
+namespace core {
+
+namespace {
+
+constexpr int MAX_BINS = IntervalTable::CAPACITY;
+constexpr int MAX_CLASSES = IntervalTable::CAPACITY - 1;
+constexpr int PATIENCE = 20;
+constexpr int ITERATION_CAP = 200;
+constexpr double START_FLOOR_COUNT = 0.1;  // EM never moves a zero: empty intervals start here
+constexpr double LAMBDA_MIN = -5, LAMBDA_MAX = 10;
+constexpr int SLOPE_REACH = 2;              // classes on either side in a local slope
+constexpr double NO_SECTION_COUNT = 1e-6;  // a class that explains fewer sections is empty
+
+size_t at(int i) { return static_cast<size_t>(i); }
+
+// Bin 0 holds the sizes at or above the largest limit, observed empty; bin j >= 1 the
+// sizes that interval j counts.
+void readObservations(const IntervalTable& table, FullKernelWorkspace& w) {
+  const int bins = table.N;
+  w.bounds.assign(at(bins), 0.0);
+  w.observed.assign(at(bins), 0.0);
+  w.bounds[0] = table.limit(1);
+  for (int j = 1; j < bins; ++j) {
+    w.bounds[at(j)] = 0.999 * table.limit(j + 1);
+    const double y = table.at(j).numberPerArea;
+    if (!(y >= 0) || !std::isfinite(y))
+      throw std::invalid_argument("The full-kernel correction needs numbers per area of 0 or more");
+    w.observed[at(j)] = y;
+  }
+}
+
+// The pass's iterate, from the no-unfolding estimate.
+const EmIterate& runPass(const IntervalTable& table, double meanCaliper, double area, FullKernelWorkspace& w) {
+  const int n = table.N - 1, bins = table.N;
+  w.classes.clear();
+  for (int i = 1; i <= n; ++i) w.classes.emplace_back(table.limit(i + 1), table.limit(i), w.lambda[at(i - 1)]);
+  buildSectionKernel(w.sortedSizes, meanCaliper, w.classes, w.bounds, w.K);
+
+  w.start.assign(at(n), 0.0);
+  w.startJacobian.reshape(n, bins);
+  for (int i = 1; i <= n; ++i) {
+    const double sectionsPerCrystal = meanCaliper * w.classes[at(i - 1)].meanSize();
+    if (!(sectionsPerCrystal > 0)) continue;
+    const double count = area * w.observed[at(i)];
+    w.start[at(i - 1)] = std::max(count, START_FLOOR_COUNT) / (area * sectionsPerCrystal);
+    if (count > START_FLOOR_COUNT) w.startJacobian(i - 1, i) = 1 / sectionsPerCrystal;
+  }
+  w.em.start(w.K, w.observed, area, w.start, w.startJacobian);
+  const EmIterate& best = w.em.fitByAic(PATIENCE, ITERATION_CAP);
+
+  // Poisson variance of every bin's count, taken from the fit.
+  w.sigma.assign(at(n), 0.0);
+  for (int i = 0; i < n; ++i) {
+    const double* J = best.J.row(i);
+    double variance = 0;
+    for (int j = 0; j < bins; ++j) variance += J[j] * J[j] * best.predicted[at(j)];
+    w.sigma[at(i)] = std::sqrt(variance / area);
+  }
+  return best;
+}
+
+// The slope of ln(N_V / width) against the mid size over the neighbouring classes,
+// weighted by the inverse relative variance, as the exponent across each class.
+void localSlopes(const IntervalTable& table, const std::vector<double>& x, FullKernelWorkspace& w) {
+  const int n = table.N - 1;
+  for (int i = 1; i <= n; ++i) {
+    double weights = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
+    int points = 0;
+    for (int j = std::max(1, i - SLOPE_REACH); j <= std::min(n, i + SLOPE_REACH); ++j) {
+      const double value = x[at(j - 1)], sigma = w.sigma[at(j - 1)];
+      const double width = table.limit(j) - table.limit(j + 1);
+      if (!(value > 0 && sigma > 0 && width > 0)) continue;
+      const double weight = (value / sigma) * (value / sigma);
+      const double mid = table.at(j).midSize, lnDensity = std::log(value / width);
+      weights += weight;
+      sx += weight * mid;
+      sy += weight * lnDensity;
+      sxx += weight * mid * mid;
+      sxy += weight * mid * lnDensity;
+      ++points;
+    }
+    double& lambda = w.lambda[at(i - 1)];
+    lambda = 0;
+    const double spread = sxx - sx * sx / weights;
+    if (points < 2 || !(spread > 0)) continue;
+    const double slope = (sxy - sx * sy / weights) / spread;
+    const double delta = table.limit(i) - table.limit(i + 1);
+    if (std::isfinite(slope)) lambda = std::clamp(-slope * delta, LAMBDA_MIN, LAMBDA_MAX);
+  }
+}
+
+UnfoldingResult writeResults(IntervalTable& table, const FullKernelParameters& p, const EmIterate& fit,
+                             const FullKernelWorkspace& w) {
+  UnfoldingResult result;
+  const double k3 = p.sizeFactor * p.sizeFactor * p.sizeFactor;
+  for (int i = 1; i <= table.N - 1; ++i) {
+    SizeInterval& central = table.at(i);
+    central.width = table.limit(i) - table.limit(i + 1);
+    const double x = fit.x[at(i - 1)], sigma = w.sigma[at(i - 1)];
+    const double explained = p.countingArea * w.em.sectionsPerCrystal(i - 1) * x;
+    const double Nv = explained < NO_SECTION_COUNT ? 0 : x;
+    const double crystalVolume = p.volumeFactor * k3 * w.classes[at(i - 1)].meanCube();
+    central.numberPerVolume = Nv;
+    central.volumeFraction = Nv > 0 ? crystalVolume * Nv : 0;
+    if (p.errorVariants) {
+      table.lower[at(i)].numberPerVolume = Nv - sigma;
+      table.upper[at(i)].numberPerVolume = Nv + sigma;
+      table.upper[at(i)].volumeFraction = Nv > 0 ? crystalVolume * (Nv + sigma) : 0;
+    }
+    const double predicted = fit.predicted[at(i)];
+    central.correctionFactor = predicted > 0 ? 1 - w.K(i, i - 1) * x / predicted : 0;
+    result.selected[at(i)] = Nv > 0 && central.observedNumberPerArea != 0 && Nv - sigma > 0;
+  }
+  return result;
+}
+
+}  // namespace
+
+FullKernelWorkspace::FullKernelWorkspace()
+    : K(MAX_BINS, MAX_CLASSES), startJacobian(MAX_CLASSES, MAX_BINS), em(MAX_BINS, MAX_CLASSES) {
+  sortedSizes.reserve(MODEL_SAMPLES);
+  for (auto* v : {&bounds, &observed, &lambda, &start, &sigma}) v->reserve(MAX_BINS);
+  classes.reserve(MAX_CLASSES);
+}
+
+UnfoldingResult unfoldFullKernel(IntervalTable& table, const ModelSamples& model,
+                                 const FullKernelParameters& parameters, FullKernelWorkspace& w) {
+  const int n = table.N - 1;
+  if (n < 1) return {};
+  readObservations(table, w);
+  w.sortedSizes.clear();
+  for (const ModelSample& s : model.samples) w.sortedSizes.push_back(s.modelSize);
+  std::sort(w.sortedSizes.begin(), w.sortedSizes.end());
+
+  // Pass 1 with uniform classes gives the local slopes that shape the classes of pass 2.
+  w.lambda.assign(at(n), 0.0);
+  const double area = parameters.countingArea, Dh = model.harmonicMeanCaliper;
+  for (int pass = 0; pass < 2; ++pass) {
+    const EmIterate& fit = runPass(table, Dh, area, w);
+    w.keptIteration[at(pass)] = fit.iteration;
+    w.lastIteration[at(pass)] = w.em.current().iteration;
+    if (pass == 0) localSlopes(table, fit.x, w);
+  }
+  return writeResults(table, parameters, w.em.best(), w);
+}
+
+double countingArea(const Sample& sample, const IntervalTable& table) {
+  if (sample.inputMode == InputMode::Frequency) return sample.frequencyArea;
+  const double area = sample.dataSets[0].effectiveArea;
+  if (!sample.dataSets[1].present) return area;
+  double counts = 0, perArea = 0;
+  for (int i = 1; i <= table.N; ++i) {
+    counts += table.at(i).countDS1 + table.at(i).countDS2;
+    perArea += table.at(i).numberPerArea;
+  }
+  return perArea > 0 ? counts / perArea : area;
+}
+
+}  // namespace core

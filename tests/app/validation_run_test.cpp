@@ -1,0 +1,92 @@
+// The full-kernel correction against synthetic rocks of known CSD: a seeded subset of
+// the full validation (granostereo validate), with tolerances that widen the targets for
+// the mean by the sampling error of a mean over a few draws.
+#include "app/validation_run.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "core/statistics.hpp"
+
+using namespace app;
+
+namespace {
+
+constexpr int DRAWS = 4;
+
+double tolerance(double target, const MeanAndSpread& m) { return target + 3 * m.spread / std::sqrt(double(DRAWS)); }
+
+}  // namespace
+
+TEST(Validation, FullKernelRecoversTheTruthWhereTheStandardMethodIsBiased) {
+  for (const char* shape : {"prism", "foliated", "needle"}) {
+    SCOPED_TRACE(shape);
+    ValidationOptions options;
+    options.shapes = {shape};
+    options.draws = DRAWS;
+    options.seed = 101;
+    const std::vector<ValidationRow> rows = runValidation(options);
+    ASSERT_EQ(rows.size(), 2u);
+    const ValidationRow& standard = rows[0];
+    const ValidationRow& full = rows[1];
+    ASSERT_EQ(standard.method, core::CorrectionKind::Standard);
+    ASSERT_EQ(full.method, core::CorrectionKind::FullKernel);
+    ASSERT_EQ(full.fitted, DRAWS);
+
+    EXPECT_LT(std::fabs(full.slope.mean), tolerance(0.05, full.slope));
+    EXPECT_LT(std::fabs(full.intercept.mean), tolerance(0.10, full.intercept));
+    EXPECT_LT(std::fabs(full.volume.mean), tolerance(0.06, full.volume));
+    const double n = full.intervalsWithErrorBars, held = full.errorBarsHoldingTruth / n;
+    EXPECT_GT(held, 0.55 - testing_statistics::binomialTolerance(0.55, n));
+    EXPECT_LT(held, 0.80 + testing_statistics::binomialTolerance(0.80, n));
+
+    // On the same draws the standard method finds too few small crystals and too flat a CSD.
+    EXPECT_LT(standard.intercept.mean, full.intercept.mean - 3 * full.intercept.spread / std::sqrt(double(DRAWS)));
+    EXPECT_GT(standard.slope.mean, full.slope.mean + 3 * full.slope.spread / std::sqrt(double(DRAWS)));
+  }
+}
+
+TEST(Validation, ShapesAreNamedInFullOrByTheirFirstWord) {
+  const std::vector<ValidationScenario> chosen = chosenScenarios({"sphere", "tablet 1:4:5", "foliated"});
+  ASSERT_EQ(chosen.size(), 3u);
+  EXPECT_EQ(chosen[0].name, "sphere");
+  EXPECT_EQ(chosen[1].name, "tablet 1:4:5");
+  EXPECT_EQ(chosen[2].name, "foliated tablet 1:4:5");
+  EXPECT_EQ(chosenScenarios({}).size(), defaultScenarios().size());
+  try {
+    chosenScenarios({"cube", "brick"});
+    ADD_FAILURE() << "an unknown shape was accepted";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("Unknown shape \"brick\"; the shapes are: cube 1:1:1, tablet 1:4:5", 0), 0u);
+  }
+  ValidationOptions none;
+  none.draws = 0;
+  EXPECT_THROW(runValidation(none), std::invalid_argument);
+}
+
+TEST(Validation, TableShowsMeansSpreadsAndTheShareOfErrorBarsHoldingTheTruth) {
+  ValidationDraw a, b, failed;
+  a.calculated = b.calculated = true;
+  a.intervalsFitted = b.intervalsFitted = 6;
+  a.slopeDeviation = 0.02;
+  b.slopeDeviation = 0.04;
+  a.interceptDeviation = -0.05;
+  b.interceptDeviation = 0.01;
+  a.volumeDeviation = 0.01;
+  b.volumeDeviation = -0.03;
+  a.intervalsWithErrorBars = b.intervalsWithErrorBars = 6;
+  a.errorBarsHoldingTruth = 4;
+  b.errorBarsHoldingTruth = 5;
+  const ValidationRow row = summariseDraws("cube 1:1:1", core::CorrectionKind::FullKernel, {a, b, failed});
+  EXPECT_EQ(row.fitted, 2);
+  EXPECT_EQ(row.unfitted, 1);
+  EXPECT_NEAR(row.slope.mean, 0.03, 1e-15);
+  EXPECT_NEAR(row.slope.spread, std::sqrt(0.0002), 1e-15);
+  const std::string table = validationTable({row});
+  EXPECT_NE(table.find("cube 1:1:1             Full kernel      2     +3.0    1.4    -0.02   0.04     -1.0    2.8    "
+                       "75 % of 12   (1 without a fit)\n"),
+            std::string::npos)
+      << table;
+}
