@@ -112,8 +112,8 @@ class WebLinksTest : public QObject {
     QCOMPARE(help.browser->source().fragment(), QString("contents"));
     const QString text = help.browser->toPlainText();
     for (const char* topic : {"Contents", "Measured area", "Measurement type", "Outline shape", "Size scale",
-                              "Frequency data", "Classic CSD", "Print Graph", "Copy Graph", "Save Graph",
-                              ".csd files", "Older text files", "granostereo calc", "convert", "synthesize"})
+                              "Frequency data", "Correction method", "Classic CSD", "Print Graph", "Copy Graph", "Save Graph",
+                              ".csd files", "Older text files", "granostereo calc", "convert", "synthesize", "validate"})
       QVERIFY2(text.contains(topic), topic);
 
     // Every link of the contents leads to a place in the file.
