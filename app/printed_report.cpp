@@ -94,6 +94,9 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
     put(item(OrientationItems, w.OrientationRadio) + " orientation", 5, 32);
     put("Quality = " + core::formatFixed(1 - calc.fabricWeakness, 1, sep), 7, 32);
   }
+  // Reports of the default correction keep their long-standing lines; the other one is named.
+  if (calc.sample.correction == core::CorrectionKind::FullKernel)
+    put(std::string("Correction = ") + core::correctionCaption(calc.sample.correction), 9, 32);
 
   const ResultTable table = tableOfPage(w);
   auto tableRow = [&](int row, int line, bool italic) {

@@ -90,6 +90,11 @@ TEST_F(Report, FabricLineAndBothAreasWithTwoDataSets) {
               ElementsAre("100:Ellipse Major axis", "300:Foliated", "500:Normal orientation", "700:Quality = 1.0"));
 }
 
+TEST_F(Report, TheFullKernelCorrectionIsNamedOnTheFabricLine) {
+  calc.sample.correction = core::CorrectionKind::FullKernel;
+  EXPECT_THAT(line(layOutReport(w, calc, Page), 32), ElementsAre("100:Box Length", "300:Massive", "900:Correction = Full kernel"));
+}
+
 TEST_F(Report, IntervalRowsWithTheClassicTableAndUnselectedRowsInItalics) {
   const PrintedReport r = layOutReport(w, calc, Page);
   EXPECT_THAT(line(r, 34), ElementsAre("100:Size Inter", "200:DS 1", "300:DS 2", "400:Corr Fact", "500:Select",
