@@ -333,7 +333,7 @@ void MainController::CalculateButtonClick() {
     return;
   }
 
-  if (ds1.hasAngle) CalcOrientation();
+  CalcOrientation();
 
   core::countIntersections(ds1, 0, column, calc.table);
   if (ds2.present) core::countIntersections(ds2, 1, column, calc.table);

@@ -10,7 +10,6 @@ namespace app {
 void keepFreedMemoryForReuse() {
 #if defined(__GLIBC__)
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest the allocator accepts
 #endif
 }
 

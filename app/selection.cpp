@@ -50,7 +50,7 @@ void MainController::CSDDataCheckboxToggled(int column, int row, bool checked) {
 
 void MainController::rerunDerivedResults() {
   ShowShapeAnalysis();
-  if (calc.sample.dataSets[0].hasAngle) CalcOrientation();
+  CalcOrientation();
   CalcDistribution(false);
   if (!updatePhaseAbundanceFactor()) return;
   ShowIntervalResults();

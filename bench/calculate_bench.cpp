@@ -34,8 +34,17 @@ BENCHMARK(BM_Calculate500Outlines)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// Two data sets of about 20001 synthetic cubes each, with positions, 12 % crystals by volume.
-void fillTwoFullDataSets(app::WindowState& w) {
+// A window holding two data sets of about 20001 synthetic cubes each, with positions,
+// 12 % crystals by volume, calculated with a fixed seed.
+struct FullWindow {
+  app::WindowState w;
+  app::ScriptedHost host;
+  app::MainController controller{w, host};
+  FullWindow();
+};
+
+FullWindow::FullWindow() {
+  controller.calc.fixedSeed = 1;
   core::SyntheticRockSpec recipe;
   recipe.minimumSize = 0.05;
   recipe.numberPerVolume = 0.02;
@@ -55,11 +64,8 @@ void fillTwoFullDataSets(app::WindowState& w) {
 // A selection change on two data sets of 20001 outlines with positions (every derived
 // result re-run): must stay under 150 ms.
 void BM_SelectionChangeTwoFullDataSets(benchmark::State& state) {
-  app::WindowState w;
-  app::ScriptedHost host;
-  app::MainController controller(w, host);
-  controller.calc.fixedSeed = 1;
-  fillTwoFullDataSets(w);
+  FullWindow full;
+  auto& [w, host, controller] = full;
   host.answers.assign(4, 1);  // continue past any area warning
   controller.CPDClick();
   if (!controller.calc.calculationCompleted) {
@@ -79,15 +85,11 @@ BENCHMARK(BM_SelectionChangeTwoFullDataSets)->Unit(benchmark::kMillisecond);
 
 // Calculate of the same sample, proximity off: the desktop target is under 1 s.
 void BM_CalculateTwoFullDataSets(benchmark::State& state) {
-  app::WindowState w;
-  app::ScriptedHost host;
-  app::MainController controller(w, host);
-  controller.calc.fixedSeed = 1;
-  fillTwoFullDataSets(w);
+  FullWindow full;
   for (auto _ : state) {
-    host.answers.assign(4, 1);
-    controller.CPDClick();
-    if (!controller.calc.calculationCompleted) state.SkipWithError("Calculate stopped");
+    full.host.answers.assign(4, 1);
+    full.controller.CPDClick();
+    if (!full.controller.calc.calculationCompleted) state.SkipWithError("Calculate stopped");
   }
 }
 BENCHMARK(BM_CalculateTwoFullDataSets)->Unit(benchmark::kMillisecond);

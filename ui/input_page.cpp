@@ -1,5 +1,7 @@
 #include "ui/input_page.hpp"
 
+#include "ui/page_layout.hpp"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,21 +81,13 @@ void showText(QLineEdit* edit, const std::string& text) {
 
 InputPage::InputPage(app::MainController& controller, Dispatch dispatch, QWidget* parent)
     : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
-  auto* splitter = new QSplitter(Qt::Horizontal);
   auto* scroll = new QScrollArea;
   scroll->setWidget(buildParameters());
   scroll->setWidgetResizable(true);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setMinimumWidth(scroll->widget()->sizeHint().width() + 20);
-  splitter->addWidget(scroll);
-  splitter->addWidget(buildDataPages());
-  splitter->setStretchFactor(0, 0);
-  splitter->setStretchFactor(1, 1);
-  splitter->setChildrenCollapsible(false);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(splitter);
+  layOutSideBySide(this, scroll, buildDataPages());
   refresh();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/results_page.hpp"
 
+#include "ui/page_layout.hpp"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -104,14 +106,7 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
                                                                  len_vs_wl, orient_chart})
     addPopupMenugraph(chart, run);
 
-  auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->addWidget(intervals);
-  splitter->addWidget(graphs1);
-  splitter->setStretchFactor(1, 1);
-  splitter->setChildrenCollapsible(false);
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(splitter);
+  layOutSideBySide(this, intervals, graphs1);
   refresh();
 }
 
