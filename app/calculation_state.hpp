@@ -1,52 +1,61 @@
 #pragma once
-// The working tables that Calculate fills and the derived results read: everything the
-// window keeps between a Calculate and the next one besides its controls.
+// What a Calculate leaves for the derived results, the views and the reports: the sample's
+// numbers, the interval table with its results, the shape model, the selection and every
+// analysis, kept until the next Calculate or a new sample.
 #include <array>
 #include <optional>
 #include <string>
 
 #include "core/full_kernel.hpp"
+#include "core/interval_selection.hpp"
 #include "core/orientation.hpp"
 #include "core/random_source.hpp"
 #include "core/regression.hpp"
 #include "core/sample.hpp"
 #include "core/shape_model.hpp"
-#include "core/spatial_types.hpp"
 #include "core/size_scale.hpp"
 #include "core/size_window.hpp"
+#include "core/spatial_types.hpp"
+#include "files/sample_document.hpp"
 
 namespace app {
 
 struct CalculationState {
   core::Sample sample;
   core::IntervalTable table;
+  // The upper limits as the interval table shows them (rounded, or as typed for frequency
+  // data): the size window of a selection is taken from these. Nothing for rows without a
+  // limit.
+  core::OneBasedArray<std::optional<double>, core::IntervalTable::Slots> shownLimits;
+  core::IntervalSelection selection;
   core::RandomSource random;          // the shape model
   core::RandomSource spatialRandom;   // the proximity simulation, so the model does not depend on it
   std::optional<uint32_t> fixedSeed;  // tests and --seed; otherwise the tick count
 
-  bool intakeComplete = false;
-  bool abortCalculation = false;
-  bool running = false;  // Calculate or the proximity simulation is under way
-  bool calculationCompleted = false;  // the last Calculate ran to its end
-  int inputPageAtCalculate = 0;
+  bool stoppedByAreaQuestion = false;  // the user chose to exit at the spatial statistics' area question
+  bool calculationCompleted = false;   // the last Calculate ran to its end
+  files::DataPage dataPageAtCalculate = files::DataPage::FirstDataSet;
 
   // Derived parameters of the last Calculate.
   double sizeFactor = 0;  // 0 until a calculation has run
   double volumeFactor = 0;
   double roundnessFactor = 0.0001;
   double fabricWeakness = 1e-7;
-  float f = 1;  // phase-abundance size factor
+  float phaseFactor = 1;  // f, the phase-abundance size factor
   core::SizeWindow sizeWindow;
   bool errorWeighting = false;  // set by the sample-file readers
 
   core::ModelSamples model;
   core::FullKernelWorkspace kernel;
-  core::RegressionResult regression;
+  core::RegressionLine regression;
   std::array<core::DataSetDistribution, 2> distribution;
   core::OrientationAnalysis orientation;  // counts and statistics of the last orientation analysis
 
   std::array<std::string, 50> lastIntervalCaptions;
 
+  bool calculated() const { return sizeFactor != 0; }
+  // N_V min and max exist only for the first data set's page.
+  bool hasErrorBounds() const { return dataPageAtCalculate == files::DataPage::FirstDataSet; }
   uint32_t nextSeed(uint32_t tickCount) const { return fixedSeed ? *fixedSeed : tickCount; }
 };
 

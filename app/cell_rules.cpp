@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "core/intake.hpp"
-#include "core/sample.hpp"
+#include "app/result_tables.hpp"
+#include "app/window_state.hpp"
+#include "files/sample_document.hpp"
 
 namespace app {
 
@@ -13,18 +14,16 @@ using core::TextGrid;
 
 CellStyle textColour(Rgb colour) { return {std::nullopt, colour}; }
 
-CellStyle lengthsTitleStyle(int column, int measurement) {
+CellStyle outlineTitleStyle(int column, std::optional<core::MeasurementType> measurement) {
   CellStyle style = textColour(Black);
-  if (column == core::ColLength) style.background = PaleYellow;
-  if (measurement >= 0 && measurement <= 4 &&
-      column == core::sizeColumn(static_cast<core::MeasurementType>(measurement)))
-    style.text = Red;
+  if (column == files::LengthColumn) style.background = PaleYellow;
+  if (measurement && column == files::sizeColumn(*measurement)) style.text = Red;
   return style;
 }
 
-CellStyle resultsGridStyle(const TextGrid& grid, int row, int column) {
-  if (grid.cell(row, 2) == "-Infinity") return textColour(Red);
-  if ((column == 1 || column == 2) && grid.cell(row, 1) == "Over") return textColour(Blue);
+CellStyle resultsTableStyle(const TextGrid& grid, int row, int column) {
+  if (grid.cell(row, 2) == MinusInfinityText) return textColour(Red);
+  if ((column == 1 || column == 2) && grid.cell(row, 1) == OverText) return textColour(Blue);
   return textColour(Black);
 }
 
@@ -38,7 +37,7 @@ std::string pick(const std::array<const char*, N>& hints, int index) {
   return index >= 0 && index < static_cast<int>(N) ? hints[static_cast<size_t>(index)] : "";
 }
 
-std::string resultsGridHint(const TextGrid& grid, int row, int column) {
+std::string resultsTableHint(const TextGrid& grid, int row, int column) {
   static constexpr std::array<const char*, 6> captions = {
       "Centre of size interval",
       "Ln(population density) of crystals per in this interval",
@@ -48,27 +47,27 @@ std::string resultsGridHint(const TextGrid& grid, int row, int column) {
       "Volume percent of crystals in this size interval"};
   if (row == 0) return pick(captions, column);
   const std::string& text = grid.cell(row, column);
-  if (text == "Over") return "Overcorrected";
-  if (text == "-Infinity") return "-Infinity - no crystals";
+  if (text == OverText) return "Overcorrected";
+  if (text == MinusInfinityText) return "-Infinity - no crystals";
   if (text.empty()) return "Click right to copy";
   return "";
 }
 
 }  // namespace
 
-CellStyle cellStyle(GridId id, const TextGrid& grid, int row, int column, int measurement) {
+CellStyle cellStyle(GridId id, const TextGrid& grid, int row, int column, std::optional<core::MeasurementType> measurement) {
   switch (id) {
-    case GridId::lengths:
-      return row == 0 ? lengthsTitleStyle(column, measurement) : CellStyle{};
-    case GridId::Model_Dim:
+    case GridId::outlines1:
+      return row == 0 ? outlineTitleStyle(column, measurement) : CellStyle{};
+    case GridId::dimensions:
       return column == 1 && (row == 2 || row == 3) ? CellStyle{PaleYellow, std::nullopt} : CellStyle{};
-    case GridId::CSDData:
-      return row > 0 && column == 4 && grid.cell(row, 4).starts_with('1') ? CellStyle{Red, std::nullopt} : CellStyle{};
-    case GridId::ResultsGrid:
-      return row > 0 ? resultsGridStyle(grid, row, column) : CellStyle{};
-    case GridId::PD_Table:
+    case GridId::intervalTable:
+      return row > 0 && column == CorrectionColumn && grid.cell(row, CorrectionColumn).starts_with('1') ? CellStyle{Red, std::nullopt} : CellStyle{};
+    case GridId::resultsTable:
+      return row > 0 ? resultsTableStyle(grid, row, column) : CellStyle{};
+    case GridId::densityTable:
       return row > 0 ? markedRowStyle(grid, row, 2, "0") : CellStyle{};
-    case GridId::fractal_res:
+    case GridId::fractalTable:
       return row > 0 ? markedRowStyle(grid, row, 3, "-Inf") : CellStyle{};
     default:
       return {};
@@ -77,42 +76,42 @@ CellStyle cellStyle(GridId id, const TextGrid& grid, int row, int column, int me
 
 std::string cellHint(GridId id, const TextGrid& grid, int row, int column) {
   switch (id) {
-    case GridId::lengths:
+    case GridId::outlines1:
       return row == 0 && column > 0 ? "Sort " + grid.cell(0, column) : "";
-    case GridId::CSDData: {
+    case GridId::intervalTable: {
       static constexpr std::array<const char*, 6> hints = {
           "", "Upper limit of size interval", "Number of crystals in dataset 1 in this interval",
           "Number of crystals in dataset 2 in this interval", "Correction factor. If high then uncheck & all higher",
           "Select intervals to be calculated & plotted"};
       return row == 0 ? pick(hints, column) : "";
     }
-    case GridId::ResultsGrid:
-      return resultsGridHint(grid, row, column);
-    case GridId::paramgrid: {
+    case GridId::resultsTable:
+      return resultsTableHint(grid, row, column);
+    case GridId::summaryTable: {
       static constexpr std::array<const char*, 5> hints = {
           "Volume of crystals from total intersection area", "Total number of crystals per unit volume",
           "Estimate of volume and one sigma error - use to check data", "Estimate of mean size and one sigma error",
           "Minimum and maximum values of characteristic length (CL)"};
       return pick(hints, row);
     }
-    case GridId::regress_table: {
+    case GridId::regressionTable: {
       static constexpr std::array<const char*, 4> hints = {
           "Weighted regression intercept and one sigma error", "Weighted regression slope and one sigma error",
           "Weighted regression volume and one sigma error", "If Q > 0.1 then goodness of fit is acceptable"};
       return pick(hints, row);
     }
-    case GridId::orient_grid: {
+    case GridId::orientationSummary: {
       static constexpr std::array<const char*, 3> hints = {
           "Mean value of orientation(degrees)", "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks",
           "Alignment factor = 0 for massive rocks and 1 for perfectly foliated rocks"};
       return pick(hints, row);
     }
-    case GridId::orient_table: {
+    case GridId::orientationTable: {
       static constexpr std::array<const char*, 4> hints = {"Upper limit of angle interval", "Number of crystals in dataset 1",
                                                            "Number of crystals in dataset 2", "Total number of crystals"};
       return row == 0 ? pick(hints, column) : "";
     }
-    case GridId::wid_len_table: {
+    case GridId::widthLengthTable: {
       static constexpr std::array<const char*, 3> hints = {"Upper limit of width/length interval",
                                                            "Number of crystals in interval",
                                                            "Number of model slices in interval"};

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/sample.hpp"
 #include "core/text_grid.hpp"
 
 namespace app {
@@ -21,9 +22,9 @@ inline constexpr Rgb Black{0, 0, 0};
 
 // The grids whose cells have rules of their own.
 enum class GridId {
-  lengths, lengths2, custom, freq_data, Model_Dim,
-  CSDData, ResultsGrid, PD_Table, paramgrid, regress_table, cdf_res, fractal_res,
-  orient_grid, orient_table, wid_len_table, dist_grid
+  outlines1, outlines2, customLimits, frequencyData, dimensions,
+  intervalTable, resultsTable, densityTable, summaryTable, regressionTable, lognormalTable, fractalTable,
+  orientationSummary, orientationTable, widthLengthTable, spatialTable
 };
 
 // Unset colours keep the grid's own.
@@ -33,8 +34,10 @@ struct CellStyle {
   bool operator==(const CellStyle&) const = default;
 };
 
-// measurement: the item index of Measurement (it decides the red title of lengths).
-CellStyle cellStyle(GridId id, const core::TextGrid& grid, int row, int column, int measurement);
+// measurement: the sample's measurement type, which marks the title of the column that
+// holds the intersection size in the first data set's grid.
+CellStyle cellStyle(GridId id, const core::TextGrid& grid, int row, int column,
+                    std::optional<core::MeasurementType> measurement);
 
 // The hint of a cell as stored (a leading "|" keeps it out of the tooltip); empty for none.
 std::string cellHint(GridId id, const core::TextGrid& grid, int row, int column);

@@ -1,73 +1,227 @@
-// The derived-result steps over the stored per-interval results: phase-abundance factor,
-// results tables, summary, regression and charts.
-#include <stdexcept>
+#include "app/derived_results.hpp"
 
-#include "app/main_controller.hpp"
+#include "app/analysis_tables.hpp"
+#include "app/result_tables.hpp"
 #include "core/csd_charts.hpp"
-#include "core/interval_results.hpp"
 #include "core/number_text.hpp"
+#include "core/orientation.hpp"
+#include "core/proximity.hpp"
+#include "core/rose_diagram.hpp"
+#include "core/shape_analysis.hpp"
+#include "core/spatial_statistics.hpp"
 #include "core/summary_parameters.hpp"
 #include "core/unfolding.hpp"
 
 namespace app {
 
-core::ResultsContext MainController::resultsContext() const {
-  core::ResultsContext r{calc.table};
-  r.k = calc.sizeFactor;
-  r.f = calc.f;
-  r.errorVariants = calc.inputPageAtCalculate == PageRawDS1;
-  r.selected = core::readSelection(w.CSDData);
-  r.sep = w.decimalSeparator;
-  return r;
+namespace {
+
+// The size window of the selection: from the lower limit of the smallest selected interval
+// to the upper limit of the largest, as the interval table shows them. Nothing when no
+// interval is selected or a ticked row holds no interval.
+std::optional<core::SizeWindow> selectionWindow(const CalculationState& calc) {
+  const core::IntervalSelection& selected = calc.selection;
+  int first = 1;
+  while (first <= IntervalRows && !selected[first]) ++first;
+  if (first > IntervalRows) return std::nullopt;
+  core::SizeWindow window;
+  const std::optional<double> upper = calc.shownLimits.valueAt(first);
+  if (!upper) return std::nullopt;
+  window.upper = static_cast<float>(*upper);
+  for (int j = first; j <= IntervalRows; ++j) {
+    if (!selected[j]) continue;
+    const std::optional<double> lower = calc.shownLimits.valueAt(j + 1);
+    if (!lower) return std::nullopt;
+    window.lower = static_cast<float>(*lower);
+  }
+  return window;
 }
 
-bool MainController::updatePhaseAbundanceFactor() {
+}  // namespace
+
+core::CsdResults DerivedResults::results() const {
+  const CalculationState& calc = s_.calc;
+  return {calc.table, calc.sizeFactor, calc.phaseFactor, calc.hasErrorBounds(), calc.selection};
+}
+
+void DerivedResults::setIntervalSelected(int row, bool selected) {
+  if (row < 1 || row > IntervalRows || s_.running) return;
+  ResultsView& view = s_.view.results;
+  s_.calc.selection[row] = selected;
+  showSelected(row, selected, view.intervalTable);
+  view.selectionScope.caption = "Checked intervals only";
+  if (!s_.calc.calculated()) return;
+  auto window = selectionWindow(s_.calc);
+  if (!window) {
+    s_.host.showMessage(MessageKind::Message,
+                        "The results are shown for the ticked size intervals: tick at least one row that holds a size interval");
+    return;
+  }
+  s_.calc.sizeWindow = *window;
+  rederive();
+}
+
+void DerivedResults::rederive() {
+  analyseShape();
+  analyseOrientation();
+  // The position box stays as the last Calculate made it; the area question is not asked again.
+  (void)analyseSpatialDistribution(false);
+  if (!s_.report(updatePhaseFactor())) return;
+  showIntervalResults();
+  showSummary();
+  showWindowAreaPercent();
+  fitAndShowRegression();
+  drawCharts();
+}
+
+void DerivedResults::copyModelSectionsToClipboard() {
+  s_.host.setClipboardText(modelSectionsText(s_.calc.model, s_.decimalSeparator()));
+}
+
+// Callers may run it unconditionally: without angles the tables keep what they show.
+void DerivedResults::analyseOrientation() {
+  CalculationState& calc = s_.calc;
+  if (!calc.sample.dataSets[0].hasAngle) return;
+  const core::DataSet& ds2 = calc.sample.dataSets[1];
+  calc.orientation = core::analyseOrientation(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow);
+  showOrientationSummary(calc.orientation.statistics, s_.decimalSeparator(), s_.view.results.orientationSummary);
+}
+
+void DerivedResults::showOrientationTableAndRose() {
+  ResultsView& view = s_.view.results;
+  Charts& charts = view.charts;
+  const CalculationState& calc = s_.calc;
+  charts.rose.clear();
+  view.orientationTable.clear();
+  charts.roseVisible = calc.sample.dataSets[0].hasAngle;
+  if (!charts.roseVisible) return;
+  const core::DataSet& ds2 = calc.sample.dataSets[1];
+  const core::OrientationCounts& counts = calc.orientation.counts;
+  charts.roseRange = core::roseRange(counts);
+  showOrientationTable(counts, ds2.present && ds2.hasAngle, view.orientationTable);
+  charts.rose = core::roseSeries(counts);
+}
+
+core::Status DerivedResults::analyseSpatialDistribution(bool recompute) {
+  CalculationState& calc = s_.calc;
+  for (core::DataSetDistribution& d : calc.distribution) core::clearDistribution(d);
+  const int dataSets = calc.sample.dataSets[1].present ? 2 : 1;
+  for (int d = 1; d <= dataSets; ++d)
+    if (core::Status status = analyseDataSetDistribution(d, recompute); !status.ok()) return status;
+  ResultsView& view = s_.view.results;
+  showSpatialStatistics(calc.distribution[0], calc.distribution[1], view.calculateProximity, s_.decimalSeparator(),
+                        view.spatialTable);
+  return {};
+}
+
+// The measured area is the number typed at the last Calculate, without the vesicle
+// correction: a selection change re-derives from that Calculate, not from later edits.
+core::Status DerivedResults::analyseDataSetDistribution(int dataSet, bool recompute) {
+  CalculationState& calc = s_.calc;
+  const core::DataSet& ds = calc.sample.dataSets[static_cast<size_t>(dataSet - 1)];
+  core::DataSetDistribution& d = calc.distribution[static_cast<size_t>(dataSet - 1)];
+  if (!ds.hasPosition) return {};
+  calc.spatialRandom.seed(calc.nextSeed(s_.host.tickCount()));
+  const double area = ds.measuredArea;
+  core::gatherPositions(ds, calc.sizeWindow, recompute, d);
+  d.areaScale = core::areaScaleOf(area, d.box);
+  d.drawScale = core::drawScaleOf(d.box);
+  // With fewer than two outlines there is no nearest neighbour and no spread to judge.
+  if (d.keptCount() < 2) return {};
+
+  if (recompute && core::areaExceedsBox(area, d.box)) {
+    const Question question{AreaQuestionTitle,
+                            areaQuestionText(dataSet, area, d.box, s_.decimalSeparator()),
+                            {"Exit", "Continue"},
+                            AreaQuestionContinue};
+    if (s_.host.ask(question) != AreaQuestionContinue) {
+      calc.stoppedByAreaQuestion = true;
+      return core::Status::silent();
+    }
+    d.areaScale = 1;
+  }
+
+  const core::NearestNeighbourSums sums = core::observedNearestNeighbours(d);
+  d.bigR = core::bigR(sums.distances, d.keptCount(), area);
+  if (!s_.view.results.calculateProximity) return {};
+  // While the simulation hands pending events to the window, nothing else may start.
+  FlagRaised running(s_.running);
+  d.proximity = core::simulateProximity(d, sums.gaps, calc.spatialRandom,
+                                        [&](int pass, int passes) { reportProximityPass(dataSet, pass, passes); });
+  return {};
+}
+
+// 10 to 50 over the simulation: all of it for one data set, half for each of two.
+void DerivedResults::reportProximityPass(int dataSet, int pass, int passes) {
+  Toolbar& toolbar = s_.view.toolbar;
+  const int half = static_cast<int>(core::roundHalfEven(static_cast<double>(pass) / passes));
+  toolbar.progress = s_.calc.sample.dataSets[1].present ? 10 + 20 * (dataSet - 1) + 20 * half : 10 + 40 * half;
+  s_.host.setProgress(true, toolbar.progress);
+  s_.host.processPendingEvents();
+}
+
+void DerivedResults::analyseShape() {
+  const CalculationState& calc = s_.calc;
+  ResultsView& view = s_.view.results;
+  const core::DataSet& ds2 = calc.sample.dataSets[1];
+  const core::ShapeAnalysis analysis = core::analyseShape(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr,
+                                                          calc.sizeWindow, calc.model, view.smoothing);
+  if (!analysis.shown) return;
+  Charts& charts = view.charts;
+  showWidthLengthTable(analysis, s_.decimalSeparator(), view.widthLengthTable);
+  charts.sampleWidthLength = analysis.sampleCurve;
+  charts.modelWidthLength = analysis.modelCurve;
+  if (analysis.binned) charts.widthLengthMarkers = analysis.markers;
+  charts.lengthAgainstRatio1 = analysis.scatter1;
+  charts.lengthAgainstRatio2 = analysis.scatter2;
+}
+
+core::Status DerivedResults::updatePhaseFactor() {
+  CalculationState& calc = s_.calc;
   if (!calc.sample.correctToPhaseAbundance) {
-    calc.f = 1;
-    return true;
+    calc.phaseFactor = 1;
+    return {};
   }
-  auto f = core::phaseAbundanceFactor(calc.table, core::readSelection(w.CSDData), calc.sample.phaseAbundance);
-  if (!f) {
-    host.showMessage(MessageKind::Error,
-                     "No selected size interval has a crystal volume, so the sizes cannot be corrected to the phase abundance");
-    return false;
-  }
-  calc.f = *f;
-  return true;
+  auto f = core::phaseAbundanceFactor(calc.table, calc.selection, calc.sample.phaseAbundance);
+  if (!f)
+    return core::Status::error(
+        "No selected size interval has a crystal volume, so the sizes cannot be corrected to the phase abundance");
+  calc.phaseFactor = *f;
+  return {};
 }
 
-void MainController::ShowIntervalResults() {
-  core::ResultsContext r = resultsContext();
-  core::fillResultsGrid(r, w.ResultsGrid, w.CSDData);
-  core::fillPdTable(r, w.PD_Table);
+void DerivedResults::showIntervalResults() {
+  ResultsView& view = s_.view.results;
+  app::showIntervalResults(results(), s_.decimalSeparator(), view.resultsTable, view.intervalTable, view.densityTable);
   showOrientationTableAndRose();
 }
 
-void MainController::ShowSummaryParameters() { core::fillSummaryParameters(resultsContext(), w.ResultsGrid, w.paramgrid); }
-
-void MainController::showWindowAreaPercent() {
-  const auto& ds = calc.sample.dataSets;
-  if (auto percent = core::windowAreaPercent(ds[0], ds[1], calc.sizeWindow))
-    w.paramgrid.set(0, 1, core::formatGeneral(*percent, 4, w.decimalSeparator));
+void DerivedResults::showSummary() {
+  app::showSummary(core::summarise(results()), s_.calc.hasErrorBounds(), s_.decimalSeparator(),
+                   s_.view.results.summaryTable);
 }
 
-void MainController::WeightedRegression() {
-  auto report = [this](const std::string& text) { host.showMessage(MessageKind::Message, text); };
-  auto points = core::regressionPoints(resultsContext(), w.ResultsGrid, calc.errorWeighting);
-  calc.regression = core::WeightedRegression(points, calc.errorWeighting, report);
+void DerivedResults::showWindowAreaPercent() {
+  const auto& ds = s_.calc.sample.dataSets;
+  if (auto percent = core::windowAreaPercent(ds[0], ds[1], s_.calc.sizeWindow))
+    s_.view.results.summaryTable.set(0, 1, core::formatGeneral(*percent, 4, s_.decimalSeparator()));
 }
 
-void MainController::ShowRegression() {
-  core::ShowRegression(calc.regression, calc.volumeFactor, w.decimalSeparator, w.regress_table);
+void DerivedResults::fitAndShowRegression() {
+  CalculationState& calc = s_.calc;
+  auto report = [this](const std::string& text) { s_.host.showMessage(MessageKind::Message, text); };
+  calc.regression = core::fitRegression(core::regressionPoints(results(), calc.errorWeighting), calc.errorWeighting, report);
+  showRegression(calc.regression, calc.volumeFactor, s_.decimalSeparator(), s_.view.results.regressionTable);
 }
 
-void MainController::DrawCsdCharts() {
-  w.charts.visible = true;
-  try {
-    core::DrawCsdCharts(resultsContext(), calc.regression, w.charts, w.cdf_res, w.fractal_res);
-  } catch (const std::domain_error& e) {
-    host.showMessage(MessageKind::Error, e.what());
-  }
+void DerivedResults::drawCharts() {
+  ResultsView& view = s_.view.results;
+  view.charts.visible = true;
+  core::CsdChartData data;
+  const core::Status status = core::drawCsdCharts(results(), s_.calc.regression, data);
+  static_cast<core::CsdCharts&>(view.charts) = data.charts;
+  showChartTables(data, s_.decimalSeparator(), view.lognormalTable, view.fractalTable);
+  s_.report(status);
 }
 
 }  // namespace app

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/intake.hpp"
+#include "files/sample_document.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
@@ -26,8 +26,8 @@ std::string tableText(const TextGrid& grid, int keyColumn) {
 
 std::string lengthWidthText(const TextGrid& grid) {
   std::string text;
-  for (int r = 0; r < grid.rows() && !grid.empty(r, core::ColLength); ++r)
-    text += grid.cell(r, core::ColLength) + Tab + grid.cell(r, core::ColWidth) + LineEnd;
+  for (int r = 0; r < grid.rows() && !grid.empty(r, files::LengthColumn); ++r)
+    text += grid.cell(r, files::LengthColumn) + Tab + grid.cell(r, files::WidthColumn) + LineEnd;
   return text;
 }
 
@@ -61,30 +61,36 @@ void pasteText(TextGrid& grid, int row, int column, std::string_view text) {
   }
 }
 
-void sortOutlineRows(TextGrid& grid, int clickedColumn, char sep) {
-  using namespace core;
+core::Status sortOutlineRows(TextGrid& grid, int clickedColumn, char sep) {
+  using namespace files;
+  using core::formatGeneral;
   // Width, Area, Angle and the centres count when row 1 has them; an Angle column comes
   // with the positions even when the first outline has no angle.
-  std::vector<int> numeric = {0, ColLength};
-  for (int c : {ColWidth, ColArea, ColAngle, ColX, ColY})
-    if (!grid.empty(1, c) || (c == ColAngle && !grid.empty(1, ColX))) numeric.push_back(c);
+  std::vector<int> numeric = {0, LengthColumn};
+  for (int c : {WidthColumn, AreaColumn, AngleColumn, XColumn, YColumn})
+    if (!grid.empty(1, c) || (c == AngleColumn && !grid.empty(1, XColumn))) numeric.push_back(c);
 
   int n = 0;
-  while (n + 1 < grid.rows() && !grid.empty(n + 1, ColLength)) ++n;
+  while (n + 1 < grid.rows() && !grid.empty(n + 1, LengthColumn)) ++n;
 
   // values[c][k] is the single-precision number of column c in row k + 1.
-  std::vector<std::vector<float>> values(ColNotes);
+  std::vector<std::vector<float>> values(NotesColumn);
   for (int c : numeric) {
     values[static_cast<size_t>(c)].resize(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
       const std::string& text = grid.cell(k + 1, c);
-      float v = c == ColAngle && text.empty() ? -1.0f : static_cast<float>(requireNumber(text, sep));
+      float v = -1.0f;
+      if (!(c == AngleColumn && text.empty())) {
+        auto number = core::readNumber(text, sep);
+        if (!number.ok()) return number.status();
+        v = static_cast<float>(*number);
+      }
       values[static_cast<size_t>(c)][static_cast<size_t>(k)] = v;
     }
   }
-  const int keyColumn = clickedColumn >= ColLength && clickedColumn <= ColY ? clickedColumn
+  const int keyColumn = clickedColumn >= LengthColumn && clickedColumn <= YColumn ? clickedColumn
                         : clickedColumn == 0                                  ? 0
-                                                                              : ColLength;
+                                                                              : LengthColumn;
   // An absent key column orders nothing: every key is the same.
   if (values[static_cast<size_t>(keyColumn)].empty()) values[static_cast<size_t>(keyColumn)].resize(static_cast<size_t>(n));
   const std::vector<float>& key = values[static_cast<size_t>(keyColumn)];
@@ -99,15 +105,16 @@ void sortOutlineRows(TextGrid& grid, int clickedColumn, char sep) {
   }
 
   std::vector<std::string> notes(static_cast<size_t>(n));
-  for (int k = 0; k < n; ++k) notes[static_cast<size_t>(k)] = grid.cell(k + 1, ColNotes);
+  for (int k = 0; k < n; ++k) notes[static_cast<size_t>(k)] = grid.cell(k + 1, NotesColumn);
   for (int k = 0; k < n; ++k) {
     const int from = order[static_cast<size_t>(k)];
     for (int c : numeric) {
       float v = values[static_cast<size_t>(c)][static_cast<size_t>(from)];
-      grid.set(k + 1, c, c == ColAngle && v < 0 ? std::string() : formatGeneral(v, 6, sep));
+      grid.set(k + 1, c, c == AngleColumn && v < 0 ? std::string() : formatGeneral(v, 6, sep));
     }
-    grid.set(k + 1, ColNotes, std::move(notes[static_cast<size_t>(from)]));
+    grid.set(k + 1, NotesColumn, std::move(notes[static_cast<size_t>(from)]));
   }
+  return {};
 }
 
 void deleteRows(TextGrid& grid, int top, int bottom) {
@@ -117,7 +124,7 @@ void deleteRows(TextGrid& grid, int top, int bottom) {
 
 int firstRowWithoutLength(const TextGrid& grid) {
   int r = 1;
-  while (!grid.empty(r, core::ColLength) && r < grid.rows() - 1) ++r;
+  while (!grid.empty(r, files::LengthColumn) && r < grid.rows() - 1) ++r;
   return r;
 }
 

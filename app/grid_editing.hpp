@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/status.hpp"
 #include "core/text_grid.hpp"
 
 namespace app {
@@ -28,9 +29,9 @@ std::string blockText(const TextGrid& grid, int top, int left, int bottom, int r
 void pasteText(TextGrid& grid, int row, int column, std::string_view text);
 
 // Sorts rows 1.. of an outline grid (those with a Length) ascending by the clicked
-// column, stable, and writes the present columns back. Throws core::ConversionError when
-// a present numeric cell is not a number; the grid is then unchanged.
-void sortOutlineRows(TextGrid& grid, int clickedColumn, char decimalSeparator);
+// column, stable, and writes the present columns back. Refused, with the grid unchanged,
+// when a present numeric cell is not a number.
+core::Status sortOutlineRows(TextGrid& grid, int clickedColumn, char decimalSeparator);
 
 // Deletes rows top..bottom; the rows below move up. The caption row stays.
 void deleteRows(TextGrid& grid, int top, int bottom);

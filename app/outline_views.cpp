@@ -18,7 +18,7 @@ Rect scaledBox(Rect rect, float baseFactor) {
 
 }  // namespace
 
-void RotatePts(BezierOutline& points, Point centre, float rotation) {
+void rotatePoints(BezierOutline& points, Point centre, float rotation) {
   const float c = std::cos(rotation);
   const float s = std::sin(rotation);
   for (Point& p : points) {
@@ -29,7 +29,7 @@ void RotatePts(BezierOutline& points, Point centre, float rotation) {
   }
 }
 
-BezierOutline DrawRotatedEllipse(Rect rect, int angle) {
+BezierOutline rotatedEllipse(Rect rect, int angle) {
   int r = 180 - angle % 360;
   if (r < 0) r += 360;
   const float rotation = static_cast<float>(r * 3.141592653589793 / 180);
@@ -52,28 +52,27 @@ BezierOutline DrawRotatedEllipse(Rect rect, int angle) {
                            {midX - offX, bottom},
                            {left, midY + offY},
                            {left, midY}}};
-  RotatePts(points, {midX, midY}, rotation);
+  rotatePoints(points, {midX, midY}, rotation);
   return points;
 }
 
-OutlinePicture DrawOutlines(const core::DataSetDistribution& d, const core::SizeWindow& window, Rect rect,
+OutlinePicture outlinePicture(const core::DataSetDistribution& d, const core::SizeWindow& window, Rect rect,
                             float baseFactor, float scale) {
   OutlinePicture picture{scaledBox(rect, baseFactor), {}};
   const float f = baseFactor * scale;
   const core::PositionBox& box = d.box;
-  for (size_t i = 1; i < d.positions.size() && d.positions[i].length != 0; ++i) {
-    const core::OutlinePosition& o = d.positions[i];
+  for (const core::OutlinePosition& o : d.keptOutlines) {
     if (!(window.lower < o.length && o.length < window.upper)) continue;
     const Rect ellipse{rect.left + roundInt((o.x - o.length / 2 - box.minX) * f),
                        rect.top + roundInt((o.y - o.width / 2 - box.minY) * f),
                        rect.left + roundInt((o.x + o.length / 2 - box.minX) * f),
                        rect.top + roundInt((o.y + o.width / 2 - box.minY) * f)};
-    picture.outlines.push_back(DrawRotatedEllipse(ellipse, roundInt(o.angle)));
+    picture.outlines.push_back(rotatedEllipse(ellipse, roundInt(o.angle)));
   }
   return picture;
 }
 
-CirclePicture DrawCircles(const core::DataSetDistribution& d, Rect rect, float baseFactor, float scale) {
+CirclePicture circlePicture(const core::DataSetDistribution& d, Rect rect, float baseFactor, float scale) {
   const Rect box = scaledBox(rect, baseFactor);
   CirclePicture picture;
   picture.redBox = {box.left, box.top, box.left + roundInt(static_cast<float>(box.right - box.left) * d.areaScale),
@@ -81,8 +80,9 @@ CirclePicture DrawCircles(const core::DataSetDistribution& d, Rect rect, float b
   picture.frame = box;
   const float f = baseFactor * scale;
   const core::PositionBox& b = d.box;
-  for (size_t i = 1; i < d.circles.size() && d.circles[i].radius != 0; ++i) {
-    const core::EquivalentCircle& c = d.circles[i];
+  for (const core::EquivalentCircle& c : d.circles) {
+    // An outline without area has no circle to draw.
+    if (c.radius == 0) continue;
     picture.circles.push_back({box.left + roundInt((c.x - c.radius - b.minX) * f),
                                box.top + roundInt((c.y - c.radius - b.minY) * f),
                                box.left + roundInt((c.x + c.radius - b.minX) * f),

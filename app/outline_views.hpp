@@ -25,10 +25,10 @@ struct Rect {
 using BezierOutline = std::array<Point, 13>;
 
 // Turns the points about (midX, midY) by rotation radians.
-void RotatePts(BezierOutline& points, Point centre, float rotation);
+void rotatePoints(BezierOutline& points, Point centre, float rotation);
 
 // The Bezier outline of the ellipse in the rectangle, turned by the angle in whole degrees.
-BezierOutline DrawRotatedEllipse(Rect rect, int angle);
+BezierOutline rotatedEllipse(Rect rect, int angle);
 
 struct OutlinePicture {
   Rect box;  // black frame filled white
@@ -36,7 +36,7 @@ struct OutlinePicture {
 };
 
 // baseFactor: the width of the data set 1 picture / 440; scale: drawScale of the data set.
-OutlinePicture DrawOutlines(const core::DataSetDistribution& d, const core::SizeWindow& window, Rect rect,
+OutlinePicture outlinePicture(const core::DataSetDistribution& d, const core::SizeWindow& window, Rect rect,
                             float baseFactor, float scale);
 
 struct CirclePicture {
@@ -45,12 +45,12 @@ struct CirclePicture {
   std::vector<Rect> circles;  // blue on white
 };
 
-CirclePicture DrawCircles(const core::DataSetDistribution& d, Rect rect, float baseFactor, float scale);
+CirclePicture circlePicture(const core::DataSetDistribution& d, Rect rect, float baseFactor, float scale);
 
 // The rectangle a data set's picture is drawn in (left and top 0).
 Rect pictureRect(const core::DataSetDistribution& d);
 
-// The caption of size_label1 (data set 1) or size_label2 (data set 2).
+// The size label of data set 1 or 2.
 std::string sizeLabelText(int dataSet, const core::PositionBox& box, char decimalSeparator);
 
 // The side of the square outline picture of a data set in a tab of the given size: the

@@ -4,18 +4,19 @@
 
 #include "core/number_text.hpp"
 #include "core/sample.hpp"
+#include "granostereo/version.hpp"
 
 namespace app {
 
 namespace {
 
-const char* const FabricItems[] = {"Massive", "Lineated", "Foliated"};
-const char* const OrientationItems[] = {"Parallel", "Normal"};
+std::string fabricCaption(core::FabricType fabric) {
+  static const char* const captions[] = {"Massive", "Lineated", "Foliated"};
+  return captions[static_cast<int>(fabric)];
+}
 
-// The chosen item of a list, or "" when none is.
-template <size_t N>
-std::string item(const char* const (&items)[N], int index) {
-  return index >= 0 && index < static_cast<int>(N) ? items[index] : "";
+std::string orientationCaption(core::SectionOrientation orientation) {
+  return orientation == core::SectionOrientation::Parallel ? "Parallel" : "Normal";
 }
 
 int roundInt(double v) { return static_cast<int>(core::roundHalfEven(v)); }
@@ -27,15 +28,15 @@ struct ResultTable {
 
 // The result table printed beside CSDData: the one of the active chart page.
 ResultTable tableOfPage(const WindowState& w) {
-  switch (w.graphs1) {
-    case PageClassic:
-      return {&w.ResultsGrid, 5};
-    case PageLogNormal:
-      return {&w.cdf_res, 2};
-    case PageFractal:
-      return {&w.fractal_res, 3};
-    case PageHistogram:
-      return {&w.PD_Table, 3};
+  switch (w.resultPage) {
+    case ResultPage::ClassicCsd:
+      return {&w.results.resultsTable, 5};
+    case ResultPage::LogNormal:
+      return {&w.results.lognormalTable, 2};
+    case ResultPage::Fractal:
+      return {&w.results.fractalTable, 3};
+    case ResultPage::Histogram:
+      return {&w.results.densityTable, 3};
     default:
       return {};
   }
@@ -44,13 +45,14 @@ ResultTable tableOfPage(const WindowState& w) {
 }  // namespace
 
 bool readyToPrintReport(const CalculationState& calc, Host& host) {
-  if (calc.sizeFactor != 0) return true;
+  if (calc.calculated()) return true;
   host.showMessage(MessageKind::Error, "Calculate Population density before printing");
   return false;
 }
 
 PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, const ReportPage& page) {
-  const char sep = w.decimalSeparator;
+  const char sep = w.sample.decimalSeparator;
+  const ResultsView& results = w.results;
   PrintedReport r;
   r.m = page.width / 13;
   r.h = roundInt(page.textHeight * 1.2);
@@ -73,25 +75,24 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   // A title wider than the page starts at its left edge rather than before it.
   r.texts.push_back({w.caption, std::max(0, (page.width - page.titleWidth(w.caption)) / 2), 2 * h, false, 12});
 
-  put("Model shape - " + w.Model_Dim.cell(1, 1) + " : " + w.Model_Dim.cell(2, 1) + " : " + w.Model_Dim.cell(3, 1),
+  put("Model shape - " + w.sample.dimensions.cell(1, 1) + " : " + w.sample.dimensions.cell(2, 1) + " : " + w.sample.dimensions.cell(3, 1),
            1, 31);
   put("Roundness = " + core::formatFixed(calc.roundnessFactor, 1, sep), 5, 31);
-  const int s = m / 2, top = roundInt(30.8 * h), p = w.roundness;
+  const int s = m / 2, top = roundInt(30.8 * h), p = w.sample.roundness;
   r.shape = {{7 * m, top, 7 * m + s, top + s / 2}, roundInt(s * p / 10.0), roundInt(p * s / 20.0)};
   if (calc.sample.dataSets[1].present) {
-    put("Area Set 1 = " + w.AreaMM, 8, 31);
-    put("Area Set 2 = " + w.areamm2, 10, 31);
+    put("Area Set 1 = " + w.sample.measuredArea1, 8, 31);
+    put("Area Set 2 = " + w.sample.measuredArea2, 10, 31);
   } else {
-    put("Area = " + w.AreaMM, 8, 31);
+    put("Area = " + w.sample.measuredArea1, 8, 31);
   }
 
-  const bool validMeasurement = w.Measurement >= 0 && w.Measurement <= 4;
-  put(validMeasurement ? core::measurementCaption(static_cast<core::MeasurementType>(w.Measurement)) : "", 1, 32);
-  if (w.FabricRadio == 0) {
+  put(w.sample.measurement ? core::measurementCaption(*w.sample.measurement) : "", 1, 32);
+  if (w.sample.fabric == core::FabricType::Massive) {
     put("Massive", 3, 32);
   } else {
-    put(item(FabricItems, w.FabricRadio), 3, 32);
-    put(item(OrientationItems, w.OrientationRadio) + " orientation", 5, 32);
+    put(fabricCaption(w.sample.fabric), 3, 32);
+    put(orientationCaption(w.sample.sectionOrientation) + " orientation", 5, 32);
     put("Quality = " + core::formatFixed(1 - calc.fabricWeakness, 1, sep), 7, 32);
   }
   // Reports of the default correction keep their long-standing lines; the other one is named.
@@ -102,38 +103,39 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   auto tableRow = [&](int row, int line, bool italic) {
     for (int c = 0; c <= table.lastColumn; ++c) put(table.grid->cell(row, c), c + 7, line, italic);
   };
-  for (int c = 1; c <= 5; ++c) put(w.CSDData.cell(0, c), c, 34);
+  const TextGrid& intervals = results.intervalTable;
+  for (int c = LimitColumn; c <= SelectColumn; ++c) put(intervals.cell(0, c), c, 34);
   tableRow(0, 34, false);
 
   int line = 35;
-  for (int i = 1; i <= 50 && !w.CSDData.empty(i, 1); ++i, ++line) {
-    const bool selected = w.CSDData.cell(i, 5) == "1";
-    for (int c = 1; c <= 4; ++c) put(w.CSDData.cell(i, c), c, line, !selected);
+  for (int i = 1; i <= IntervalRows && !intervals.empty(i, LimitColumn); ++i, ++line) {
+    const bool selected = calc.selection[i];
+    for (int c = LimitColumn; c <= CorrectionColumn; ++c) put(intervals.cell(i, c), c, line, !selected);
     put(selected ? "Yes" : "No", 5, line, !selected);
     tableRow(i, line, !selected);
   }
 
   put("Total", 1, line);
   put(std::to_string(calc.sample.dataSets[0].count), 2, line);
-  if (w.numpoint2.caption != "No points") put(std::to_string(calc.sample.dataSets[1].count), 3, line);
+  if (w.input.pointCount2.caption != "No points") put(std::to_string(calc.sample.dataSets[1].count), 3, line);
   line += 2;
 
-  if (w.regline) {
-    const TextGrid& t = w.regress_table;
+  if (results.regressionShown) {
+    const TextGrid& t = results.regressionTable;
     put("Weighted Regression: Intercept = " + t.cell(0, 1) + " +/- " + t.cell(0, 2) + "  Slope = " + t.cell(1, 1) +
                  "\u00B1" + t.cell(1, 2),
              1, line);
     put("Volume = " + t.cell(2, 1) + " +/- " + t.cell(2, 2) + "  Goodness of fit = " + t.cell(3, 1), 1, line + 1);
     line += 3;
   }
-  for (const std::string& note : w.notes) put(note, 1, line++);
+  for (const std::string& note : w.sample.notes) put(note, 1, line++);
 
   // Line 50, or the line after the last one when the table and notes reach it: the date is
   // never printed over them.
-  put(std::string("Granostereolab ") + program_version + ": " + page.date + "  " + page.time, 1, std::max(50, line));
+  put(std::string("Granostereolab ") + granostereo::ProgramVersion + ": " + page.date + "  " + page.time, 1, std::max(50, line));
 
   if (table.grid) {
-    r.chartPage = w.graphs1;
+    r.chartPage = w.resultPage;
     const int inset = (page.width - 4 * m) / 10;
     r.chartRect = {2 * m + inset, 5 * h, (page.width - 2 * m) - inset, 30 * h};
   }

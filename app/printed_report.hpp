@@ -46,7 +46,7 @@ struct PrintedReport {
   int h = 0;  // line unit; line n is at y = n * h
   std::vector<PrintedText> texts;
   RoundedRect shape;
-  std::optional<int> chartPage;  // the graphs1 page whose chart is printed, if it has one
+  std::optional<ResultPage> chartPage;  // the result page whose chart is printed, if it has one
   Rect chartRect;
 };
 

@@ -4,14 +4,14 @@
 
 namespace app {
 
-std::optional<std::string> measurementPictureHint(int measurement) {
+std::optional<std::string> measurementPictureHint(std::optional<core::MeasurementType> measurement) {
   static const char* const hints[] = {"Length of smallest rectanglar box around crystal outline",
                                       "Width of smallest rectanglar box around crystal outline",
                                       "Major axis of ellipse equivalent to crystal outline",
                                       "Minor axis of ellipse equivalent to crystal outline",
                                       "Length of greatest line within crystal outline"};
-  if (measurement < 0 || measurement > 4) return std::nullopt;
-  return hints[measurement];
+  if (!measurement) return std::nullopt;
+  return hints[static_cast<int>(*measurement)];
 }
 
 CornerSize roundnessCorner(int width, int height, int roundness) {

@@ -3,10 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "core/sample.hpp"
+
 namespace app {
 
-// The hint of inter_pic for a Measurement item; nothing when no item is chosen.
-std::optional<std::string> measurementPictureHint(int measurement);
+// The hint of the measurement picture; nothing when no measurement type is chosen.
+std::optional<std::string> measurementPictureHint(std::optional<core::MeasurementType> measurement);
 
 // The corner ellipse of the shape picture for roundness p (0..10) in a W x H picture.
 struct CornerSize {

@@ -20,13 +20,13 @@ std::optional<int> readInteger(const SettingsStore& store, const char* name) {
 
 AppSettings readAppSettings(const SettingsStore& store, int screenWidth, int screenHeight) {
   AppSettings s;
-  s.Formheight = readInteger(store, "Formheight");
-  s.Formwidth = readInteger(store, "Formwidth");
-  s.Formleft = readInteger(store, "Formleft");
-  if (s.Formleft && *s.Formleft > screenWidth) s.Formleft = 1;
-  s.Formtop = readInteger(store, "Formtop");
-  if (s.Formtop && *s.Formtop > screenHeight) s.Formtop = 1;
-  s.Calculate_Prox = store.value("Calculate_Prox") == std::optional<std::string>("true");
+  s.windowHeight = readInteger(store, "Formheight");
+  s.windowWidth = readInteger(store, "Formwidth");
+  s.windowLeft = readInteger(store, "Formleft");
+  if (s.windowLeft && *s.windowLeft > screenWidth) s.windowLeft = 1;
+  s.windowTop = readInteger(store, "Formtop");
+  if (s.windowTop && *s.windowTop > screenHeight) s.windowTop = 1;
+  s.calculateProximity = store.value("Calculate_Prox") == std::optional<std::string>("true");
   // Only this program writes the smoothing, in hundredths within the spin box's range.
   if (auto hundredths = readInteger(store, "Smoothing"); hundredths && *hundredths >= 0 && *hundredths <= 10)
     s.smoothing = *hundredths / 100.0;
@@ -35,11 +35,11 @@ AppSettings readAppSettings(const SettingsStore& store, int screenWidth, int scr
   return s;
 }
 
-void writeAppSettings(SettingsStore& store, const std::string& openFilename, const WindowBounds& bounds,
+void writeAppSettings(SettingsStore& store, const std::string& fileName, const WindowBounds& bounds,
                       double smoothing) {
-  if (!openFilename.empty()) {
-    store.setValue("DirStr", folderOf(openFilename));
-    store.setValue("open_filename", openFilename);
+  if (!fileName.empty()) {
+    store.setValue("DirStr", folderOf(fileName));
+    store.setValue("open_filename", fileName);
   }
   store.setValue("Formwidth", std::to_string(bounds.width));
   store.setValue("Formheight", std::to_string(bounds.height));
@@ -48,7 +48,7 @@ void writeAppSettings(SettingsStore& store, const std::string& openFilename, con
   store.setValue("Smoothing", std::to_string(static_cast<long long>(core::roundHalfEven(smoothing * 100))));
 }
 
-void writeCalculateProx(SettingsStore& store, bool on) { store.setValue("Calculate_Prox", on ? "true" : ""); }
+void writeProximityChoice(SettingsStore& store, bool on) { store.setValue("Calculate_Prox", on ? "true" : ""); }
 
 std::string folderOf(const std::string& path) {
   size_t separator = path.find_last_of("/\\");

@@ -54,9 +54,9 @@ struct WindowBounds {
 // What start-up takes from the store; a missing, empty or unreadable value stays unset
 // and the window keeps its default for it.
 struct AppSettings {
-  std::optional<int> Formheight, Formwidth, Formleft, Formtop;
+  std::optional<int> windowHeight, windowWidth, windowLeft, windowTop;
   std::optional<double> smoothing;
-  bool Calculate_Prox = false;
+  bool calculateProximity = false;
   // The version check: the address of the version file (empty: no check) and of the
   // download page, read from "Version_url" and "Download_url" when they are stored.
   std::string versionFileAddress = DefaultVersionFileAddress;
@@ -67,9 +67,9 @@ AppSettings readAppSettings(const SettingsStore& store, int screenWidth, int scr
 
 // The values written at close before the proximity option, in their order: the file
 // and its folder (when a file is known), the window bounds, the smoothing factor.
-void writeAppSettings(SettingsStore& store, const std::string& openFilename, const WindowBounds& bounds,
+void writeAppSettings(SettingsStore& store, const std::string& fileName, const WindowBounds& bounds,
                       double smoothing);
-void writeCalculateProx(SettingsStore& store, bool on);
+void writeProximityChoice(SettingsStore& store, bool on);
 
 // The folder part of a path with its trailing separator ("" when the path has none).
 std::string folderOf(const std::string& path);

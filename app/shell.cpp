@@ -1,61 +1,70 @@
-// Start and close of the main window: settings, defaults, the command-line file and the
-// save question.
-#include "app/main_controller.hpp"
+#include "app/shell.hpp"
+
+#include "app/result_tables.hpp"
+#include "app/version_check.hpp"
+#include "app/web_links.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
 
-AppSettings MainController::FormCreate(const SettingsStore& settings, int screenWidth, int screenHeight) {
-  AppSettings stored = readAppSettings(settings, screenWidth, screenHeight);
-  appSettings = stored;
-  w.Calc_Prox = stored.Calculate_Prox;
-  w.smoothing = stored.smoothing.value_or(0.04);
-  w.Measurement = 0;
-  return stored;
+AppSettings Shell::start(const SettingsStore& settings, int screenWidth, int screenHeight) {
+  settings_ = readAppSettings(settings, screenWidth, screenHeight);
+  s_.view.results.calculateProximity = settings_.calculateProximity;
+  s_.view.results.smoothing = settings_.smoothing.value_or(0.04);
+  s_.view.sample.measurement = core::MeasurementType::BoxLength;
+  return settings_;
 }
 
-void MainController::FormShow(const std::vector<std::string>& arguments) {
-  for (TextGrid* grid : {&w.lengths, &w.lengths2})
+void Shell::firstShow(const std::vector<std::string>& arguments) {
+  WindowState& w = s_.view;
+  for (TextGrid* grid : {&w.sample.outlines1, &w.sample.outlines2})
     for (int r = 1; r < grid->rows(); ++r) grid->set(r, 0, std::to_string(r));
-  for (int r = 1; r <= 50; ++r) {
-    w.CSDData.set(r, 0, std::to_string(r));
-    w.CSDData.set(r, 5, "0");
-  }
-  w.scale_choice = 0;
-  w.binsbox = "5";
-  w.binsbox2 = 1;
-  w.Model_Dim.set(1, 1, "1.0");
-  w.Numpoint.caption = "No points";
-  w.open_filename.clear();
+  for (int r = 1; r <= IntervalRows; ++r) w.results.intervalTable.set(r, NumberColumn, std::to_string(r));
+  s_.calc.selection.fill(false);
+  showSelection(s_.calc.selection, w.results.intervalTable);
+  w.sample.scale = core::SizeScaleKind::Log10;
+  w.sample.binsPerDecade = "5";
+  w.sample.log2Step = 1;
+  w.sample.dimensions.set(1, 1, "1.0");
+  w.input.pointCount1.caption = "No points";
+  w.fileName.clear();
 
-  host.processPendingEvents();
-  if (!arguments.empty() && !core::isBlank(arguments.front())) {
-    try {
-      openFromCommandLine(arguments.front());
-    } catch (const std::exception&) {
-      host.showMessage(MessageKind::Message, "Problem loading file");
-    }
-  }
-  host.processPendingEvents();
+  s_.host.processPendingEvents();
+  if (!arguments.empty() && !core::isBlank(arguments.front())) files_.openFromCommandLine(arguments.front());
+  s_.host.processPendingEvents();
   checkVersion();
   w.modified = false;
 }
 
-void MainController::FormClose(SettingsStore& settings, const WindowBounds& bounds) {
+void Shell::close(SettingsStore& settings, const WindowBounds& bounds) {
   bool reported = false;
   auto guarded = [&](auto write) {
     try {
       write();
-    } catch (const std::exception&) {
-      if (!reported) host.showMessage(MessageKind::Message, "Problem with registry - destroy");
+    } catch (const SettingsError&) {
+      if (!reported) s_.host.showMessage(MessageKind::Message, "Problem with registry - destroy");
       reported = true;
     }
   };
-  guarded([&] { writeAppSettings(settings, w.open_filename, bounds, w.smoothing); });
-  guarded([&] { writeCalculateProx(settings, w.Calc_Prox); });
-  if (!w.modified) return;
-  Question question{"", "Data may have been changed - Do you want to save the file?", {"Save", "Do not save"}, 0};
-  if (host.ask(question) == 0) Save_fileClick();
+  const ResultsView& results = s_.view.results;
+  guarded([&] { writeAppSettings(settings, s_.view.fileName, bounds, results.smoothing); });
+  guarded([&] { writeProximityChoice(settings, results.calculateProximity); });
+  if (!s_.view.modified) return;
+  const Question question{"", "Data may have been changed - Do you want to save the file?", {"Save", "Do not save"}, 0};
+  if (s_.host.ask(question) == 0) files_.saveSample();
 }
+
+void Shell::checkVersion() {
+  if (!http_ || settings_.versionFileAddress.empty()) return;
+  http_->get(settings_.versionFileAddress, VersionCheckTimeoutMs,
+             [this](const std::string& fetched) { showVersionAnswer(fetched, s_.view.toolbar.newVersion); });
+}
+
+void Shell::downloadNewVersion() {
+  openLink(s_.host, settings_.downloadAddress);
+  s_.host.endProgram();
+}
+
+void Shell::openHomePage() { openLink(s_.host, HomePage); }
 
 }  // namespace app

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/main_controller.hpp"
 #include "app/scripted_host.hpp"
-#include "core/synthetic_sample.hpp"
+#include "app/synthetic_sample.hpp"
+#include "app/workbench.hpp"
 
 namespace app {
 
@@ -35,21 +35,22 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
 
   WindowState w;
   ScriptedHost host;
-  MainController c(w, host);
-  c.calc.fixedSeed = seed;
-  core::writeSyntheticSample(recipe, rock, scenario.measurement, w);
-  w.CorrectionMethod = static_cast<int>(method);
-  c.CPDClick();
-  draw.calculated = c.calc.calculationCompleted;
-  draw.outlines = c.calc.sample.dataSets[0].count;
+  Workbench workbench(w, host);
+  workbench.fixSeed(seed);
+  writeSyntheticSample(recipe, rock, scenario.measurement, w.sample);
+  w.sample.correctionMethod = method;
+  workbench.dispatch([&] { workbench.calculator().calculate(); });
+  const CalculationState& calc = workbench.calculation();
+  draw.calculated = calc.calculationCompleted;
+  draw.outlines = calc.sample.dataSets[0].count;
   if (!draw.calculated) return draw;
 
-  const core::IntervalTable& t = c.calc.table;
-  const double k = c.calc.sizeFactor;
+  const core::IntervalTable& t = calc.table;
+  const double k = calc.sizeFactor;
   const double C = recipe.characteristicLength;
   std::vector<std::pair<double, double>> points;
   double volume = 0, trueVolume = 0;
-  for (int i = 1; i <= t.N - 1; ++i) {
+  for (int i = 1; i <= t.limitCount - 1; ++i) {
     const core::SizeInterval& interval = t.at(i);
     double mid = interval.midSize * k;
     if (mid < 0.25 * C || mid > 5 * C || interval.countDS1 < 5 || !(interval.numberPerVolume > 0)) continue;
@@ -59,7 +60,7 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
     volume += interval.volumeFraction;
     trueVolume += core::trueVolumeFraction(recipe, t.limit(i + 1) * k, t.limit(i) * k);
     double truth = core::trueLnPopulationDensity(recipe, mid);
-    double low = t.lower[static_cast<size_t>(i)].numberPerVolume, high = t.upper[static_cast<size_t>(i)].numberPerVolume;
+    double low = t.lower[i].numberPerVolume, high = t.upper[i].numberPerVolume;
     ++draw.intervalsWithErrorBars;
     if (low > 0 && std::log(low / width) <= truth && truth <= std::log(high / width)) ++draw.errorBarsHoldingTruth;
   }

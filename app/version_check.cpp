@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "app/main_controller.hpp"
-#include "app/web_links.hpp"
+#include "granostereo/version.hpp"
 
 namespace app {
 
@@ -33,23 +32,12 @@ std::string publishedVersion(const std::string& versionFile) {
   return {};
 }
 
-void showVersionAnswer(const std::string& fetched, Label& avail) {
+void showVersionAnswer(const std::string& fetched, Label& announcement) {
   if (fetched == FetchFailed) return;
   const std::string version = publishedVersion(fetched);
-  if (version == program_version) return;
-  avail.caption = "There is a new version " + version + " of this program available - click here to download";
-  avail.visible = true;
-}
-
-void MainController::checkVersion() {
-  if (!http || appSettings.versionFileAddress.empty()) return;
-  http->get(appSettings.versionFileAddress, VersionCheckTimeoutMs,
-            [this](const std::string& fetched) { showVersionAnswer(fetched, w.avail); });
-}
-
-void MainController::availClick() {
-  openLink(host, appSettings.downloadAddress);
-  host.endProgram();
+  if (version == granostereo::ProgramVersion) return;
+  announcement.caption = "There is a new version " + version + " of this program available - click here to download";
+  announcement.visible = true;
 }
 
 }  // namespace app

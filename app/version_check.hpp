@@ -25,8 +25,8 @@ class HttpGet {
 // regard to case, value as it stands), or "" when there is none.
 std::string publishedVersion(const std::string& versionFile);
 
-// Shows the label avail with its announcement when the fetch succeeded and names another
-// version than program_version; otherwise leaves it as it is.
-void showVersionAnswer(const std::string& fetched, Label& avail);
+// Shows the new-version label with its announcement when the fetch succeeded and names another
+// version than this program's; otherwise leaves it as it is.
+void showVersionAnswer(const std::string& fetched, Label& announcement);
 
 }  // namespace app

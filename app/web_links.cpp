@@ -1,15 +1,15 @@
 #include "app/web_links.hpp"
 
-#include "app/main_controller.hpp"
+#include "granostereo/version.hpp"
 
 namespace app {
 
-std::string aboutComments() { return std::string("Granostereolab ") + program_version; }
+std::string aboutComments() { return std::string("Granostereolab ") + granostereo::ProgramVersion; }
 
-std::string webLink(const std::string& urllable) { return "http://" + urllable; }
+std::string webLink(const std::string& webAddress) { return "http://" + webAddress; }
 
 std::string emailLink(const std::string& email) {
-  return "mailto:" + email + "?subject=Granostereolab_" + program_version;
+  return "mailto:" + email + "?subject=Granostereolab_" + granostereo::ProgramVersion;
 }
 
 void openLink(Host& host, const std::string& address) {
@@ -17,7 +17,5 @@ void openLink(Host& host, const std::string& address) {
   host.openAddress(address);
   host.setBusy(false);
 }
-
-void MainController::csd_urlClick() { openLink(host, HomePage); }
 
 }  // namespace app

@@ -12,14 +12,14 @@ inline constexpr const char* HomePage = "https://granostereolab.org/";
 inline constexpr const char* MakerWebAddress = "granostereolab.org";
 inline constexpr const char* MakerEmail = "info@granostereolab.org";
 
-// "Granostereolab 1.61": the about box's Comments label.
+// "Granostereolab" and the version: the about box's Comments label.
 std::string aboutComments();
 
 // The address opened by a click on the web label: "http://" + the label's text.
-std::string webLink(const std::string& urllable);
+std::string webLink(const std::string& webAddress);
 
 // A new message to the address, its subject naming this version:
-// "mailto:" + address + "?subject=Granostereolab_1.61".
+// "mailto:" + address + "?subject=Granostereolab_" and the version.
 std::string emailLink(const std::string& email);
 
 // Hands the address to the desktop under the busy pointer.

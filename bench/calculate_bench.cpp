@@ -4,7 +4,7 @@
 
 #include "app/main_controller.hpp"
 #include "app/scripted_host.hpp"
-#include "core/synthetic_sample.hpp"
+#include "app/synthetic_sample.hpp"
 
 namespace {
 
@@ -21,8 +21,8 @@ void BM_Calculate500Outlines(benchmark::State& state) {
   app::ScriptedHost host;
   app::MainController controller(w, host);
   controller.calc.fixedSeed = 1;
-  core::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, w);
-  w.roundness = 5;
+  app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, w);
+  w.sample.roundness = 5;
   for (auto _ : state) {
     controller.CPDClick();
     if (!controller.calc.calculationCompleted) state.SkipWithError("Calculate stopped");
@@ -52,12 +52,12 @@ FullWindow::FullWindow() {
   for (int set = 0; set < 2; ++set) {
     core::RandomSource random(static_cast<uint32_t>(set + 5));
     core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
-    rock.sections.resize(std::min<size_t>(rock.sections.size(), core::MAX_OUTLINES));
-    core::SampleControls controls;
-    core::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, controls);
-    (set == 0 ? w.lengths : w.lengths2) = controls.lengths;
-    (set == 0 ? w.AreaMM : w.areamm2) = controls.AreaMM;
-    w.Model_Dim = controls.Model_Dim;
+    rock.sections.resize(std::min<size_t>(rock.sections.size(), core::MaxOutlines));
+    files::SampleDocument controls;
+    app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, controls);
+    (set == 0 ? w.sample.outlines1 : w.sample.outlines2) = controls.outlines1;
+    (set == 0 ? w.sample.measuredArea1 : w.sample.measuredArea2) = controls.measuredArea1;
+    w.sample.dimensions = controls.dimensions;
   }
 }
 
@@ -73,7 +73,7 @@ void BM_SelectionChangeTwoFullDataSets(benchmark::State& state) {
     return;
   }
   int row = 1;
-  while (w.CSDData.cell(row, 5) != "1") ++row;
+  while (w.results.intervalTable.cell(row, 5) != "1") ++row;
   bool checked = false;
   for (auto _ : state) {
     controller.CSDDataCheckboxToggled(5, row, checked);

@@ -21,18 +21,18 @@ void PasteFullGrid(benchmark::State& state) {
   const std::string text = fullGridText();
   app::WindowState w;
   for (auto _ : state) {
-    app::pasteText(w.lengths, 1, 1, text);
-    benchmark::DoNotOptimize(w.lengths.cell(20001, 7));
+    app::pasteText(w.sample.outlines1, 1, 1, text);
+    benchmark::DoNotOptimize(w.sample.outlines1.cell(20001, 7));
   }
 }
 BENCHMARK(PasteFullGrid)->Unit(benchmark::kMillisecond);
 
 void SortFullGridByLength(benchmark::State& state) {
   app::WindowState w;
-  app::pasteText(w.lengths, 1, 1, fullGridText());
+  app::pasteText(w.sample.outlines1, 1, 1, fullGridText());
   for (auto _ : state) {
     state.PauseTiming();
-    core::TextGrid grid = w.lengths;
+    core::TextGrid grid = w.sample.outlines1;
     state.ResumeTiming();
     app::sortOutlineRows(grid, 1, '.');
     benchmark::DoNotOptimize(grid.cell(1, 1));
@@ -48,7 +48,7 @@ void CalculateTwoFullDataSets(benchmark::State& state) {
   c.calc.fixedSeed = 1;
   for (auto _ : state) {
     c.CPDClick();
-    benchmark::DoNotOptimize(w.CSDData.cell(1, 2));
+    benchmark::DoNotOptimize(w.results.intervalTable.cell(1, 2));
   }
   if (!host.messages.empty()) state.SkipWithError(host.messages.front().text.c_str());
 }

@@ -10,7 +10,7 @@
 namespace {
 
 void fill(core::TextGrid& grid) {
-  for (int r = 1; r <= core::MAX_OUTLINES; ++r)
+  for (int r = 1; r <= core::MaxOutlines; ++r)
     grid.setRow(r, {std::to_string(1 + r % 97) + ".25", std::to_string(1 + r % 13) + ".5", "3.75", std::to_string(r % 180),
                     std::to_string(r) + ".5", std::to_string(2 * r) + ".25", "outline " + std::to_string(r)},
                 1);
@@ -23,12 +23,12 @@ struct FullSample {
   std::string path = (std::filesystem::temp_directory_path() / "granostereo-bench.csd").string();
 
   FullSample() {
-    fill(window.lengths);
-    fill(window.lengths2);
-    window.AreaMM = "1000";
-    window.areamm2 = "900";
-    window.Model_Dim.set(2, 1, "2");
-    window.Model_Dim.set(3, 1, "3");
+    fill(window.outlines1);
+    fill(window.outlines2);
+    window.measuredArea1 = "1000";
+    window.measuredArea2 = "900";
+    window.dimensions.set(2, 1, "2");
+    window.dimensions.set(3, 1, "3");
   }
   ~FullSample() { std::filesystem::remove(path); }
   void save() {
@@ -49,7 +49,7 @@ void BM_OpenFullSample(benchmark::State& state) {
   FullSample sample;
   sample.save();
   for (auto _ : state) sample.controller.openFromCommandLine(sample.path);
-  if (sample.controller.lastRead.ds2Count != core::MAX_OUTLINES) state.SkipWithError("DS 2 not read in full");
+  if (sample.controller.lastRead.ds2Count != core::MaxOutlines) state.SkipWithError("DS 2 not read in full");
 }
 BENCHMARK(BM_OpenFullSample)->Unit(benchmark::kMillisecond);
 

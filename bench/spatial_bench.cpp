@@ -19,13 +19,13 @@ void fill(core::DataSet& ds, uint32_t seed, double meanLength) {
   ds.clearOutlines();
   ds.present = ds.hasPosition = ds.hasWidth = ds.hasArea = true;
   ds.measuredArea = 100 * 100;
-  for (int r = 1; r <= core::MAX_OUTLINES; ++r) {
+  for (int r = 1; r <= core::MaxOutlines; ++r) {
     const double length = 0.01 + size(random);
     ds.outlines[static_cast<size_t>(r)] = {
         length, length * (0.2 + 0.8 * unit(random)), length * length * 0.6, 180 * unit(random), 100 * unit(random),
         100 * unit(random)};
   }
-  ds.count = core::MAX_OUTLINES;
+  ds.count = core::MaxOutlines;
 }
 
 struct Window {
@@ -39,16 +39,16 @@ void BM_DistributionTwoDataSets(benchmark::State& state) {
   fill(window.controller.calc.sample.dataSets[0], 1, 0.3);
   fill(window.controller.calc.sample.dataSets[1], 2, 0.3);
   for (auto _ : state) window.controller.CalcDistribution(true);
-  benchmark::DoNotOptimize(window.w.dist_grid);
+  benchmark::DoNotOptimize(window.w.results.spatialTable);
 }
 BENCHMARK(BM_DistributionTwoDataSets)->Unit(benchmark::kMillisecond);
 
 void BM_DistributionWithProximity(benchmark::State& state) {
   Window window;
   fill(window.controller.calc.sample.dataSets[0], 3, state.range(0) / 100.0);
-  window.w.Calc_Prox = true;
+  window.w.results.calculateProximity = true;
   for (auto _ : state) window.controller.CalcDistribution(true);
-  benchmark::DoNotOptimize(window.w.dist_grid);
+  benchmark::DoNotOptimize(window.w.results.spatialTable);
 }
 // Mean lengths 0.3 (typical) and 0.5 (crowded).
 BENCHMARK(BM_DistributionWithProximity)->Arg(30)->Arg(50)->Unit(benchmark::kMillisecond);

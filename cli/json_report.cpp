@@ -48,34 +48,34 @@ json bars(const core::ErrorBarSeries& series) {
 }
 
 json grids(const app::WindowState& w) {
-  return {{"CSDData", rows(w.CSDData)},         {"ResultsGrid", rows(w.ResultsGrid)},
-          {"PD_Table", rows(w.PD_Table)},       {"paramgrid", rows(w.paramgrid)},
-          {"regress_table", rows(w.regress_table)}, {"cdf_res", rows(w.cdf_res)},
-          {"fractal_res", rows(w.fractal_res)}, {"orient_grid", rows(w.orient_grid)},
-          {"orient_table", rows(w.orient_table)}, {"wid_len_table", rows(w.wid_len_table)},
-          {"dist_grid", rows(w.dist_grid)}};
+  return {{"CSDData", rows(w.results.intervalTable)},         {"ResultsGrid", rows(w.results.resultsTable)},
+          {"PD_Table", rows(w.results.densityTable)},       {"paramgrid", rows(w.results.summaryTable)},
+          {"regress_table", rows(w.results.regressionTable)}, {"cdf_res", rows(w.results.lognormalTable)},
+          {"fractal_res", rows(w.results.fractalTable)}, {"orient_grid", rows(w.results.orientationSummary)},
+          {"orient_table", rows(w.results.orientationTable)}, {"wid_len_table", rows(w.results.widthLengthTable)},
+          {"dist_grid", rows(w.results.spatialTable)}};
 }
 
 json series(const app::Charts& c) {
-  return {{"semi_log_data", points(c.semi_log_data)},
-          {"semi_log_line", points(c.semi_log_line)},
-          {"semi_log_errors", bars(c.semi_log_errors)},
-          {"lognormal_data", points(c.lognormal_data)},
-          {"fractal_data", points(c.fractal_data)},
-          {"fractal_errors", bars(c.fractal_errors)},
-          {"pd_hist_data", points(c.pd_hist_data)},
-          {"wl_chart_model_series", points(c.wl_chart_model_series)},
-          {"wl_chart_sample_series", points(c.wl_chart_sample_series)},
-          {"len_vs_wl_series1", points(c.len_vs_wl_series1)},
-          {"len_vs_wl_Series2", points(c.len_vs_wl_Series2)},
-          {"orient_series", points(c.orient_series)}};
+  return {{"semi_log_data", points(c.classicPoints)},
+          {"semi_log_line", points(c.regressionLine)},
+          {"semi_log_errors", bars(c.classicErrorBars)},
+          {"lognormal_data", points(c.lognormalPoints)},
+          {"fractal_data", points(c.fractalPoints)},
+          {"fractal_errors", bars(c.fractalErrorBars)},
+          {"pd_hist_data", points(c.histogramSteps)},
+          {"wl_chart_model_series", points(c.modelWidthLength)},
+          {"wl_chart_sample_series", points(c.sampleWidthLength)},
+          {"len_vs_wl_series1", points(c.lengthAgainstRatio1)},
+          {"len_vs_wl_Series2", points(c.lengthAgainstRatio2)},
+          {"orient_series", points(c.rose)}};
 }
 
 }  // namespace
 
 json jsonReport(const SampleRun& run) {
   const app::WindowState& w = run.window;
-  const app::CalculationState& calc = run.controller.calc;
+  const app::CalculationState& calc = run.workbench.calculation();
   json messages = json::array();
   for (const app::RecordedMessage& m : run.host.messages) messages.push_back({{"kind", kindName(m.kind)}, {"text", m.text}});
   return {
@@ -84,20 +84,20 @@ json jsonReport(const SampleRun& run) {
       {"messages", std::move(messages)},
       {"grids", grids(w)},
       {"labels",
-       {{"data_mode", w.data_mode.caption},
-        {"Numpoint", w.Numpoint.caption},
-        {"numpoint2", w.numpoint2.caption},
-        {"size_label1", w.size_label1.caption},
-        {"size_label2", w.size_label2.caption},
+       {{"data_mode", w.results.selectionScope.caption},
+        {"Numpoint", w.input.pointCount1.caption},
+        {"numpoint2", w.input.pointCount2.caption},
+        {"size_label1", w.results.sizeLabel1.caption},
+        {"size_label2", w.results.sizeLabel2.caption},
         {"caption", w.caption}}},
-      {"series", series(w.charts)},
+      {"series", series(w.results.charts)},
       {"values",
        {{"sizeFactor", number(calc.sizeFactor)},
-        {"f", number(calc.f)},
+        {"f", number(calc.phaseFactor)},
         {"meanCaliper", number(calc.model.meanCaliper)},
         {"volumeFactor", number(calc.volumeFactor)},
         {"vesicleFactor", number(core::vesicleFactor(calc.sample.vesiclePercent))},
-        {"N", calc.table.N},
+        {"N", calc.table.limitCount},
         {"correctionMethod", core::correctionCaption(calc.sample.correction)}}},
   };
 }

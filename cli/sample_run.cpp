@@ -7,44 +7,40 @@ namespace cli {
 
 namespace {
 
-int inputPage(const std::string& mode, bool holdsFrequencyData) {
-  if (mode == "raw") return app::PageRawDS1;
-  if (mode == "raw-ds2") return app::PageRawDS2;
-  if (mode == "freq") return app::PageFrequency;
-  return holdsFrequencyData ? app::PageFrequency : app::PageRawDS1;
-}
-
-// A click on a "Select" box: the box changes, then the window hears of it.
-void clickSelect(app::MainController& controller, int row) {
-  std::string& select = controller.w.CSDData.at(row, 5);
-  select = select == "1" ? "0" : "1";
-  controller.CSDDataCheckboxToggled(5, row, select == "1");
+files::DataPage dataPage(const std::string& mode, bool holdsFrequencyData) {
+  if (mode == "raw") return files::DataPage::FirstDataSet;
+  if (mode == "raw-ds2") return files::DataPage::SecondDataSet;
+  if (mode == "freq") return files::DataPage::FrequencyData;
+  return holdsFrequencyData ? files::DataPage::FrequencyData : files::DataPage::FirstDataSet;
 }
 
 }  // namespace
 
 void calculate(SampleRun& run, const CalcOptions& options) {
   app::WindowState& w = run.window;
-  app::MainController& controller = run.controller;
-  w.decimalSeparator = options.decimalSeparator;
-  w.Calc_Prox = options.proximity;
-  if (options.smoothing) w.smoothing = *options.smoothing;
+  app::Workbench& workbench = run.workbench;
+  w.sample.decimalSeparator = options.decimalSeparator;
+  w.results.calculateProximity = options.proximity;
+  if (options.smoothing) w.results.smoothing = *options.smoothing;
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
-  controller.calc.fixedSeed = options.seed;
+  workbench.fixSeed(options.seed);
 
-  controller.openFromCommandLine(run.file);
-  if (controller.lastRead.failed() || w.open_filename.empty()) {
+  app::SampleFiles& files = workbench.sampleFiles();
+  workbench.dispatch([&] { files.openFromCommandLine(run.file); });
+  if (files.lastRead().failed() || w.fileName.empty()) {
     run.exitCode = Unusable;
     return;
   }
-  w.rawfreq = inputPage(options.mode, controller.lastRead.holdsFrequencyData);
-  if (options.method) w.CorrectionMethod = static_cast<int>(correctionKind(*options.method));
-  controller.CPDClick();
-  if (!controller.calc.calculationCompleted) {
+  w.sample.dataPage = dataPage(options.mode, files.lastRead().holdsFrequencyData);
+  if (options.method) w.sample.correctionMethod = correctionKind(*options.method);
+  workbench.dispatch([&] { workbench.calculator().calculate(); });
+  if (!workbench.calculation().calculationCompleted) {
     run.exitCode = Stopped;
     return;
   }
-  for (int row : options.toggles) clickSelect(controller, row);
+  // A click on a "Select" box turns its tick over.
+  for (int row : options.toggles)
+    workbench.dispatch([&] { workbench.derivedResults().setIntervalSelected(row, !workbench.calculation().selection[row]); });
   run.exitCode = Completed;
 }
 

@@ -1,11 +1,11 @@
 #pragma once
-// One sample file through the window's operations: Open, the input page, Calculate and
-// the clicks on "Select" boxes, without a display.
+// One sample file through the window's jobs without a display: Open, the choices of the
+// input page, Calculate and the clicks on "Select" boxes.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "cli/cli_host.hpp"
 
 namespace cli {
@@ -15,7 +15,7 @@ struct CalcOptions {
   std::optional<uint32_t> seed;
   bool json = false;
   std::string mode = "auto";  // auto, raw, raw-ds2, freq
-  std::vector<int> toggles;   // CSDData rows whose "Select" box is clicked, in turn
+  std::vector<int> toggles;   // interval-table rows whose "Select" box is clicked, in turn
   bool proximity = false;
   std::optional<double> smoothing;
   std::string onAreaWarning = "continue";  // or exit
@@ -27,7 +27,7 @@ struct SampleRun {
   std::string file;
   app::WindowState window;
   CliHost host;
-  app::MainController controller{window, host};
+  app::Workbench workbench{window, host};
   int exitCode = 0;
 };
 

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "app/window_state.hpp"
+#include "app/synthetic_sample.hpp"
 #include "cli/command_line.hpp"
-#include "core/synthetic_sample.hpp"
 #include "files/sample_writer.hpp"
+#include "granostereo/version.hpp"
 
 namespace cli {
 
@@ -54,11 +54,11 @@ int synthesize(const SynthesizeOptions& o, std::ostream& out, std::ostream& err)
   recipe.side = core::sideForOutlines(recipe, o.outlines);
   core::RandomSource random(o.seed);
   core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
-  if (rock.sections.size() > static_cast<size_t>(core::MAX_OUTLINES)) rock.sections.resize(core::MAX_OUTLINES);
-  app::WindowState window;
-  core::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, window);
-  if (auto problem = files::writeSampleFile(window, o.out, app::program_version)) {
-    err << *problem << '\n';
+  if (rock.sections.size() > static_cast<size_t>(core::MaxOutlines)) rock.sections.resize(core::MaxOutlines);
+  files::SampleDocument sample;
+  app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, sample);
+  if (core::Status written = files::writeSampleFile(sample, o.out, granostereo::ProgramVersion); !written.ok()) {
+    err << written.message() << '\n';
     return Unusable;
   }
   out << "Wrote " << o.out << ": " << core::describeSyntheticRock(recipe) << '\n';

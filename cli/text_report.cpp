@@ -63,14 +63,14 @@ void writeTextReport(std::ostream& out, const SampleRun& run) {
   out << "Sample file: " << run.file << '\n' << w.caption << '\n';
   for (const app::RecordedMessage& m : run.host.messages) out << kindName(m.kind) << ": " << m.text << '\n';
   if (run.exitCode == Unusable) return;
-  out << "DS 1: " << w.Numpoint.caption << ", DS 2: " << w.numpoint2.caption << '\n';
-  out << "Correction method: " << core::correctionCaption(run.controller.calc.sample.correction) << '\n';
-  if (!w.data_mode.caption.empty()) out << w.data_mode.caption << '\n';
+  out << "DS 1: " << w.input.pointCount1.caption << ", DS 2: " << w.input.pointCount2.caption << '\n';
+  out << "Correction method: " << core::correctionCaption(run.workbench.calculation().sample.correction) << '\n';
+  if (!w.results.selectionScope.caption.empty()) out << w.results.selectionScope.caption << '\n';
   out << '\n';
-  writeTable(out, "Intervals", w.CSDData, 1);
-  writeTable(out, "Results", w.ResultsGrid, 0);
-  writeLabelled(out, "Summary parameters", w.paramgrid);
-  writeLabelled(out, "Regression", w.regress_table);
+  writeTable(out, "Intervals", w.results.intervalTable, 1);
+  writeTable(out, "Results", w.results.resultsTable, 0);
+  writeLabelled(out, "Summary parameters", w.results.summaryTable);
+  writeLabelled(out, "Regression", w.results.regressionTable);
   out << (run.exitCode == Completed ? "Calculate ran to its end." : "Calculate stopped.") << "\n\n";
 }
 

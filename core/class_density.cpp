@@ -10,16 +10,16 @@ namespace {
 
 // Nodes (in [0, 1]) and weights of the 8 positive nodes of the 16-point Gauss-Legendre
 // rule on [-1, 1]; the rule is symmetric.
-constexpr std::array<double, 8> GAUSS_NODES = {0.09501250983763744, 0.2816035507792589, 0.45801677765722737,
+constexpr std::array<double, 8> GaussNodes = {0.09501250983763744, 0.2816035507792589, 0.45801677765722737,
                                                0.6178762444026438,  0.755404408355003,  0.8656312023878318,
                                                0.9445750230732326,  0.9894009349916499};
-constexpr std::array<double, 8> GAUSS_WEIGHTS = {0.18945061045506847, 0.1826034150449236,  0.16915651939500256,
+constexpr std::array<double, 8> GaussWeights = {0.18945061045506847, 0.1826034150449236,  0.16915651939500256,
                                                  0.14959598881657682, 0.12462897125553395, 0.0951585116824929,
                                                  0.062253523938647776, 0.027152459411754058};
 
 // Below this |lambda| the closed form loses its digits to cancellation; the series to
 // first order in lambda takes over.
-constexpr double SMALL_LAMBDA = 1e-4;
+constexpr double SmallLambda = 1e-4;
 
 }  // namespace
 
@@ -30,9 +30,9 @@ ClassDensity::ClassDensity(double a, double b, double lambda) : a_(a), delta_(b 
     return;
   }
   double weightSum = 0, sizeSum = 0, cubeSum = 0;
-  for (size_t q = 0; q < GAUSS_NODES.size(); ++q) {
-    for (double t : {(1 - GAUSS_NODES[q]) / 2, (1 + GAUSS_NODES[q]) / 2}) {
-      const double weight = GAUSS_WEIGHTS[q] * std::exp(-lambda * t);
+  for (size_t q = 0; q < GaussNodes.size(); ++q) {
+    for (double t : {(1 - GaussNodes[q]) / 2, (1 + GaussNodes[q]) / 2}) {
+      const double weight = GaussWeights[q] * std::exp(-lambda * t);
       const double x = a + delta_ * t;
       weightSum += weight;
       sizeSum += weight * x;
@@ -47,7 +47,7 @@ ClassDensity::ClassDensity(double a, double b, double lambda) : a_(a), delta_(b 
 
 double ClassDensity::F(double t) const {
   const double a = a_, d = delta_, l = lambda_;
-  if (std::fabs(l) < SMALL_LAMBDA) return a * t + (d - a * l) * t * t / 2 - l * d * t * t * t / 3;
+  if (std::fabs(l) < SmallLambda) return a * t + (d - a * l) * t * t / 2 - l * d * t * t * t / 3;
   return -std::exp(-l * t) * ((a + d * t) / l + d / (l * l));
 }
 

@@ -2,143 +2,146 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
-
-#include "core/number_text.hpp"
 
 namespace core {
 
 void CsdCharts::clear() {
-  semi_log_data.clear();
-  semi_log_line.clear();
-  semi_log_errors.clear();
-  lognormal_data.clear();
-  fractal_data.clear();
-  fractal_errors.clear();
-  pd_hist_data.clear();
+  classicPoints.clear();
+  regressionLine.clear();
+  classicErrorBars.clear();
+  lognormalPoints.clear();
+  fractalPoints.clear();
+  fractalErrorBars.clear();
+  histogramSteps.clear();
 }
 
 namespace {
 
-bool counts(const ResultsContext& r, int i) { return r.N(i) > 0 && r.isSelected(i); }
+bool plotted(const CsdResults& r, int i) { return r.numberPerVolume(i) > 0 && r.isSelected(i); }
 
-void classic(const ResultsContext& r, const RegressionResult& fit, CsdCharts& charts) {
+void classic(const CsdResults& r, const RegressionLine& line, CsdCharts& charts) {
   double xMin = 0, xMax = 0, lowestWhole = 0;
   int counted = 0;
-  for (int i = 1; i <= r.B(); ++i) {
-    if (!counts(r, i)) {
-      charts.semi_log_data.addGap();
+  for (int i = 1; i <= r.limitCount(); ++i) {
+    if (!plotted(r, i)) {
+      charts.classicPoints.addGap();
       continue;
     }
-    double x = r.at(i).midSize * r.scale();
-    double y = std::log(r.density(r.N(i), i));
-    charts.semi_log_data.add(x, y);
+    double x = r.shownMidSize(i);
+    double y = std::log(r.density(r.numberPerVolume(i), i));
+    charts.classicPoints.add(x, y);
     xMin = counted == 0 ? x : std::min(xMin, x);
     xMax = counted == 0 ? x : std::max(xMax, x);
     lowestWhole = counted == 0 ? std::floor(y) : std::min(lowestWhole, std::floor(y));
     ++counted;
-    if (!r.errorVariants) continue;
-    ErrorBar bar{x, 0, std::log(r.density(r.Nmax(i), i)), y, y, false};
-    if (r.Nmin(i) > 0) {
-      bar.low = std::log(r.density(r.Nmin(i), i));
+    if (!r.hasErrorBounds()) continue;
+    ErrorBar bar{x, 0, std::log(r.density(r.maxNumberPerVolume(i), i)), y, y, false};
+    if (r.minNumberPerVolume(i) > 0) {
+      bar.low = std::log(r.density(r.minNumberPerVolume(i), i));
     } else {
       bar.low = lowestWhole;  // no lower limit: reach down to a whole-number level
       bar.red = true;
     }
-    charts.semi_log_errors.bars.push_back(bar);
+    charts.classicErrorBars.bars.push_back(bar);
   }
   if (counted >= 3) {
-    charts.semi_log_line.add(xMin, fit.a + fit.b * xMin);
-    charts.semi_log_line.add(xMax, fit.a + fit.b * xMax);
+    charts.regressionLine.add(xMin, line.intercept + line.slope * xMin);
+    charts.regressionLine.add(xMax, line.intercept + line.slope * xMax);
   }
 }
 
-void histogram(const ResultsContext& r, LineSeries& bars) {
-  int first = 49;
-  for (int i = 1; i <= 49; ++i)
+// The bars start at the first selected row among the first 49 (the 49th when none is).
+void histogram(const CsdResults& r, LineSeries& bars) {
+  constexpr int LastRowSearched = 49;
+  int first = LastRowSearched;
+  for (int i = 1; i <= LastRowSearched; ++i)
     if (r.isSelected(i)) {
       first = i;
       break;
     }
-  auto size = [&](int i) { return r.at(i).upperLimit * r.scale(); };
-  bars.add(size(first), 0);
-  for (int i = first; i <= r.B(); ++i) {
-    bars.add(size(i), 0);
-    if (counts(r, i)) {
-      float height = std::max(0.0f, static_cast<float>(r.density(r.N(i), i)));
-      bars.add(size(i), height);
+  bars.add(r.shownLimit(first), 0);
+  for (int i = first; i <= r.limitCount(); ++i) {
+    bars.add(r.shownLimit(i), 0);
+    if (plotted(r, i)) {
+      float height = std::max(0.0f, static_cast<float>(r.density(r.numberPerVolume(i), i)));
+      bars.add(r.shownLimit(i), height);
     } else {
-      bars.add(size(i), 0);
+      bars.add(r.shownLimit(i), 0);
     }
   }
-  bars.add(size(r.B()), 0);
+  bars.add(r.shownLimit(r.limitCount()), 0);
 }
 
 // Returns the total number per volume over all intervals with crystals.
-double fractal(const ResultsContext& r, CsdCharts& charts, TextGrid& table) {
-  table.clear();
+double fractal(const CsdResults& r, CsdChartData& out) {
   double cumulative = 0;
-  for (int i = 1; i <= r.B(); ++i) {
-    double lnSize = std::log(r.at(i).upperLimit * r.scale());
-    table.set(i, 0, formatGeneral(lnSize, 3, r.sep));
-    if (!(r.N(i) > 0)) continue;
+  for (int i = 1; i <= r.limitCount(); ++i) {
+    FractalRow& row = out.fractalRows.emplace_back();
+    row.interval = i;
+    row.lnSize = std::log(r.shownLimit(i));
+    if (!(r.numberPerVolume(i) > 0)) continue;
     const bool selected = r.isSelected(i);
     float high = 0, low = 0;
-    const bool hasLow = r.Nmin(i) > 0;
-    if (r.errorVariants) {
-      high = static_cast<float>(std::log(cumulative + r.Nmax(i)));
-      if (selected) table.set(i, 2, formatGeneral(high, 3, r.sep));
-      if (hasLow) low = static_cast<float>(std::log(cumulative + r.Nmin(i)));
-      if (selected) table.set(i, 3, hasLow ? formatGeneral(low, 3, r.sep) : "-Inf");
+    const bool hasLow = r.minNumberPerVolume(i) > 0;
+    if (r.hasErrorBounds()) {
+      high = static_cast<float>(std::log(cumulative + r.maxNumberPerVolume(i)));
+      if (hasLow) low = static_cast<float>(std::log(cumulative + r.minNumberPerVolume(i)));
+      if (selected) {
+        row.lnCountHigh = high;
+        if (hasLow) row.lnCountLow = low;
+        row.lowUnbounded = !hasLow;
+      }
     }
-    cumulative += r.N(i);
+    cumulative += r.numberPerVolume(i);
     if (!selected) {
-      charts.fractal_data.addGap();
+      out.charts.fractalPoints.addGap();
       continue;
     }
-    double lnCumulative = std::log(cumulative);
-    table.set(i, 1, formatGeneral(lnCumulative, 3, r.sep));
-    charts.fractal_data.add(lnSize, lnCumulative);
-    if (r.errorVariants)
-      charts.fractal_errors.bars.push_back(
-          {lnSize, hasLow ? low : lnCumulative - 2, high, lnCumulative, lnCumulative, !hasLow});
+    const double lnCumulative = std::log(cumulative);
+    row.lnCount = lnCumulative;
+    out.charts.fractalPoints.add(row.lnSize, lnCumulative);
+    if (r.hasErrorBounds())
+      out.charts.fractalErrorBars.bars.push_back(
+          {row.lnSize, hasLow ? low : lnCumulative - 2, high, lnCumulative, lnCumulative, !hasLow});
   }
   return cumulative;
 }
 
-void lognormal(const ResultsContext& r, double total, CsdCharts& charts, TextGrid& table) {
+Status lognormal(const CsdResults& r, double total, CsdChartData& out) {
   double fraction = 0;
-  for (int i = r.B(); i >= 2; --i) {
-    double lnSize = std::log(r.at(i).upperLimit * r.scale());
-    table.set(i, 0, formatGeneral(lnSize, 3, r.sep));
-    if (!(r.N(i) > 0)) continue;
+  for (int i = r.limitCount(); i >= 2; --i) {
+    LognormalRow& row = out.lognormalRows.emplace_back();
+    row.interval = i;
+    row.lnSize = std::log(r.shownLimit(i));
+    if (!(r.numberPerVolume(i) > 0)) continue;
     // Less 1e-6 per interval keeps the fraction below 1.
-    fraction += r.N(i) / total - 1.0e-6;
-    double z = InverseCumulativeNormal(fraction);
+    fraction += r.numberPerVolume(i) / total - 1.0e-6;
+    Checked<double> z = inverseCumulativeNormal(fraction);
+    if (!z.ok()) return z.status();
     if (!r.isSelected(i)) {
-      charts.lognormal_data.addGap();
+      out.charts.lognormalPoints.addGap();
       continue;
     }
-    charts.lognormal_data.add(lnSize, z);
-    table.set(i, 1, formatGeneral(100 * fraction, 3, r.sep));
-    table.set(i, 2, formatGeneral(z, 3, r.sep));
+    out.charts.lognormalPoints.add(row.lnSize, *z);
+    row.cumulativePercent = 100 * fraction;
+    row.deviate = *z;
   }
+  return {};
 }
 
 }  // namespace
 
-void DrawCsdCharts(const ResultsContext& r, const RegressionResult& fit, CsdCharts& charts, TextGrid& cdf_res,
-                   TextGrid& fractal_res) {
-  charts.clear();
-  classic(r, fit, charts);
-  histogram(r, charts.pd_hist_data);
-  double total = fractal(r, charts, fractal_res);
-  cdf_res.clear();
-  cdf_res.set(1, 1, " ");
-  lognormal(r, total, charts, cdf_res);
+Status drawCsdCharts(const CsdResults& r, const RegressionLine& line, CsdChartData& out) {
+  out.charts.clear();
+  out.fractalRows.clear();
+  out.lognormalRows.clear();
+  classic(r, line, out.charts);
+  histogram(r, out.charts.histogramSteps);
+  const double total = fractal(r, out);
+  return lognormal(r, total, out);
 }
 
-double InverseCumulativeNormal(double p) {
+Checked<double> inverseCumulativeNormal(double p) {
   static const double a[] = {-39.69683028665376, 220.9460984245205, -275.9285104469687,
                              138.357751867269,   -30.66479806614716, 2.506628277459239};
   static const double b[] = {-54.47609879822406, 161.5858368580409, -155.6989798598866, 66.80131188771972,
@@ -147,7 +150,7 @@ double InverseCumulativeNormal(double p) {
                              -2.549732539343734,    4.374664141464968,   2.938163982698783};
   static const double d[] = {0.007784695709041462, 0.3224671290700398, 2.445134137142996, 3.754408661907416};
   constexpr double pLow = 0.02425, pHigh = 0.97575;
-  if (!(p > 0 && p < 1)) throw std::domain_error("Inverse Cumulative Norm argument must be in range 0<p<1");
+  if (!(p > 0 && p < 1)) return Status::error("Inverse Cumulative Norm argument must be in range 0<p<1");
   auto tail = [&](double q) {
     return (((((c[0] * q + c[1]) * q + c[2]) * q + c[3]) * q + c[4]) * q + c[5]) /
            ((((d[0] * q + d[1]) * q + d[2]) * q + d[3]) * q + 1);

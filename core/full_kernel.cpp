@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "core/section_kernel.hpp"
 
@@ -10,36 +9,36 @@ namespace core {
 
 namespace {
 
-constexpr int MAX_BINS = IntervalTable::CAPACITY;
-constexpr int MAX_CLASSES = IntervalTable::CAPACITY - 1;
-constexpr int PATIENCE = 20;
-constexpr int ITERATION_CAP = 200;
-constexpr double START_FLOOR_COUNT = 0.1;  // EM never moves a zero: empty intervals start here
-constexpr double LAMBDA_MIN = -5, LAMBDA_MAX = 10;
-constexpr int SLOPE_REACH = 2;              // classes on either side in a local slope
-constexpr double NO_SECTION_COUNT = 1e-6;  // a class that explains fewer sections is empty
+constexpr int MaxBins = IntervalTable::Capacity;
+constexpr int MaxClasses = IntervalTable::Capacity - 1;
+constexpr int Patience = 20;
+constexpr int IterationCap = 200;
+constexpr double StartFloorCount = 0.1;  // EM never moves a zero: empty intervals start here
+constexpr double LambdaMin = -5, LambdaMax = 10;
+constexpr int SlopeReach = 2;              // classes on either side in a local slope
+constexpr double NoSectionCount = 1e-6;  // a class that explains fewer sections is empty
 
 size_t at(int i) { return static_cast<size_t>(i); }
 
 // Bin 0 holds the sizes at or above the largest limit, observed empty; bin j >= 1 the
 // sizes that interval j counts.
-void readObservations(const IntervalTable& table, FullKernelWorkspace& w) {
-  const int bins = table.N;
+Status readObservations(const IntervalTable& table, FullKernelWorkspace& w) {
+  const int bins = table.limitCount;
   w.bounds.assign(at(bins), 0.0);
   w.observed.assign(at(bins), 0.0);
   w.bounds[0] = table.limit(1);
   for (int j = 1; j < bins; ++j) {
     w.bounds[at(j)] = 0.999 * table.limit(j + 1);
     const double y = table.at(j).numberPerArea;
-    if (!(y >= 0) || !std::isfinite(y))
-      throw std::invalid_argument("The full-kernel correction needs numbers per area of 0 or more");
+    if (!(y >= 0) || !std::isfinite(y)) return Status::error("The full-kernel correction needs numbers per area of 0 or more");
     w.observed[at(j)] = y;
   }
+  return {};
 }
 
 // The pass's iterate, from the no-unfolding estimate.
 const EmIterate& runPass(const IntervalTable& table, double meanCaliper, double area, FullKernelWorkspace& w) {
-  const int n = table.N - 1, bins = table.N;
+  const int n = table.limitCount - 1, bins = table.limitCount;
   w.classes.clear();
   for (int i = 1; i <= n; ++i) w.classes.emplace_back(table.limit(i + 1), table.limit(i), w.lambda[at(i - 1)]);
   buildSectionKernel(w.sortedSizes, meanCaliper, w.classes, w.bounds, w.K);
@@ -50,11 +49,11 @@ const EmIterate& runPass(const IntervalTable& table, double meanCaliper, double 
     const double sectionsPerCrystal = meanCaliper * w.classes[at(i - 1)].meanSize();
     if (!(sectionsPerCrystal > 0)) continue;
     const double count = area * w.observed[at(i)];
-    w.start[at(i - 1)] = std::max(count, START_FLOOR_COUNT) / (area * sectionsPerCrystal);
-    if (count > START_FLOOR_COUNT) w.startJacobian(i - 1, i) = 1 / sectionsPerCrystal;
+    w.start[at(i - 1)] = std::max(count, StartFloorCount) / (area * sectionsPerCrystal);
+    if (count > StartFloorCount) w.startJacobian(i - 1, i) = 1 / sectionsPerCrystal;
   }
   w.em.start(w.K, w.observed, area, w.start, w.startJacobian);
-  const EmIterate& best = w.em.fitByAic(PATIENCE, ITERATION_CAP);
+  const EmIterate& best = w.em.fitByAic(Patience, IterationCap);
 
   // Poisson variance of every bin's count, taken from the fit.
   w.sigma.assign(at(n), 0.0);
@@ -70,11 +69,11 @@ const EmIterate& runPass(const IntervalTable& table, double meanCaliper, double 
 // The slope of ln(N_V / width) against the mid size over the neighbouring classes,
 // weighted by the inverse relative variance, as the exponent across each class.
 void localSlopes(const IntervalTable& table, const std::vector<double>& x, FullKernelWorkspace& w) {
-  const int n = table.N - 1;
+  const int n = table.limitCount - 1;
   for (int i = 1; i <= n; ++i) {
     double weights = 0, sx = 0, sy = 0, sxx = 0, sxy = 0;
     int points = 0;
-    for (int j = std::max(1, i - SLOPE_REACH); j <= std::min(n, i + SLOPE_REACH); ++j) {
+    for (int j = std::max(1, i - SlopeReach); j <= std::min(n, i + SlopeReach); ++j) {
       const double value = x[at(j - 1)], sigma = w.sigma[at(j - 1)];
       const double width = table.limit(j) - table.limit(j + 1);
       if (!(value > 0 && sigma > 0 && width > 0)) continue;
@@ -93,7 +92,7 @@ void localSlopes(const IntervalTable& table, const std::vector<double>& x, FullK
     if (points < 2 || !(spread > 0)) continue;
     const double slope = (sxy - sx * sy / weights) / spread;
     const double delta = table.limit(i) - table.limit(i + 1);
-    if (std::isfinite(slope)) lambda = std::clamp(-slope * delta, LAMBDA_MIN, LAMBDA_MAX);
+    if (std::isfinite(slope)) lambda = std::clamp(-slope * delta, LambdaMin, LambdaMax);
   }
 }
 
@@ -101,23 +100,23 @@ UnfoldingResult writeResults(IntervalTable& table, const FullKernelParameters& p
                              const FullKernelWorkspace& w) {
   UnfoldingResult result;
   const double k3 = p.sizeFactor * p.sizeFactor * p.sizeFactor;
-  for (int i = 1; i <= table.N - 1; ++i) {
+  for (int i = 1; i <= table.limitCount - 1; ++i) {
     SizeInterval& central = table.at(i);
     central.width = table.limit(i) - table.limit(i + 1);
     const double x = fit.x[at(i - 1)], sigma = w.sigma[at(i - 1)];
     const double explained = p.countingArea * w.em.sectionsPerCrystal(i - 1) * x;
-    const double Nv = explained < NO_SECTION_COUNT ? 0 : x;
+    const double Nv = explained < NoSectionCount ? 0 : x;
     const double crystalVolume = p.volumeFactor * k3 * w.classes[at(i - 1)].meanCube();
     central.numberPerVolume = Nv;
     central.volumeFraction = Nv > 0 ? crystalVolume * Nv : 0;
     if (p.errorVariants) {
-      table.lower[at(i)].numberPerVolume = Nv - sigma;
-      table.upper[at(i)].numberPerVolume = Nv + sigma;
-      table.upper[at(i)].volumeFraction = Nv > 0 ? crystalVolume * (Nv + sigma) : 0;
+      table.lower[i].numberPerVolume = Nv - sigma;
+      table.upper[i].numberPerVolume = Nv + sigma;
+      table.upper[i].volumeFraction = Nv > 0 ? crystalVolume * (Nv + sigma) : 0;
     }
     const double predicted = fit.predicted[at(i)];
     central.correctionFactor = predicted > 0 ? 1 - w.K(i, i - 1) * x / predicted : 0;
-    result.selected[at(i)] = Nv > 0 && central.observedNumberPerArea != 0 && Nv - sigma > 0;
+    result.selected[i] = Nv > 0 && central.observedNumberPerArea != 0 && Nv - sigma > 0;
   }
   return result;
 }
@@ -125,17 +124,17 @@ UnfoldingResult writeResults(IntervalTable& table, const FullKernelParameters& p
 }  // namespace
 
 FullKernelWorkspace::FullKernelWorkspace()
-    : K(MAX_BINS, MAX_CLASSES), startJacobian(MAX_CLASSES, MAX_BINS), em(MAX_BINS, MAX_CLASSES) {
-  sortedSizes.reserve(MODEL_SAMPLES);
-  for (auto* v : {&bounds, &observed, &lambda, &start, &sigma}) v->reserve(MAX_BINS);
-  classes.reserve(MAX_CLASSES);
+    : K(MaxBins, MaxClasses), startJacobian(MaxClasses, MaxBins), em(MaxBins, MaxClasses) {
+  sortedSizes.reserve(ModelSampleCount);
+  for (auto* v : {&bounds, &observed, &lambda, &start, &sigma}) v->reserve(MaxBins);
+  classes.reserve(MaxClasses);
 }
 
-UnfoldingResult unfoldFullKernel(IntervalTable& table, const ModelSamples& model,
-                                 const FullKernelParameters& parameters, FullKernelWorkspace& w) {
-  const int n = table.N - 1;
-  if (n < 1) return {};
-  readObservations(table, w);
+Checked<UnfoldingResult> unfoldFullKernel(IntervalTable& table, const ModelSamples& model,
+                                          const FullKernelParameters& parameters, FullKernelWorkspace& w) {
+  const int n = table.limitCount - 1;
+  if (n < 1) return UnfoldingResult{};
+  if (Status status = readObservations(table, w); !status.ok()) return status;
   w.sortedSizes.clear();
   for (const ModelSample& s : model.samples) w.sortedSizes.push_back(s.modelSize);
   std::sort(w.sortedSizes.begin(), w.sortedSizes.end());
@@ -157,7 +156,7 @@ double countingArea(const Sample& sample, const IntervalTable& table) {
   const double area = sample.dataSets[0].effectiveArea;
   if (!sample.dataSets[1].present) return area;
   double counts = 0, perArea = 0;
-  for (int i = 1; i <= table.N; ++i) {
+  for (int i = 1; i <= table.limitCount; ++i) {
     counts += table.at(i).countDS1 + table.at(i).countDS2;
     perArea += table.at(i).numberPerArea;
   }

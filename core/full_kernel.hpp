@@ -13,6 +13,7 @@
 #include "core/sample.hpp"
 #include "core/shape_model.hpp"
 #include "core/size_scale.hpp"
+#include "core/status.hpp"
 #include "core/unfolding.hpp"
 
 namespace core {
@@ -48,10 +49,10 @@ struct FullKernelWorkspace {
 // error with errorVariants), volume fraction from the mean cube of the class (v max with
 // errorVariants), correction factor (the share of the interval's fitted sections that
 // come from crystals of other intervals) and the initial selection (N_V above its error,
-// the interval has outlines). The model must hold the per-section calipers. Throws
-// std::invalid_argument when a number per area is negative or not a number.
-UnfoldingResult unfoldFullKernel(IntervalTable& table, const ModelSamples& model,
-                                 const FullKernelParameters& parameters, FullKernelWorkspace& workspace);
+// the interval has outlines). The model must hold the per-section calipers. Refuses a
+// number per area that is negative or not a number.
+Checked<UnfoldingResult> unfoldFullKernel(IntervalTable& table, const ModelSamples& model,
+                                          const FullKernelParameters& parameters, FullKernelWorkspace& workspace);
 
 // The area that turns the numbers per area of the table back into counts: the effective
 // area of the one data set or of the frequency data; with two data sets, whose numbers

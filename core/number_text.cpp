@@ -146,7 +146,7 @@ std::string notAnIntegerMessage(std::string_view text) {
   return "'" + std::string(text) + "' is not a valid integer value";
 }
 
-int DecimalsFor(double x) {
+int decimalsFor(double x) {
   if (x == 0) return 0;
   if (x < 0.1) return 4;
   if (x <= 1) return 3;
@@ -155,18 +155,16 @@ int DecimalsFor(double x) {
   return 0;
 }
 
-}  // namespace core
+std::optional<double> roundedToDecimals(double v, int decimals) { return parseNumber(formatFixed(v, decimals)); }
 
-namespace core {
-
-double requireNumber(std::string_view text, char decimalSeparator) {
+Checked<double> readNumber(std::string_view text, char decimalSeparator) {
   if (auto value = parseNumber(text, decimalSeparator)) return *value;
-  throw ConversionError(notAFloatMessage(text));
+  return Status::error(notAFloatMessage(text));
 }
 
-long long requireInteger(std::string_view text) {
+Checked<long long> readInteger(std::string_view text) {
   if (auto value = parseInteger(text)) return *value;
-  throw ConversionError(notAnIntegerMessage(text));
+  return Status::error(notAnIntegerMessage(text));
 }
 
 }  // namespace core

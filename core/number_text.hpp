@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/status.hpp"
+
 namespace core {
 
 // Nearest integer, halves to the even integer.
@@ -35,21 +37,15 @@ std::string_view trimmed(std::string_view text);
 bool isBlank(std::string_view text);
 
 // Number of decimals for showing a size x.
-int DecimalsFor(double x);
+int decimalsFor(double x);
 
-}  // namespace core
+// The number a table shows for v written with the given decimals, read back: the rounding
+// step of the results that are defined on the rounded values a table shows. Nothing when
+// v is too large or not finite to read back as a number.
+std::optional<double> roundedToDecimals(double v, int decimals);
 
-#include <stdexcept>
-
-namespace core {
-
-// An unexpected failure inside an event; its text is shown in an error box.
-struct ConversionError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// The number in a text, or a ConversionError quoting the text.
-double requireNumber(std::string_view text, char decimalSeparator);
-long long requireInteger(std::string_view text);
+// The number in a typed text, or an error quoting the text.
+Checked<double> readNumber(std::string_view text, char decimalSeparator);
+Checked<long long> readInteger(std::string_view text);
 
 }  // namespace core

@@ -32,11 +32,10 @@ struct AngleSums {
   }
 };
 
-void countDataSet(const DataSet& ds, SizeWindow window, std::array<int, 20>& classes, AngleSums& sums) {
-  for (int r = 1; r <= ds.count; ++r) {
-    const OutlineRecord& o = ds.outlines[static_cast<size_t>(r)];
+void countDataSet(const DataSet& ds, SizeWindow window, OrientationClassCounts& classes, AngleSums& sums) {
+  for (const OutlineRecord& o : ds.outlines()) {
     if (!(o.angle >= 0 && o.angle < 180) || !window.contains(o.length)) continue;
-    classes[static_cast<size_t>(std::floor(o.angle / 10)) + 1] += 1;
+    classes[static_cast<int>(std::floor(o.angle / 10)) + 1] += 1;
     sums.add(o.angle);
   }
 }
@@ -77,16 +76,6 @@ OrientationAnalysis analyseOrientation(const DataSet& ds1, const DataSet* ds2, S
     analysis.statistics = statisticsOf(sums);
   }
   return analysis;
-}
-
-void writeOrientationGrid(const OrientationStatistics& statistics, char sep, TextGrid& orient_grid) {
-  if (statistics.counted == 0) {
-    orient_grid.clearColumn(1, 0);
-    return;
-  }
-  orient_grid.set(0, 1, formatFixed(statistics.meanOrientation, 0, sep));
-  orient_grid.set(1, 1, formatFixed(statistics.ratio, 2, sep));
-  orient_grid.set(2, 1, formatFixed(statistics.alignment, 2, sep));
 }
 
 }  // namespace core

@@ -11,36 +11,36 @@ namespace core {
 
 namespace {
 
-constexpr int TRIES = 100;
+constexpr int Tries = 100;
 
-// One random arrangement of circles 1..m in the red box: the smallest first, then the
-// largest down to the second, each at the first of its tries that overlaps no circle
+// One random arrangement of the m circles in the red box: the smallest first, then the
+// largest down to the second smallest, each at the first of its tries that overlaps no circle
 // placed before it, or else at the try that overlapped least (the largest smallest gap).
 class Arrangement {
  public:
   Arrangement(DataSetDistribution& d, RandomSource& random)
       : circles_(d.circles),
-        m_(d.kept),
+        m_(d.keptCount()),
         left_(d.box.minX),
         top_(d.box.minY),
         width_((d.box.maxX - d.box.minX) * d.areaScale),
         height_((d.box.maxY - d.box.minY) * d.areaScale),
-        largestRadius_(circles_[static_cast<size_t>(m_)].radius),
+        largestRadius_(circles_[static_cast<size_t>(m_ - 1)].radius),
         random_(random),
         grid_(left_, top_, width_, height_, m_) {}
 
   void place() {
     grid_.clear();
-    putAt(1, randomPosition());
-    for (int j = m_; j >= 2; --j) putAt(j, bestTry(j));
+    putAt(0, randomPosition());
+    for (int j = m_ - 1; j >= 1; --j) putAt(j, bestTry(j));
   }
 
   // The sum of the positive gaps between every circle and its nearest neighbour.
   void addNearestGaps(float& sum) const {
-    for (int i = 1; i <= m_; ++i) {
+    for (int i = 0; i < m_; ++i) {
       const EquivalentCircle& c = circles_[static_cast<size_t>(i)];
       auto gap = [&](int k) { return gapBetween(c, circles_[static_cast<size_t>(k)]); };
-      const float nearest = smallestMeasure(grid_, c.x, c.y, i, NO_NEIGHBOUR, c.radius + largestRadius_, gap);
+      const float nearest = smallestMeasure(grid_, c.x, c.y, i, NoNeighbour, c.radius + largestRadius_, gap);
       if (nearest > 0) sum += nearest;
     }
   }
@@ -65,7 +65,7 @@ class Arrangement {
     const float radius = circles_[static_cast<size_t>(j)].radius;
     EquivalentCircle best{};
     float bestGap = -std::numeric_limits<float>::infinity();
-    for (int attempt = 1; attempt <= TRIES; ++attempt) {
+    for (int attempt = 1; attempt <= Tries; ++attempt) {
       EquivalentCircle c = randomPosition();
       c.radius = radius;
       const float gap = smallestOverlap(c);
@@ -99,9 +99,9 @@ int proximityPasses(int m) { return static_cast<int>(roundHalfEven(50000.0 / m))
 
 float simulateProximity(DataSetDistribution& d, float observedGapSum, RandomSource& random,
                         const PassObserver& beforePass) {
-  const int m = d.kept;
+  const int m = d.keptCount();
   // Only the radii move; the positions are set by the passes.
-  std::sort(d.circles.begin() + 1, d.circles.begin() + m + 1,
+  std::sort(d.circles.begin(), d.circles.end(),
             [](const EquivalentCircle& a, const EquivalentCircle& b) { return a.radius < b.radius; });
   Arrangement arrangement(d, random);
   const int passes = proximityPasses(m);

@@ -15,8 +15,8 @@ int proximityPasses(int m);
 // Called before every pass, with the pass number 1..passes.
 using PassObserver = std::function<void(int pass, int passes)>;
 
-// Sorts the radii of circles 1..kept into ascending order and simulates the passes; the
-// circles keep the positions of the last pass. kept must be at least 2, and areaScale
+// Sorts the radii of the circles into ascending order and simulates the passes; the
+// circles keep the positions of the last pass. At least 2 outlines must be kept, and areaScale
 // set. observedGapSum is G of the kept outlines. A simulation that finds no positive
 // gap at all gives 0.
 float simulateProximity(DataSetDistribution& distribution, float observedGapSum, RandomSource& random,

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/results_context.hpp"
+#include "core/csd_results.hpp"
 
 namespace core {
 
@@ -18,23 +18,33 @@ struct RegressionPoint {
   double sigma = 0;
 };
 
-struct RegressionResult {
-  double a = 0, b = 0, sa = 0, sb = 0, q = 0;
+// ln n = intercept + slope * size. A slope of 0 means no line was fitted.
+struct RegressionLine {
+  double intercept = 0, slope = 0, interceptError = 0, slopeError = 0;
+  double q = 0;  // goodness of fit
+  bool fitted() const { return slope != 0; }
 };
 
-// The points of the selected intervals as the results table shows them (the regression
-// fits the displayed, rounded numbers).
-std::vector<RegressionPoint> regressionPoints(const ResultsContext& r, const TextGrid& ResultsGrid, bool errorWeighting);
+// The points of the selected intervals with crystals and sections, on the values the
+// results table shows: the mid size and ln n rounded as displayed, the error from the
+// displayed bounds (the regression has always fitted the displayed, rounded numbers).
+// Without error weighting, or without a lower bound, a point has sigma 100.
+std::vector<RegressionPoint> regressionPoints(const CsdResults& results, bool errorWeighting);
 
-RegressionResult WeightedRegression(const std::vector<RegressionPoint>& points, bool errorWeighting,
-                                    const ConvergenceReport& report);
+RegressionLine fitRegression(const std::vector<RegressionPoint>& points, bool errorWeighting,
+                             const ConvergenceReport& report);
 
-// Writes regress_table; with no line (b = 0) its values are emptied.
-void ShowRegression(const RegressionResult& fit, double volumeFactor, char sep, TextGrid& regress_table);
+// The volume percent the line implies for crystals of the given shape, and how much the
+// line one standard error higher adds to it.
+struct RegressionVolume {
+  double percent = 0;
+  double error = 0;
+};
+RegressionVolume regressionVolume(const RegressionLine& line, double volumeFactor);
 
-double IncompleteGammaQ(double a, double x, const ConvergenceReport& report);
-double GammaSeries(double a, double x, const ConvergenceReport& report);
-double GammaContinuedFraction(double a, double x, const ConvergenceReport& report);
-double LogGamma(double x);
+double incompleteGammaQ(double a, double x, const ConvergenceReport& report);
+double gammaSeries(double a, double x, const ConvergenceReport& report);
+double gammaContinuedFraction(double a, double x, const ConvergenceReport& report);
+double logGamma(double x);
 
 }  // namespace core

@@ -3,6 +3,7 @@
 // from the window, and the values derived from them.
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,11 +11,10 @@
 
 namespace core {
 
-inline constexpr int MAX_OUTLINES = 20001;       // data rows of an input grid
-inline constexpr int OUTLINE_ARRAY_SIZE = 20002;  // numeric arrays, indexed by row 1..20001
-inline constexpr int MAX_FREQUENCY_ROWS = 49;
-inline constexpr int MAX_CUSTOM_LIMITS = 50;
-inline constexpr int MODEL_SAMPLES = 20000;
+inline constexpr int MaxOutlines = 20001;  // outlines of a data set: the data rows of its grid
+inline constexpr int MaxFrequencyRows = 49;
+inline constexpr int MaxCustomLimits = 50;
+inline constexpr int ModelSampleCount = 20000;  // sections of the shape model
 
 enum class MeasurementType { BoxLength = 0, BoxWidth = 1, EllipseMajor = 2, EllipseMinor = 3, MaxLength = 4 };
 enum class FabricType { Massive = 0, Lineated = 1, Foliated = 2 };
@@ -50,19 +50,28 @@ struct OutlineRecord {
   double y = 0;
 };
 
+// The intersection size of an outline: its Width for the width measures, else its Length.
+inline double intersectionSize(const OutlineRecord& o, MeasurementType t) { return isWidthMeasure(t) ? o.width : o.length; }
+
 struct DataSet {
   double measuredArea = 0;
   double effectiveArea = 0;
-  // Indexed by row number 1..MAX_OUTLINES; index 0 unused.
-  std::vector<OutlineRecord> outlines = std::vector<OutlineRecord>(OUTLINE_ARRAY_SIZE);
-  int count = 0;
+  int count = 0;  // outlines read at the last Calculate: rows 1..count
   bool hasWidth = false;
   bool hasArea = false;
   bool hasPosition = false;
   bool hasAngle = false;
   bool present = false;
 
+  // The outline of grid row 1..MaxOutlines; rows past the count read as zeros.
+  OutlineRecord& outline(int row) { return rows_[static_cast<size_t>(row - 1)]; }
+  const OutlineRecord& outline(int row) const { return rows_[static_cast<size_t>(row - 1)]; }
+  // The outlines read: rows 1..count.
+  std::span<const OutlineRecord> outlines() const { return {rows_.data(), static_cast<size_t>(count)}; }
   void clearOutlines();
+
+ private:
+  std::vector<OutlineRecord> rows_ = std::vector<OutlineRecord>(MaxOutlines);
 };
 
 struct FrequencyRow {

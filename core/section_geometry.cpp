@@ -11,23 +11,23 @@ namespace {
 
 // A direction component of exactly 0 becomes 1e-7 as single precision stores it, so
 // that the plane's intersections with the block edges never divide by zero.
-constexpr float ZERO_COMPONENT = 1.0000000116860974e-07f;
+constexpr float ZeroComponent = 1.0000000116860974e-07f;
 // The quarter turn of the rotation into the plane, 1.5708 rather than pi/2.
-constexpr double QUARTER_TURN = 1.5708;
-constexpr double PI = 3.141592653589793;
-constexpr int RECTANGLE_ORIENTATIONS = 18;  // 0 to 85 degrees in steps of 5
+constexpr double QuarterTurn = 1.5708;
+constexpr double Pi = 3.141592653589793;
+constexpr int RectangleTurns = 18;  // 0 to 85 degrees in steps of 5
 
 struct RectangleOrientations {
-  std::array<float, RECTANGLE_ORIENTATIONS> cosine{};
-  std::array<float, RECTANGLE_ORIENTATIONS> sine{};
+  std::array<float, RectangleTurns> cosine{};
+  std::array<float, RectangleTurns> sine{};
 };
 
 const RectangleOrientations& rectangleOrientations() {
   static const RectangleOrientations table = [] {
     RectangleOrientations t;
-    for (size_t k = 0; k < RECTANGLE_ORIENTATIONS; ++k) {
-      t.cosine[k] = static_cast<float>(std::cos(static_cast<double>(k) * PI / 36));
-      t.sine[k] = static_cast<float>(std::sin(static_cast<double>(k) * PI / 36));
+    for (size_t k = 0; k < RectangleTurns; ++k) {
+      t.cosine[k] = static_cast<float>(std::cos(static_cast<double>(k) * Pi / 36));
+      t.sine[k] = static_cast<float>(std::sin(static_cast<double>(k) * Pi / 36));
     }
     return t;
   }();
@@ -41,7 +41,7 @@ constexpr int EDGES[12][3] = {{-1, 1, 0}, {1, 1, 0},   {0, 1, 1},  {0, 1, -1},  
 
 // A plane section of a block has at most 6 corners; the seventh place takes the
 // candidate being tested.
-constexpr int MAX_CORNERS = 6;
+constexpr int MaxCorners = 6;
 using Point3 = std::array<float, 3>;
 using Vector3 = std::array<double, 3>;
 
@@ -75,12 +75,12 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   if (!(length > 0)) return m;  // no direction, no plane
   float n[3] = {x / length, y / length, z / length};
   for (float& component : n)
-    if (component == 0) component = ZERO_COMPONENT;
+    if (component == 0) component = ZeroComponent;
   const float norm = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
 
-  std::array<Point3, MAX_CORNERS + 1> corners{};
+  std::array<Point3, MaxCorners + 1> corners{};
   int count = 0;
   for (const auto& edge : EDGES) {
     Point3& corner = corners[static_cast<size_t>(count)];
@@ -96,7 +96,7 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
     }
     const float along = rest / n[free];
     corner[static_cast<size_t>(free)] = along;
-    if (-half[free] < along && along < half[free] && count < MAX_CORNERS) ++count;
+    if (-half[free] < along && along < half[free] && count < MaxCorners) ++count;
   }
   if (count < 3) return m;
 
@@ -106,9 +106,9 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   // Turn the plane normal onto the third axis; the first two are the in-plane coordinates.
   const double a = std::atan(static_cast<double>(n[0]) / static_cast<double>(n[1]));
   const double b = std::atan(static_cast<double>(n[1]) / (std::cos(a) * static_cast<double>(n[2])));
-  const double cosA = std::cos(a), cosA1 = std::cos(a + QUARTER_TURN), cosA2 = std::cos(QUARTER_TURN - a);
-  const double cosB = std::cos(b), cosB1 = std::cos(b + QUARTER_TURN);
-  std::array<PlaneCorner, MAX_CORNERS> plane{};
+  const double cosA = std::cos(a), cosA1 = std::cos(a + QuarterTurn), cosA2 = std::cos(QuarterTurn - a);
+  const double cosB = std::cos(b), cosB1 = std::cos(b + QuarterTurn);
+  std::array<PlaneCorner, MaxCorners> plane{};
   float cx = 0, cy = 0;
   for (int k = 0; k < count; ++k) {
     const Point3& c = corners[static_cast<size_t>(k)];
@@ -123,7 +123,7 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   cy /= static_cast<float>(count);
   for (int k = 0; k < count; ++k) {
     PlaneCorner& q = plane[static_cast<size_t>(k)];
-    q.angle = static_cast<float>(std::atan2(q.y - cy, q.x - cx) + PI);
+    q.angle = static_cast<float>(std::atan2(q.y - cy, q.x - cx) + Pi);
   }
   // Stable ordering by ascending angle: neighbours swap only when strictly out of order.
   for (int k = 1; k < count; ++k)
@@ -142,7 +142,7 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
 
   const RectangleOrientations& orientations = rectangleOrientations();
   float bestArea = 0, bestU = 0, bestV = 0;
-  for (size_t t = 0; t < RECTANGLE_ORIENTATIONS; ++t) {
+  for (size_t t = 0; t < RectangleTurns; ++t) {
     const float c = orientations.cosine[t], s = orientations.sine[t];
     float du = 0, dv = 0;
     extents(plane.data(), count, c, s, du, dv);
@@ -192,7 +192,7 @@ SectionMeasures sectionOfEllipsoid(float S, float I, float L, float x, float y, 
     const double major = std::max(first, second), minor = std::min(first, second);
     m.length = static_cast<float>(major);
     m.width = static_cast<float>(minor);
-    m.area = static_cast<float>(PI / 4 * major * minor);
+    m.area = static_cast<float>(Pi / 4 * major * minor);
   }
 
   double g = cuts ? d : 0.0;

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/number_text.hpp"
-
 namespace core {
 
 namespace {
@@ -11,7 +9,7 @@ namespace {
 // The bin of a ratio, or -1 for a ratio outside 0..1.
 int binOf(float ratio) {
   const double g = std::ceil(20.0f * ratio);
-  return g >= 0 && g <= WIDTH_LENGTH_BINS ? static_cast<int>(g) : -1;
+  return g >= 0 && g <= WidthLengthBinCount ? static_cast<int>(g) : -1;
 }
 
 WidthLengthBins binsOf(const std::vector<float>& ratios) {
@@ -22,8 +20,7 @@ WidthLengthBins binsOf(const std::vector<float>& ratios) {
 }
 
 void collectRatios(const DataSet& ds, SizeWindow window, std::vector<float>& ratios) {
-  for (int r = 1; r <= ds.count; ++r) {
-    const OutlineRecord& o = ds.outlines[static_cast<size_t>(r)];
+  for (const OutlineRecord& o : ds.outlines()) {
     if (!window.contains(o.length)) continue;
     float ratio = static_cast<float>(o.width / o.length);
     if (ratio > 1) ratio = 1.0f / ratio;
@@ -32,16 +29,14 @@ void collectRatios(const DataSet& ds, SizeWindow window, std::vector<float>& rat
 }
 
 void collectScatter(const DataSet& ds, SizeWindow window, LineSeries& scatter) {
-  if (!(ds.outlines[1].width > 0)) return;
-  for (int r = 1; r <= ds.count; ++r) {
-    const OutlineRecord& o = ds.outlines[static_cast<size_t>(r)];
+  if (!(ds.outline(1).width > 0)) return;
+  for (const OutlineRecord& o : ds.outlines())
     if (window.contains(o.length)) scatter.add(widthLengthRatio(o), o.length);
-  }
 }
 
 LineSeries histogramCurve(const WidthLengthBins& bins, size_t count) {
   LineSeries curve;
-  for (int g = 1; g <= WIDTH_LENGTH_BINS; ++g)
+  for (int g = 1; g <= WidthLengthBinCount; ++g)
     curve.add(g / 20.0 - 0.025, 20.0 * bins[static_cast<size_t>(g)] / static_cast<double>(count));
   return curve;
 }
@@ -105,34 +100,6 @@ ShapeAnalysis analyseShape(const DataSet& ds1, const DataSet* ds2, SizeWindow wi
   collectScatter(ds1, window, analysis.scatter1);
   if (ds2) collectScatter(*ds2, window, analysis.scatter2);
   return analysis;
-}
-
-void writeWidthLengthTable(const ShapeAnalysis& analysis, char sep, TextGrid& wid_len_table) {
-  wid_len_table.clear();
-  if (!analysis.binned) return;
-  wid_len_table.set(1, 0, "0.0");
-  for (int g = 1; g <= WIDTH_LENGTH_BINS; ++g) {
-    const auto i = static_cast<size_t>(g);
-    wid_len_table.setRow(g + 1, {formatFixed(g / 20.0, 2, sep), std::to_string(analysis.sampleBins[i]),
-                                 std::to_string(analysis.modelBins[i])});
-  }
-}
-
-std::string modelSectionsText(const ModelSamples& model, char sep) {
-  std::string text = "Intersection Length / Intermediate, Inter Width / Short, Width/Length for model\r\n";
-  for (const ModelSample& s : model.samples) {
-    if (!(s.normalisedLength > 0)) continue;
-    const float ratio = s.widthOverS / s.normalisedLength;
-    text += formatFixed(s.normalisedLength, 6, sep) + '\t' + formatFixed(s.widthOverS, 6, sep) + '\t' +
-            formatFixed(ratio, 6, sep) + "\r\n";
-  }
-  return text;
-}
-
-std::string wid_len_tableGetCellHint(int row, int column) {
-  static const char* const hints[] = {"Upper limit of width/length interval", "Number of crystals in interval",
-                                      "Number of model slices in interval"};
-  return row == 0 && column >= 0 && column < 3 ? hints[column] : "";
 }
 
 }  // namespace core

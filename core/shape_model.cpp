@@ -154,7 +154,7 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
   const double r = std::clamp(parameters.roundnessFactor, 0.0, 1.0);
   const double I = crystal.I;
 
-  model.samples.resize(MODEL_SAMPLES);
+  model.samples.resize(ModelSampleCount);
   // Width sizes are in units of S, length sizes in units of I.
   const double unit = isWidthMeasure(parameters.measurement) ? 1 : I;
   double caliperSum = 0, inverseCaliperSum = 0;
@@ -179,34 +179,34 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
   model.harmonicMeanCaliper = samples / inverseCaliperSum;
 }
 
-void ModelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P) {
+void modelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P) {
   P.fill(0);
-  if (i < 1 || i > table.N) return;
+  if (i < 1 || i > table.limitCount) return;
   const double top = table.limit(i);
   const double base = table.limit(i + 1);
   // The crystal of interval i is taken at the arithmetic mean of its limits; sizes are
   // expressed in units of the interval's lower limit.
   const double rho = base > 0 ? (top + base) / (2 * base) : top / 1e-7;
-  const int last = std::min({table.N + 1, i + static_cast<int>(P.size()) - 2, IntervalTable::SLOTS - 2});
-  std::array<double, 51> upper{}, lower{};
-  for (int k = i; k <= last; ++k) {
-    const size_t j = static_cast<size_t>(k - i + 1);
+  const int last = std::min({table.limitCount + 1, i + ModelDistributionFractions::last() - 1, IntervalTable::Slots - 1});
+  const int bins = last - i + 1;
+  ModelDistributionFractions upper, lower;
+  for (int j = 1; j <= bins; ++j) {
+    const int k = i + j - 1;
     // The crystal's own interval also takes every section larger than its top.
     upper[j] = k == i ? 100000 : table.limit(k) / (base == 0 ? 1e-7 : base);
     lower[j] = base > 0 ? table.limit(k + 1) / base : 0;
   }
-  const size_t bins = static_cast<size_t>(last - i + 1);
-  std::array<int, 51> counts{};
+  OneBasedArray<int, ModelDistributionFractions::last()> counts;
   for (const ModelSample& sample : model.samples) {
     const float v = static_cast<float>(sample.modelSize * rho);
-    for (size_t j = 1; j <= bins; ++j) {
+    for (int j = 1; j <= bins; ++j) {
       if (lower[j] < v && v < upper[j]) {
         ++counts[j];
         break;
       }
     }
   }
-  for (size_t j = 1; j <= bins; ++j) P[j] = static_cast<double>(counts[j]) / MODEL_SAMPLES;
+  for (int j = 1; j <= bins; ++j) P[j] = static_cast<double>(counts[j]) / ModelSampleCount;
 }
 
 }  // namespace core

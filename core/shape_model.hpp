@@ -31,7 +31,7 @@ struct ModelSample {
 };
 
 struct ModelSamples {
-  std::vector<ModelSample> samples = std::vector<ModelSample>(MODEL_SAMPLES);
+  std::vector<ModelSample> samples = std::vector<ModelSample>(ModelSampleCount);
   float meanCaliper = 0;  // mean caliper of the accepted sections, per unit I (length) or S (width)
   // The mean caliper over the distribution of the plane directions: an accepted direction
   // is drawn in proportion to its caliper, so the harmonic mean over the accepted sections
@@ -43,16 +43,16 @@ struct ModelSamples {
 // directions are drawn: a small factor keeps the plane normals away from that axis.
 std::array<double, 3> fabricAxisFactors(FabricType fabric, SectionOrientation orientation, double fabricWeakness);
 
-// Fills all MODEL_SAMPLES accepted sections and the mean caliper. Only the shape of the
+// Fills all ModelSampleCount accepted sections and the mean caliper. Only the shape of the
 // crystal matters, not the unit its dimensions are typed in. The mean caliper is the
 // crystal's mean caliper diameter over the plane directions, which is what relates the
 // number of sections per unit area to the number of crystals per unit volume.
 // Throws std::invalid_argument when a dimension is not a positive number.
 void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& random, ModelSamples& model);
 
-// P[1..50] (index 0 unused): the fraction of the sections of a crystal of interval i
-// whose model size falls into interval i + j - 1.
-using ModelDistributionFractions = std::array<double, 51>;
-void ModelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P);
+// P[j], j = 1..50: the fraction of the sections of a crystal of interval i whose model
+// size falls into interval i + j - 1.
+using ModelDistributionFractions = OneBasedArray<double, 50>;
+void modelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P);
 
 }  // namespace core

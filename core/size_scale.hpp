@@ -1,10 +1,11 @@
 #pragma once
 // Size scales, the interval table they generate, and the checks the correction
 // makes on that table.
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/one_based_array.hpp"
+#include "core/status.hpp"
 
 namespace core {
 
@@ -38,26 +39,33 @@ struct SizeInterval {
   double correctionFactor = 0;
 };
 
-// Intervals numbered 1..N, largest first; interval i spans from the upper limit of
-// i+1 to its own upper limit. Limits and mid sizes live in the central copy.
+// Intervals numbered 1..limitCount-1, largest first; interval i spans from the upper
+// limit of i+1 to its own upper limit. Limits and mid sizes live in the central copy.
 struct IntervalTable {
-  static constexpr int CAPACITY = 51;
-  static constexpr int SLOTS = CAPACITY + 2;  // 1..51 and the lower limit of 51
-  int N = 0;
-  std::array<SizeInterval, SLOTS> central{};
-  std::array<SizeInterval, SLOTS> lower{};
-  std::array<SizeInterval, SLOTS> upper{};
+  static constexpr int Capacity = 51;  // limits a table can hold
+  // Limits 1..Capacity and the lower limit of the last interval.
+  static constexpr int Slots = Capacity + 1;
+  int limitCount = 0;
+  OneBasedArray<SizeInterval, Slots> central;
+  OneBasedArray<SizeInterval, Slots> lower;
+  OneBasedArray<SizeInterval, Slots> upper;
 
   void clear();
-  double limit(int i) const { return central[static_cast<size_t>(i)].upperLimit; }
-  double& limit(int i) { return central[static_cast<size_t>(i)].upperLimit; }
-  SizeInterval& at(int i) { return central[static_cast<size_t>(i)]; }
-  const SizeInterval& at(int i) const { return central[static_cast<size_t>(i)]; }
+  int intervalCount() const { return limitCount > 0 ? limitCount - 1 : 0; }
+  double limit(int i) const { return central[i].upperLimit; }
+  double& limit(int i) { return central[i].upperLimit; }
+  SizeInterval& at(int i) { return central[i]; }
+  const SizeInterval& at(int i) const { return central[i]; }
 };
 
+// The most intervals a scale generates; more are cut down to this with a warning.
+inline constexpr int MaxGeneratedIntervals = 49;
+// A table of this many limits or more is refused by the correction.
+inline constexpr int MaxLimits = 50;
+
 struct ScaleOutcome {
-  bool capped = false;               // "Cut down to 49" warning to show
-  std::optional<std::string> error;  // Calculate stops with this error box
+  bool capped = false;  // "Cut down to 49" warning to show
+  Status status;        // Calculate stops with this message when not ok
 };
 
 // Fills the limits, N and the mid sizes from the range of the measured sizes.
@@ -70,8 +78,8 @@ void frequencyMidSizes(IntervalTable& table);
 int intervalOfSize(const IntervalTable& table, double x);
 
 // The checks the correction runs before unfolding, in this order.
-std::optional<std::string> checkIntervalCount(const IntervalTable& table);
-std::optional<std::string> checkDescendingOrder(const IntervalTable& table);
-std::optional<std::string> checkSmallestIntervalEmpty(const IntervalTable& table);
+Status checkIntervalCount(const IntervalTable& table);
+Status checkDescendingOrder(const IntervalTable& table);
+Status checkSmallestIntervalEmpty(const IntervalTable& table);
 
 }  // namespace core

@@ -9,12 +9,9 @@
 
 namespace core {
 
-static_assert(POSITION_SLOTS > MAX_OUTLINES, "every outline of a data set and the end marker need a slot");
-
 void clearDistribution(DataSetDistribution& d) {
-  std::fill(d.positions.begin(), d.positions.end(), OutlinePosition{});
-  std::fill(d.circles.begin(), d.circles.end(), EquivalentCircle{});
-  d.kept = 0;
+  d.keptOutlines.clear();
+  d.circles.clear();
   d.bigR = 0;
   d.proximity = 0;
 }
@@ -42,22 +39,20 @@ void widen(PositionBox& box, const OutlinePosition& p) {
 void gatherPositions(const DataSet& ds, SizeWindow window, bool recompute, DataSetDistribution& d) {
   constexpr float infinity = std::numeric_limits<float>::infinity();
   PositionBox box{infinity, -infinity, infinity, -infinity};
-  const int lastRow = std::min(ds.count, POSITION_SLOTS - 1);
-  int m = 0;
-  for (int r = 1; r <= lastRow; ++r) {
-    const OutlineRecord& o = ds.outlines[static_cast<size_t>(r)];
+  d.keptOutlines.clear();
+  d.circles.clear();
+  // Room for a whole data set once, so that no later run allocates.
+  d.keptOutlines.reserve(MaxOutlines);
+  d.circles.reserve(MaxOutlines);
+  for (const OutlineRecord& o : ds.outlines()) {
     if (!window.contains(o.length)) continue;
-    ++m;
-    OutlinePosition& p = d.positions[static_cast<size_t>(m)];
-    p = {static_cast<float>(o.length), static_cast<float>(o.width), static_cast<float>(o.x),
-         static_cast<float>(o.y),      equivalentRadius(ds, o),       static_cast<float>(o.angle)};
-    d.circles[static_cast<size_t>(m)] = {0, 0, p.radius};
+    const OutlinePosition& p = d.keptOutlines.emplace_back(
+        OutlinePosition{static_cast<float>(o.length), static_cast<float>(o.width), static_cast<float>(o.x),
+                        static_cast<float>(o.y), equivalentRadius(ds, o), static_cast<float>(o.angle)});
+    d.circles.push_back({0, 0, p.radius});
     widen(box, p);
   }
-  d.positions[static_cast<size_t>(m) + 1] = {};
-  d.circles[static_cast<size_t>(m) + 1] = {};
-  d.kept = m;
-  if (recompute) d.box = m > 0 ? box : PositionBox{};
+  if (recompute) d.box = d.keptCount() > 0 ? box : PositionBox{};
 }
 
 float boxAreaOf(const PositionBox& box) { return (box.maxX - box.minX) * (box.maxY - box.minY); }
@@ -77,13 +72,12 @@ float drawScaleOf(const PositionBox& box) {
 }
 
 NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
-  const int m = d.kept;
-  const auto& points = d.positions;
-  float left = points[1].x, right = left, top = points[1].y, bottom = top;
+  const int m = d.keptCount();
+  const auto& points = d.keptOutlines;
+  float left = points[0].x, right = left, top = points[0].y, bottom = top;
   std::vector<float> radii;
   radii.reserve(static_cast<size_t>(m));
-  for (int i = 1; i <= m; ++i) {
-    const OutlinePosition& p = points[static_cast<size_t>(i)];
+  for (const OutlinePosition& p : points) {
     left = std::min(left, p.x);
     right = std::max(right, p.x);
     top = std::min(top, p.y);
@@ -93,11 +87,11 @@ NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
   // The gap search must look as far as the largest radius reaches; a few large outlines
   // would make that far for everyone. They are kept apart and compared with every outline,
   // and the grid holds only the others, so its search reaches as far as they do.
-  constexpr size_t LARGE_OUTLINES = 64;
-  const bool split = radii.size() > LARGE_OUTLINES;
+  constexpr size_t LargeOutlines = 64;
+  const bool split = radii.size() > LargeOutlines;
   float largeRadius = 0;  // the largest radius held in the grid
   if (split) {
-    auto cut = radii.end() - LARGE_OUTLINES - 1;
+    auto cut = radii.end() - LargeOutlines - 1;
     std::nth_element(radii.begin(), cut, radii.end());
     largeRadius = *cut;
   } else if (!radii.empty()) {
@@ -106,7 +100,7 @@ NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
   UniformGrid all(left, top, right - left, bottom - top, m);
   UniformGrid small(left, top, right - left, bottom - top, m);
   std::vector<int> large;
-  for (int i = 1; i <= m; ++i) {
+  for (int i = 0; i < m; ++i) {
     const OutlinePosition& p = points[static_cast<size_t>(i)];
     all.insert(i, p.x, p.y);
     if (split && p.radius > largeRadius) {
@@ -117,12 +111,12 @@ NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
   }
 
   NearestNeighbourSums sums;
-  for (int i = 1; i <= m; ++i) {
+  for (int i = 0; i < m; ++i) {
     const OutlinePosition& p = points[static_cast<size_t>(i)];
     auto distance = [&](int k) { return distanceBetween(p, points[static_cast<size_t>(k)]); };
     auto gap = [&](int k) { return gapBetween(p, points[static_cast<size_t>(k)]); };
-    sums.distances += smallestMeasure(all, p.x, p.y, i, NO_NEIGHBOUR, 0, distance);
-    float nearestGap = smallestMeasure(small, p.x, p.y, i, NO_NEIGHBOUR, p.radius + largeRadius, gap);
+    sums.distances += smallestMeasure(all, p.x, p.y, i, NoNeighbour, 0, distance);
+    float nearestGap = smallestMeasure(small, p.x, p.y, i, NoNeighbour, p.radius + largeRadius, gap);
     for (int k : large)
       if (k != i) nearestGap = std::min(nearestGap, gap(k));
     // Overlapping or touching outlines add nothing.

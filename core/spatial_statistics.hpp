@@ -8,13 +8,13 @@
 namespace core {
 
 // The nearest-neighbour searches start from this distance and gap.
-inline constexpr float NO_NEIGHBOUR = 1.0e8f;
+inline constexpr float NoNeighbour = 1.0e8f;
 
-// Empties both lists (every slot) and the results; the box stays as it was.
+// Empties both lists and the results; the box stays as it was.
 void clearDistribution(DataSetDistribution& distribution);
 
-// Fills slots 1..m of both lists with the outlines whose Length lies inside the window,
-// in row order, and ends them with a zero slot. With recompute, the box becomes the
+// Fills both lists with the outlines whose Length lies inside the window, in row order.
+// With recompute, the box becomes the
 // extent of the kept outlines, each taken as the square of its Length about its centre
 // (all zero when none is kept).
 void gatherPositions(const DataSet& dataSet, SizeWindow window, bool recompute, DataSetDistribution& distribution);
@@ -33,7 +33,7 @@ struct NearestNeighbourSums {
   float gaps = 0;       // G: the sum of the positive gaps to the nearest equivalent circle
 };
 
-// Over the m kept outlines; m must be at least 2.
+// Over the kept outlines; there must be at least 2.
 NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& distribution);
 
 // The Clark-Evans ratio: the mean nearest-neighbour distance over that of a random

@@ -4,8 +4,6 @@
 
 namespace core {
 
-inline constexpr int POSITION_SLOTS = 20002;  // every outline of a data set (20001) + the end marker
-
 struct OutlinePosition {
   float length = 0;
   float width = 0;
@@ -26,16 +24,18 @@ struct PositionBox {
 };
 
 struct DataSetDistribution {
-  // Slots 1..m hold the kept outlines, slot m+1 the end marker (all fields 0).
-  std::vector<OutlinePosition> positions = std::vector<OutlinePosition>(POSITION_SLOTS + 1);
-  // Slots 1..m: the equivalent circles; their x, y are set by the proximity simulation.
-  std::vector<EquivalentCircle> circles = std::vector<EquivalentCircle>(POSITION_SLOTS + 1);
-  int kept = 0;  // m
+  // The outlines kept for the statistics, in row order.
+  std::vector<OutlinePosition> keptOutlines;
+  // Their equivalent circles: the radii in the same order until the proximity simulation
+  // sorts them and places them at random.
+  std::vector<EquivalentCircle> circles;
   PositionBox box;
   float drawScale = 0;
   float areaScale = 1;
   float bigR = 0;
   float proximity = 0;
+
+  int keptCount() const { return static_cast<int>(keptOutlines.size()); }
 };
 
 }  // namespace core

@@ -13,7 +13,7 @@ namespace {
 constexpr double PI = 3.141592653589793;
 constexpr double DEGREE = PI / 180;
 // More candidate crystals than this is surely a mistaken description.
-constexpr double MAX_CANDIDATES = 2e7;
+constexpr double MaxCandidates = 2e7;
 
 struct Vec3 {
   double x = 0;
@@ -185,7 +185,7 @@ SyntheticRock generateSyntheticRock(const SyntheticRockSpec& recipe, RandomSourc
   const double reach = reachPerSize(recipe);
   // Crystals whose centre lies within their reach of the plane, per frame.
   const double candidates = W * W * 2 * reach * trueTotalSize(recipe);
-  require(candidates <= MAX_CANDIDATES, "The section would hold too many crystals; choose a smaller side");
+  require(candidates <= MaxCandidates, "The section would hold too many crystals; choose a smaller side");
 
   SyntheticRock rock;
   rock.side = W;

@@ -1,23 +1,21 @@
 #pragma once
 // Unfolding of the numbers of sections per unit area into numbers of crystals per unit
 // volume, from the largest interval to the smallest, and what follows from them.
-#include <array>
 #include <functional>
+#include <optional>
 
+#include "core/interval_selection.hpp"
 #include "core/shape_model.hpp"
 #include "core/size_scale.hpp"
 
 namespace core {
 
-// Flags indexed by interval row 1..50 (index 0 unused).
-using IntervalFlags = std::array<bool, 51>;
-
 struct UnfoldingResult {
-  IntervalFlags selected{};
+  IntervalSelection selected;
   int overcorrectedAt = 0;  // the interval where a negative N_V stopped the unfolding, or 0
 };
 
-// For i = 1..N-1: width, N_V (and N_V min/max from the lower and upper copies when
+// For i = 1..limitCount-1: width, N_V (and N_V min/max from the lower and upper copies when
 // errorVariants), correction factor and initial selection. `distribution` gives the
 // model distribution of interval i; `afterInterval` runs once per interval (the window
 // repaints there).
@@ -31,6 +29,6 @@ void computeVolumeFractions(IntervalTable& table, double volumeFactor, double si
 // The phase-abundance size factor f: the cube root (as 0.33) of target / (100 V), V the
 // single-precision sum of the volume fractions of the selected intervals with sections.
 // Nothing when no such interval has volume, since then no factor can be formed.
-std::optional<float> phaseAbundanceFactor(const IntervalTable& table, const IntervalFlags& selected, double targetPercent);
+std::optional<float> phaseAbundanceFactor(const IntervalTable& table, const IntervalSelection& selected, double targetPercent);
 
 }  // namespace core

@@ -16,12 +16,12 @@ namespace files {
 
 namespace {
 
-constexpr double DS2_SENTINEL = 2222222222.0;
-constexpr double NOTES_SENTINEL = 3333333333.0;
-constexpr int MAX_FREQUENCY_PAIRS = 50;
-constexpr long long CUSTOM_SCALE_TYPE = 2222222;
+constexpr double SecondDataSetSentinel = 2222222222.0;
+constexpr double NotesSentinel = 3333333333.0;
+constexpr int MaxFrequencyPairs = 50;
+constexpr long long CustomScaleType = 2222222;
 
-bool isNotesSentinel(double v) { return core::roundHalfEven(v) == NOTES_SENTINEL; }
+bool isNotesSentinel(double v) { return core::roundHalfEven(v) == NotesSentinel; }
 
 // A track bar position from a fraction of its range.
 int position(double tenths) { return static_cast<int>(std::clamp(core::roundHalfEven(tenths), 0.0, 10.0)); }
@@ -47,7 +47,7 @@ enum class DataKind { Unknown, Raw, Frequency };
 
 class LegacyReader {
  public:
-  LegacyReader(std::string_view text, core::SampleControls& controls, bool secondFileMode, SampleReadResult& result)
+  LegacyReader(std::string_view text, files::SampleDocument& controls, bool secondFileMode, SampleReadResult& result)
       : in(text), c(controls), secondFileMode(secondFileMode), result(result) {}
 
   void read(int version) {
@@ -66,7 +66,7 @@ class LegacyReader {
   void readHeader(int version) {
     readDimensions();
     fabricLetter(letter());
-    c.QualityFabric = position((1.0 - in.requireNumber()) * 10.0);
+    c.fabricQuality = position((1.0 - in.requireNumber()) * 10.0);
     in.skipLine();
     orientationLetter(letter());
     readAreas();
@@ -85,32 +85,34 @@ class LegacyReader {
     const double S = in.requireNumber(), I = in.requireNumber(), L = in.requireNumber();
     in.skipLine();
     auto dimension = [&](double v) { return v == 0 ? std::string() : core::formatFixed(v, 2, c.decimalSeparator); };
-    c.Model_Dim.set(1, 1, core::formatFixed(S, 2, c.decimalSeparator));
-    c.Model_Dim.set(2, 1, dimension(I));
-    c.Model_Dim.set(3, 1, dimension(L));
+    c.dimensions.set(1, 1, core::formatFixed(S, 2, c.decimalSeparator));
+    c.dimensions.set(2, 1, dimension(I));
+    c.dimensions.set(3, 1, dimension(L));
   }
 
   void fabricLetter(char letter) {
-    if (auto f = std::string_view("MLF").find(letter); f != std::string_view::npos) c.FabricRadio = static_cast<int>(f);
+    if (auto f = std::string_view("MLF").find(letter); f != std::string_view::npos) c.fabric = static_cast<core::FabricType>(f);
   }
 
   void orientationLetter(char letter) {
-    if (letter == 'P') c.OrientationRadio = 0;
-    if (letter == 'N') c.OrientationRadio = 1;
+    if (letter == 'P') c.sectionOrientation = core::SectionOrientation::Parallel;
+    if (letter == 'N') c.sectionOrientation = core::SectionOrientation::Normal;
   }
 
   void measurementLetter(char letter) {
-    if (auto m = std::string_view("LWA").find(letter); m != std::string_view::npos) c.Measurement = static_cast<int>(m);
-    valueColumn = letter == 'W' ? core::ColWidth : core::ColLength;
+    // L, W and A name the first three measurement types.
+    if (auto m = std::string_view("LWA").find(letter); m != std::string_view::npos)
+      c.measurement = static_cast<core::MeasurementType>(m);
+    valueColumn = letter == 'W' ? files::WidthColumn : files::LengthColumn;
   }
 
   void readAreas() {
     firstArea = in.requireNumber();
-    std::string& area1 = secondFileMode ? c.areamm2 : c.AreaMM;
+    std::string& area1 = secondFileMode ? c.measuredArea2 : c.measuredArea1;
     area1 = core::formatGeneral(firstArea, 15, c.decimalSeparator);
     if (in.lineHasMore()) {
       double second = in.requireNumber();
-      if (second != 0 && !secondFileMode) c.areamm2 = core::formatGeneral(second, 15, c.decimalSeparator);
+      if (second != 0 && !secondFileMode) c.measuredArea2 = core::formatGeneral(second, 15, c.decimalSeparator);
     }
     in.skipLine();
   }
@@ -125,22 +127,22 @@ class LegacyReader {
     in.skipLine();
     const long long value = result.log10ScaleValue;
     if (type == 10) {
-      c.scale_choice = static_cast<int>(core::SizeScaleKind::Log10);
+      c.scale = core::SizeScaleKind::Log10;
     } else if (type == 2) {
-      c.scale_choice = static_cast<int>(core::SizeScaleKind::Log2);
-      if (value >= 0 && value <= 2) c.binsbox2 = static_cast<int>(value);
-    } else if (type == CUSTOM_SCALE_TYPE) {
-      c.scale_choice = static_cast<int>(core::SizeScaleKind::Custom);
+      c.scale = core::SizeScaleKind::Log2;
+      if (value >= 0 && value <= 2) c.log2Step = static_cast<int>(value);
+    } else if (type == CustomScaleType) {
+      c.scale = core::SizeScaleKind::Custom;
     } else {
-      c.scale_choice = static_cast<int>(core::SizeScaleKind::Linear);
-      c.int_box = std::to_string(value);
+      c.scale = core::SizeScaleKind::Linear;
+      c.linearInterval = std::to_string(value);
     }
   }
 
   // Frequency pairs, then the first data set's values, the second's and the notes.
   void readData() {
     std::optional<double> single;
-    for (int i = 0; i < MAX_FREQUENCY_PAIRS; ++i) {
+    for (int i = 0; i < MaxFrequencyPairs; ++i) {
       auto x = in.nextNumber();
       if (!x) break;
       if (!in.lineHasMore()) {
@@ -151,7 +153,7 @@ class LegacyReader {
       frequency.add(*x);
       frequencyNumbers.add(number);
     }
-    if (single && *single == DS2_SENTINEL) {
+    if (single && *single == SecondDataSetSentinel) {
       kind = DataKind::Raw;
       in.skipLine();
       readSecondDataSet();
@@ -173,7 +175,7 @@ class LegacyReader {
   void readFirstDataSet() {
     while (auto v = in.nextNumber()) {
       in.skipLine();
-      if (*v == DS2_SENTINEL) return readSecondDataSet();
+      if (*v == SecondDataSetSentinel) return readSecondDataSet();
       if (isNotesSentinel(*v)) return readNotes();
       if (*v > 0) firstSet.add(*v);
     }
@@ -181,7 +183,7 @@ class LegacyReader {
 
   // Up to 50 pairs that are not used, then one number a line, whatever its sign.
   void readSecondDataSet() {
-    for (int i = 0; i < MAX_FREQUENCY_PAIRS; ++i) {
+    for (int i = 0; i < MaxFrequencyPairs; ++i) {
       auto x = in.nextNumber();
       if (!x) return;
       if (!in.lineHasMore()) {
@@ -209,41 +211,41 @@ class LegacyReader {
     if (kind == DataKind::Unknown && !frequency.values.empty()) kind = DataKind::Frequency;
     if (kind == DataKind::Raw) {
       if (!secondFileMode) result.errorWeighting = true;
-      c.rawfreq = 0;
-      core::TextGrid& grid = secondFileMode ? c.lengths2 : c.lengths;
+      c.dataPage = DataPage::FirstDataSet;
+      core::TextGrid& grid = secondFileMode ? c.outlines2 : c.outlines1;
       int& count = secondFileMode ? result.ds2Count : result.ds1Count;
       count = writeValues(firstSet, grid, "outlines in the first data set");
-      if (!secondFileMode) result.ds2Count = writeValues(secondSet, c.lengths2, "outlines in the second data set");
+      if (!secondFileMode) result.ds2Count = writeValues(secondSet, c.outlines2, "outlines in the second data set");
     } else if (kind == DataKind::Frequency) {
       result.errorWeighting = false;
       result.holdsFrequencyData = true;
-      c.area_freq = core::formatGeneral(firstArea, 15, sep);
-      c.rawfreq = 2;
+      c.frequencyArea = core::formatGeneral(firstArea, 15, sep);
+      c.dataPage = DataPage::FrequencyData;
       for (size_t r = 0; r < frequency.values.size(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        c.freq_data.set(row, 0, core::formatGeneral(frequency.values[r], 10, sep));
-        c.freq_data.set(row, 1, core::formatGeneral(frequencyNumbers.values[r], 10, sep));
+        c.frequencyData.set(row, 0, core::formatGeneral(frequency.values[r], 10, sep));
+        c.frequencyData.set(row, 1, core::formatGeneral(frequencyNumbers.values[r], 10, sep));
       }
       result.frequencyRowCount = static_cast<int>(frequency.values.size());
-      if (frequency.overflow) result.warning(msg::tooManyRows(core::MAX_FREQUENCY_ROWS, "frequency rows"));
+      if (frequency.overflow) result.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
     }
   }
 
   int writeValues(const Column& column, core::TextGrid& grid, const char* what) {
     for (size_t r = 0; r < column.values.size(); ++r)
       grid.set(static_cast<int>(r) + 1, valueColumn, core::formatFixed(column.values[r], 4, c.decimalSeparator));
-    if (column.overflow) result.warning(msg::tooManyRows(core::MAX_OUTLINES, what));
+    if (column.overflow) result.warning(msg::tooManyRows(core::MaxOutlines, what));
     return static_cast<int>(column.values.size());
   }
 
-  core::SampleControls& c;
+  files::SampleDocument& c;
   bool secondFileMode;
   SampleReadResult& result;
   DataKind kind = DataKind::Unknown;
-  int valueColumn = core::ColLength;
+  int valueColumn = files::LengthColumn;
   double firstArea = 0;
-  Column frequency{core::MAX_FREQUENCY_ROWS}, frequencyNumbers{core::MAX_FREQUENCY_ROWS};
-  Column firstSet{core::MAX_OUTLINES}, secondSet{core::MAX_OUTLINES};
+  Column frequency{core::MaxFrequencyRows}, frequencyNumbers{core::MaxFrequencyRows};
+  Column firstSet{core::MaxOutlines}, secondSet{core::MaxOutlines};
 };
 
 // The version of a header line "Granostereolab 1.3": the digits at the 16th and 18th
@@ -259,7 +261,7 @@ bool startsAsXml(std::string_view bytes) { return withoutByteOrderMark(bytes).su
 
 }  // namespace
 
-LegacyReadResult readLegacyText(std::string_view bytes, core::SampleControls& controls, bool secondFileMode) {
+LegacyReadResult readLegacyText(std::string_view bytes, files::SampleDocument& controls, bool secondFileMode) {
   LegacyReadResult outcome;
   const std::string_view text = withoutByteOrderMark(bytes);
   if (startsAsXml(text)) {
@@ -280,7 +282,7 @@ LegacyReadResult readLegacyText(std::string_view bytes, core::SampleControls& co
   return outcome;
 }
 
-LegacyReadResult testAndReadLegacyFile(const std::string& path, core::SampleControls& controls, bool secondFileMode) {
+LegacyReadResult testAndReadLegacyFile(const std::string& path, files::SampleDocument& controls, bool secondFileMode) {
   // The start tells an XML file, which is left whole to its own reader.
   auto bytes = readFileBytes(path, 8);
   if (bytes && !startsAsXml(*bytes)) bytes = readFileBytes(path);

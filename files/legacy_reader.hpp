@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/sample_controls.hpp"
+#include "files/sample_document.hpp"
 #include "files/read_result.hpp"
 
 namespace files {
@@ -17,9 +17,9 @@ struct LegacyReadResult {
 
 // Opens the file at path; a legacy file is read to its end into the controls.
 // In second-file mode the file's first data set goes to DS 2 and DS 1 is left alone.
-LegacyReadResult testAndReadLegacyFile(const std::string& path, core::SampleControls& controls, bool secondFileMode);
+LegacyReadResult testAndReadLegacyFile(const std::string& path, files::SampleDocument& controls, bool secondFileMode);
 
 // The same over the bytes of a file that has been opened.
-LegacyReadResult readLegacyText(std::string_view bytes, core::SampleControls& controls, bool secondFileMode);
+LegacyReadResult readLegacyText(std::string_view bytes, files::SampleDocument& controls, bool secondFileMode);
 
 }  // namespace files

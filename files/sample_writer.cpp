@@ -1,7 +1,6 @@
 #include "files/sample_writer.hpp"
 
 
-#include "core/intake.hpp"
 #include "core/number_text.hpp"
 #include "core/sample.hpp"
 #include "core/size_scale.hpp"
@@ -38,23 +37,34 @@ class Lines {
   std::string out;
 };
 
-std::string_view measurementKey(int index) {
-  if (index < 0 || index > 4) return "";
-  return core::measurementKey(static_cast<core::MeasurementType>(index));
+std::string_view measurementKey(std::optional<core::MeasurementType> measurement) {
+  return measurement ? core::measurementKey(*measurement) : "";
 }
 
-char fabricLetter(int index) {
-  if (index < 0 || index > 2) index = 0;
-  return core::fabricLetter(static_cast<core::FabricType>(index));
-}
+// The numbers the file needs as numbers: the phase abundance (a blank one means none) and,
+// for the Log 10 scale, the bins per decade.
+struct CheckedNumbers {
+  bool hasPhaseVolume = false;
+  long long binsPerDecade = 0;
+};
 
-// A blank phase abundance means none.
-bool hasPhaseVolume(const core::SampleControls& c) {
-  return !core::isBlank(c.vpa_box) && core::requireNumber(c.vpa_box, c.decimalSeparator) > 0;
+core::Checked<CheckedNumbers> checkNumbers(const SampleDocument& c) {
+  CheckedNumbers numbers;
+  if (!core::isBlank(c.phaseAbundance)) {
+    auto phaseVolume = core::readNumber(c.phaseAbundance, c.decimalSeparator);
+    if (!phaseVolume.ok()) return phaseVolume.status();
+    numbers.hasPhaseVolume = *phaseVolume > 0;
+  }
+  if (c.scale == core::SizeScaleKind::Log10) {
+    auto bins = core::readInteger(c.binsPerDecade);
+    if (!bins.ok()) return bins.status();
+    numbers.binsPerDecade = *bins;
+  }
+  return numbers;
 }
 
 bool hasLengthOrWidth(const TextGrid& grid, int row) {
-  return !grid.empty(row, core::ColLength) || !grid.empty(row, core::ColWidth);
+  return !grid.empty(row, files::LengthColumn) || !grid.empty(row, files::WidthColumn);
 }
 
 // The outline rows a data set writes: from row 1 while a row has a Length or a Width.
@@ -64,22 +74,22 @@ int rowsWritten(const TextGrid& grid) {
   return rows;
 }
 
-void writeParameters(Lines& l, const core::SampleControls& c, std::string_view fileName) {
+void writeParameters(Lines& l, const SampleDocument& c, const CheckedNumbers& numbers, std::string_view fileName) {
   l.line("<sample_data>");
   l.element("name", fileName);
-  l.element("short", c.Model_Dim.cell(1, 1));
-  l.element("inter", c.Model_Dim.cell(2, 1));
-  l.element("long", c.Model_Dim.cell(3, 1));
-  l.element("fabric", std::string(1, fabricLetter(c.FabricRadio)));
-  l.element("quality", std::to_string(c.QualityFabric));
-  l.element("orientation", c.OrientationRadio == 0 ? "P" : "N");
+  l.element("short", c.dimensions.cell(1, 1));
+  l.element("inter", c.dimensions.cell(2, 1));
+  l.element("long", c.dimensions.cell(3, 1));
+  l.element("fabric", std::string(1, core::fabricLetter(c.fabric)));
+  l.element("quality", std::to_string(c.fabricQuality));
+  l.element("orientation", std::string(1, core::orientationLetter(c.sectionOrientation)));
   l.element("roundness", std::to_string(c.roundness));
-  if (c.vpa_correct) l.line("<vpa_correction>correct</vpa_correction>");
-  if (hasPhaseVolume(c)) l.element("phase_vol", c.vpa_box);
-  l.element("vesicle_correction", c.vesicle_percent);
+  if (c.correctToPhaseAbundance) l.line("<vpa_correction>correct</vpa_correction>");
+  if (numbers.hasPhaseVolume) l.element("phase_vol", c.phaseAbundance);
+  l.element("vesicle_correction", c.vesiclePercent);
   // Only the method beside the standard one is named, so that a standard sample is saved
   // as it always was.
-  if (c.CorrectionMethod == static_cast<int>(core::CorrectionKind::FullKernel))
+  if (c.correctionMethod == core::CorrectionKind::FullKernel)
     l.line("<correction_method>full_kernel</correction_method>");
   l.line("</sample_data>");
 }
@@ -93,44 +103,45 @@ std::string customList(const TextGrid& custom) {
   }
 }
 
-void writeScale(Lines& l, const core::SampleControls& c) {
+void writeScale(Lines& l, const SampleDocument& c, const CheckedNumbers& numbers) {
   l.line("<scale>");
-  switch (static_cast<core::SizeScaleKind>(c.scale_choice)) {
+  switch (c.scale) {
     case core::SizeScaleKind::Log2:
       l.line("<scale_type>log2</scale_type>");
-      l.element("scale_val", std::to_string(c.binsbox2));
+      l.element("scale_val", std::to_string(c.log2Step));
       break;
     case core::SizeScaleKind::Linear:
       l.line("<scale_type>lin</scale_type>");
-      l.element("interval", c.int_box);
+      l.element("interval", c.linearInterval);
       break;
     case core::SizeScaleKind::Custom:
       l.line("<scale_type>custom</scale_type>");
       // The items are escaped already; the quotes and commas are the list's own.
-      l.out += "<bin_list> " + customList(c.custom) + "</bin_list>\r\n";
+      l.out += "<bin_list> " + customList(c.customLimits) + "</bin_list>\r\n";
       break;
-    default:
+    case core::SizeScaleKind::Log10:
       l.line("<scale_type>log10</scale_type>");
-      l.element("scale_val", std::to_string(core::requireInteger(c.binsbox) - 2));
+      l.element("scale_val", std::to_string(numbers.binsPerDecade - 2));
   }
   l.line("</scale>");
 }
 
-void writeFrequencyData(Lines& l, const core::SampleControls& c) {
+void writeFrequencyData(Lines& l, const SampleDocument& c) {
   l.line("<number_area>");
-  l.element("area1", c.area_freq);
-  l.element("data_type", measurementKey(c.Measurement));
+  l.element("area1", c.frequencyArea);
+  l.element("data_type", measurementKey(c.measurement));
   for (int r = 1;; ++r) {
     l.line("<bin>");
-    l.element("bin_size", c.freq_data.cell(r, 0), " ");
-    l.element("num1", c.freq_data.cell(r, 1), " ");
+    l.element("bin_size", c.frequencyData.cell(r, 0), " ");
+    l.element("num1", c.frequencyData.cell(r, 1), " ");
     l.line("</bin>");
-    if (c.freq_data.empty(r + 1, 0)) break;
+    if (c.frequencyData.empty(r + 1, 0)) break;
   }
   l.line("</number_area> ");
 }
 
-void writeDataSet(Lines& l, std::string_view tag, const TextGrid& grid, const std::string& area, int measurement) {
+void writeDataSet(Lines& l, std::string_view tag, const TextGrid& grid, const std::string& area,
+                  std::optional<core::MeasurementType> measurement) {
   l.line("<" + std::string(tag) + ">");
   l.element("area", area);
   l.line("<data_type><col1>" + escapeXml(measurementKey(measurement)) + "</col1></data_type>");
@@ -140,13 +151,13 @@ void writeDataSet(Lines& l, std::string_view tag, const TextGrid& grid, const st
     int column;
   };
   static constexpr Optional optionalCells[] = {
-      {"orient", core::ColAngle}, {"X", core::ColX}, {"Y", core::ColY}, {"note", core::ColNotes}};
+      {"orient", files::AngleColumn}, {"X", files::XColumn}, {"Y", files::YColumn}, {"note", files::NotesColumn}};
   for (int r = 1;; ++r) {
     l.line("<outline>");
     // Width and Area always, even "0" or empty: the reader keeps a column by its first row.
-    l.element("col1", grid.cell(r, core::ColLength), "", " ");
-    l.element("col2", grid.cell(r, core::ColWidth), "", " ");
-    l.element("col3", grid.cell(r, core::ColArea), "", " ");
+    l.element("col1", grid.cell(r, files::LengthColumn), "", " ");
+    l.element("col2", grid.cell(r, files::WidthColumn), "", " ");
+    l.element("col3", grid.cell(r, files::AreaColumn), "", " ");
     for (const Optional& cell : optionalCells)
       if (!grid.empty(r, cell.column)) l.element(cell.tag, grid.cell(r, cell.column), "", " ");
     l.line("</outline>");
@@ -157,19 +168,22 @@ void writeDataSet(Lines& l, std::string_view tag, const TextGrid& grid, const st
 
 }  // namespace
 
-std::string sampleFileText(const core::SampleControls& c, std::string_view fileName, std::string_view programVersion) {
+core::Checked<std::string> sampleFileText(const SampleDocument& c, std::string_view fileName,
+                                          std::string_view programVersion) {
+  const auto numbers = checkNumbers(c);
+  if (!numbers.ok()) return numbers.status();
   Lines l;
   // Room for the whole text at once: growing a text of megabytes step by step would copy
   // it again and again.
-  l.out.reserve(4096 + 200 * static_cast<size_t>(rowsWritten(c.lengths) + rowsWritten(c.lengths2)));
+  l.out.reserve(4096 + 200 * static_cast<size_t>(rowsWritten(c.outlines1) + rowsWritten(c.outlines2)));
   l.line("<?xml version=\"1.0\"?>");
   l.line("<CSD_data>");
   l.line("<Granostereolab> " + std::string(programVersion) + " </Granostereolab>");
-  writeParameters(l, c, fileName);
-  writeScale(l, c);
-  if (hasLengthOrWidth(c.lengths, 1)) {
-    writeDataSet(l, "size1", c.lengths, c.AreaMM, c.Measurement);
-    if (hasLengthOrWidth(c.lengths2, 1)) writeDataSet(l, "size2", c.lengths2, c.areamm2, c.Measurement);
+  writeParameters(l, c, *numbers, fileName);
+  writeScale(l, c, *numbers);
+  if (hasLengthOrWidth(c.outlines1, 1)) {
+    writeDataSet(l, "size1", c.outlines1, c.measuredArea1, c.measurement);
+    if (hasLengthOrWidth(c.outlines2, 1)) writeDataSet(l, "size2", c.outlines2, c.measuredArea2, c.measurement);
   } else {
     writeFrequencyData(l, c);
   }
@@ -180,17 +194,12 @@ std::string sampleFileText(const core::SampleControls& c, std::string_view fileN
   return std::move(l.out);
 }
 
-std::optional<std::string> writeSampleFile(core::SampleControls& controls, const std::string& path,
-                                           std::string_view programVersion) {
-  if (core::isBlank(controls.vesicle_percent)) controls.vesicle_percent = "0";
-  std::string text;
-  try {
-    text = sampleFileText(controls, fileNameOf(path), programVersion);
-  } catch (const core::ConversionError& e) {
-    return msg::notSaved(path, e.what());
-  }
-  if (auto reason = replaceFile(path, text)) return msg::notSaved(path, *reason);
-  return std::nullopt;
+core::Status writeSampleFile(SampleDocument& sample, const std::string& path, std::string_view programVersion) {
+  if (core::isBlank(sample.vesiclePercent)) sample.vesiclePercent = "0";
+  const auto text = sampleFileText(sample, fileNameOf(path), programVersion);
+  if (!text.ok()) return core::Status::error(msg::notSaved(path, text.status().message()));
+  if (auto reason = replaceFile(path, *text)) return core::Status::error(msg::notSaved(path, *reason));
+  return {};
 }
 
 }  // namespace files

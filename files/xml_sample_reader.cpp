@@ -50,13 +50,13 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
-// The Measurement item of a key, -1 for none.
-int measurementItem(std::string_view key) {
+// The measurement type of a key; nothing for a key the program does not know.
+std::optional<core::MeasurementType> measurementOf(std::string_view key) {
   static constexpr std::string_view keys[] = {"Box_len", "Box_wid", "Ell_Major", "Ell_Minor", "Max_len"};
   key = core::trimmed(key);
   for (int i = 0; i < 5; ++i)
-    if (equalsIgnoringCase(key, keys[i])) return i;
-  return -1;
+    if (equalsIgnoringCase(key, keys[i])) return static_cast<core::MeasurementType>(i);
+  return std::nullopt;
 }
 
 // The writer leaves one blank after each outline value; a note keeps the rest as it is.
@@ -88,7 +88,7 @@ std::vector<std::string_view> listItems(std::string_view list) {
 
 class XmlSampleReader {
  public:
-  XmlSampleReader(core::SampleControls& controls, bool secondFileMode, SampleReadResult& result)
+  XmlSampleReader(files::SampleDocument& controls, bool secondFileMode, SampleReadResult& result)
       : c(controls), secondFileMode(secondFileMode), result(result) {}
 
   void read(xml_node root) {
@@ -101,10 +101,10 @@ class XmlSampleReader {
       xml_node first = root.child("size1");
       if (!first) throw ReadFailure{msg::missingElement("size1 or number_area")};
       result.errorWeighting = true;
-      result.ds1Count = readDataSet(first, c.lengths, c.AreaMM, "outlines in DS 1");
+      result.ds1Count = readDataSet(first, c.outlines1, c.measuredArea1, "outlines in DS 1");
     }
     if (xml_node source = root.child(secondFileMode ? "size1" : "size2"))
-      result.ds2Count = readDataSet(source, c.lengths2, c.areamm2, "outlines in DS 2");
+      result.ds2Count = readDataSet(source, c.outlines2, c.measuredArea2, "outlines in DS 2");
   }
 
  private:
@@ -139,65 +139,66 @@ class XmlSampleReader {
 
   void readParameters(xml_node p) {
     for (int row = 1; const char* name : {"short", "inter", "long"}) {
-      if (Text t = childText(p, name)) c.Model_Dim.set(row, 1, number(*t));
+      if (Text t = childText(p, name)) c.dimensions.set(row, 1, number(*t));
       ++row;
     }
     Text fabric = childText(p, "fabric");
     if (!fabric) throw ReadFailure{msg::missingElement("fabric")};
     if (auto f = std::string_view("MLF").find(fabric->front()); f != std::string_view::npos)
-      c.FabricRadio = static_cast<int>(f);
-    setPosition(c.QualityFabric, p, "quality");
+      c.fabric = static_cast<core::FabricType>(f);
+    setPosition(c.fabricQuality, p, "quality");
     if (Text o = childText(p, "orientation")) {
-      if (o->front() == 'P') c.OrientationRadio = 0;
-      if (o->front() == 'N') c.OrientationRadio = 1;
+      if (o->front() == 'P') c.sectionOrientation = core::SectionOrientation::Parallel;
+      if (o->front() == 'N') c.sectionOrientation = core::SectionOrientation::Normal;
     }
     setPosition(c.roundness, p, "roundness");
-    setNumber(c.vpa_box, childText(p, "phase_vol"));
-    setNumber(c.vesicle_percent, childText(p, "vesicle_correction"));
-    if (Text v = childText(p, "vpa_correction"); v && core::trimmed(*v) == "correct") c.vpa_correct = true;
+    setNumber(c.phaseAbundance, childText(p, "phase_vol"));
+    setNumber(c.vesiclePercent, childText(p, "vesicle_correction"));
+    if (Text v = childText(p, "vpa_correction"); v && core::trimmed(*v) == "correct") c.correctToPhaseAbundance = true;
     if (Text m = childText(p, "correction_method"); m && core::trimmed(*m) == "full_kernel")
-      c.CorrectionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
+      c.correctionMethod = core::CorrectionKind::FullKernel;
   }
 
   void readScale(xml_node scale) {
+    // In the order of SizeScaleKind.
     static constexpr std::string_view types[] = {"log10", "log2", "lin", "custom"};
-    int type = -1;
+    std::optional<core::SizeScaleKind> type;
     if (Text t = childText(scale, "scale_type")) {
       auto found = std::find(std::begin(types), std::end(types), core::trimmed(*t));
-      if (found != std::end(types)) c.scale_choice = type = static_cast<int>(found - std::begin(types));
+      if (found != std::end(types)) c.scale = *(type = static_cast<core::SizeScaleKind>(found - std::begin(types)));
     }
     if (Text v = childText(scale, "scale_val")) {
       auto n = core::parseInteger(*v);
       if (!n) throw ReadFailure{msg::notAWholeNumber("scale_val", std::string(*v))};
       result.log10ScaleValue = *n;
-      if (type == static_cast<int>(core::SizeScaleKind::Log2) && *n >= 0 && *n <= 2) c.binsbox2 = static_cast<int>(*n);
+      if (type == core::SizeScaleKind::Log2 && *n >= 0 && *n <= 2) c.log2Step = static_cast<int>(*n);
     }
-    setNumber(c.int_box, childText(scale, "interval"));
+    setNumber(c.linearInterval, childText(scale, "interval"));
     if (Text list = childText(scale, "bin_list")) {
       auto items = listItems(*list);
-      if (static_cast<int>(items.size()) > core::MAX_CUSTOM_LIMITS)
-        result.warning(msg::tooManyRows(core::MAX_CUSTOM_LIMITS, "custom size limits"));
-      for (int row = 1; row <= core::MAX_CUSTOM_LIMITS && row <= static_cast<int>(items.size()); ++row)
-        c.custom.set(row, 0, number(items[static_cast<size_t>(row) - 1]));
+      if (static_cast<int>(items.size()) > core::MaxCustomLimits)
+        result.warning(msg::tooManyRows(core::MaxCustomLimits, "custom size limits"));
+      for (int row = 1; row <= core::MaxCustomLimits && row <= static_cast<int>(items.size()); ++row)
+        c.customLimits.set(row, 0, number(items[static_cast<size_t>(row) - 1]));
     }
   }
 
   void readFrequencyData(xml_node area) {
     result.errorWeighting = false;
     result.holdsFrequencyData = true;
-    setNumber(c.area_freq, childText(area, "area1"));
-    if (Text key = childText(area, "data_type")) c.Measurement = measurementItem(*key);
+    setNumber(c.frequencyArea, childText(area, "area1"));
+    if (Text key = childText(area, "data_type")) c.measurement = measurementOf(*key);
     int row = 0;
     for (xml_node bin = area.child("bin"); bin; bin = bin.next_sibling()) {
       Text size = childText(bin, "bin_size");
       if (!size) continue;
-      if (row == core::MAX_FREQUENCY_ROWS) {
-        result.warning(msg::tooManyRows(core::MAX_FREQUENCY_ROWS, "frequency rows"));
+      if (row == core::MaxFrequencyRows) {
+        result.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
         break;
       }
       ++row;
-      c.freq_data.set(row, 0, number(*size));
-      if (Text n = childText(bin, "num1")) c.freq_data.set(row, 1, number(*n));
+      c.frequencyData.set(row, 0, number(*size));
+      if (Text n = childText(bin, "num1")) c.frequencyData.set(row, 1, number(*n));
     }
     result.frequencyRowCount = row;
   }
@@ -206,30 +207,30 @@ class XmlSampleReader {
   // values to the row that the next outline fills. Returns the number of rows filled.
   int readDataSet(xml_node source, core::TextGrid& grid, std::string& area, const char* what) {
     setNumber(area, childText(source, "area"));
-    if (Text key = childText(source.child("data_type"), "col1")) c.Measurement = measurementItem(*key);
+    if (Text key = childText(source.child("data_type"), "col1")) c.measurement = measurementOf(*key);
     int row = 1;
     for (xml_node outline = source.child("outline"); outline; outline = outline.next_sibling()) {
       Text length = childText(outline, "col1");
-      if (row > core::MAX_OUTLINES) {
+      if (row > core::MaxOutlines) {
         if (!length) continue;
-        result.warning(msg::tooManyRows(core::MAX_OUTLINES, what));
+        result.warning(msg::tooManyRows(core::MaxOutlines, what));
         break;
       }
-      if (length) grid.set(row, core::ColLength, number(*length));
-      setNumber(grid.at(row, core::ColWidth), childText(outline, "col2"));
-      setNumber(grid.at(row, core::ColArea), childText(outline, "col3"));
+      if (length) grid.set(row, files::LengthColumn, number(*length));
+      setNumber(grid.at(row, files::WidthColumn), childText(outline, "col2"));
+      setNumber(grid.at(row, files::AreaColumn), childText(outline, "col3"));
       // An outline as wide as long has no direction.
-      if (Text angle = childText(outline, "orient"); angle && grid.cell(row, core::ColWidth) != grid.cell(row, core::ColLength))
-        grid.set(row, core::ColAngle, number(*angle));
-      setNumber(grid.at(row, core::ColX), childText(outline, "X"));
-      setNumber(grid.at(row, core::ColY), childText(outline, "Y"));
-      if (Text note = childText(outline, "note")) grid.set(row, core::ColNotes, withoutWritersBlank(*note));
+      if (Text angle = childText(outline, "orient"); angle && grid.cell(row, files::WidthColumn) != grid.cell(row, files::LengthColumn))
+        grid.set(row, files::AngleColumn, number(*angle));
+      setNumber(grid.at(row, files::XColumn), childText(outline, "X"));
+      setNumber(grid.at(row, files::YColumn), childText(outline, "Y"));
+      if (Text note = childText(outline, "note")) grid.set(row, files::NotesColumn, withoutWritersBlank(*note));
       if (length) ++row;
     }
     return row - 1;
   }
 
-  core::SampleControls& c;
+  files::SampleDocument& c;
   bool secondFileMode;
   SampleReadResult& result;
 };
@@ -240,7 +241,7 @@ std::string parseFailure(const pugi::xml_parse_result& parsed) {
 
 // Reads the parsed document into the controls.
 SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
-                              const std::string& path, core::SampleControls& controls, bool secondFileMode) {
+                              const std::string& path, files::SampleDocument& controls, bool secondFileMode) {
   SampleReadResult result;
   xml_node root = document.document_element();
   if (!parsed || !root) {
@@ -264,14 +265,14 @@ constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_embed_pcdata
 
 }  // namespace
 
-SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, core::SampleControls& controls,
+SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, files::SampleDocument& controls,
                                    bool secondFileMode) {
   pugi::xml_document document;
   auto parsed = document.load_buffer(bytes.data(), bytes.size(), parseOptions);
   return readDocument(document, parsed, path, controls, secondFileMode);
 }
 
-SampleReadResult readSampleXml(const std::string& path, core::SampleControls& controls, bool secondFileMode) {
+SampleReadResult readSampleXml(const std::string& path, files::SampleDocument& controls, bool secondFileMode) {
   auto bytes = readFileBytes(path);
   if (!bytes) {
     SampleReadResult result;

@@ -3,17 +3,17 @@
 #include <string>
 #include <string_view>
 
-#include "core/sample_controls.hpp"
+#include "files/sample_document.hpp"
 #include "files/read_result.hpp"
 
 namespace files {
 
 // Reads the file at path. In second-file mode the file's parameters, scale and notes are
 // read as usual, but its first data set goes to DS 2 and DS 1 is left alone.
-SampleReadResult readSampleXml(const std::string& path, core::SampleControls& controls, bool secondFileMode);
+SampleReadResult readSampleXml(const std::string& path, files::SampleDocument& controls, bool secondFileMode);
 
 // The same over the bytes of a file; path only names the file in messages.
-SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, core::SampleControls& controls,
+SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, files::SampleDocument& controls,
                                    bool secondFileMode);
 
 }  // namespace files

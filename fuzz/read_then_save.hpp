@@ -10,9 +10,9 @@
 
 namespace fuzz {
 
-inline void expectSavesAndReopens(core::SampleControls& read) {
-  static core::SampleControls reopened;
-  read.binsbox = "5";
+inline void expectSavesAndReopens(files::SampleDocument& read) {
+  static files::SampleDocument reopened;
+  read.binsPerDecade = "5";
   std::string saved;
   try {
     saved = files::sampleFileText(read, "fuzz.csd", "1.61");

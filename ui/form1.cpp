@@ -43,8 +43,8 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   setWindowTitle("Granostereolab");
   setWindowIcon(programIcon());
   setMinimumSize(1000, 700);
-  w.decimalSeparator = QLocale().decimalPoint().front().toLatin1();
-  if (w.decimalSeparator == 0) w.decimalSeparator = '.';
+  w.sample.decimalSeparator = QLocale().decimalPoint().front().toLatin1();
+  if (w.sample.decimalSeparator == 0) w.sample.decimalSeparator = '.';
 
   ProgressBar1 = new QProgressBar;
   ProgressBar1->setRange(0, 100);
@@ -63,7 +63,7 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   PageControl1 = new QTabWidget;
   PageControl1->addTab(input, "Data input");
   PageControl1->addTab(results, "Results");
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { w.PageControl1 = page; });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { w.mainPage = page; });
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(6, 2, 6, 0);
@@ -181,8 +181,8 @@ void Form1::HelpButtonClick() {
 }
 
 void Form1::showAvail() {
-  avail->setText(QString::fromStdString(w.avail.caption));
-  availShown_->setVisible(w.avail.visible);
+  avail->setText(QString::fromStdString(w.toolbar.newVersion.caption));
+  availShown_->setVisible(w.toolbar.newVersion.visible);
 }
 
 QWidget* Form1::buildBanner() {
@@ -217,8 +217,8 @@ void Form1::run(const std::function<void()>& operation, Refresh scope) {
 void Form1::refresh(Refresh scope) {
   setUpdatesEnabled(false);
   setWindowTitle(QString::fromStdString(w.caption));
-  if (PageControl1->currentIndex() != w.PageControl1) PageControl1->setCurrentIndex(w.PageControl1);
-  progressShown_->setVisible(w.progressVisible);
+  if (PageControl1->currentIndex() != w.mainPage) PageControl1->setCurrentIndex(w.mainPage);
+  progressShown_->setVisible(w.toolbar.progressVisible);
   showAvail();
   input->refresh();
   if (scope == Refresh::All) results->refresh();

@@ -116,7 +116,7 @@ QWidget* InputPage::buildParameters() {
   Measurement->setStyleSheet("QComboBox { background-color: rgb(255, 255, 200); }");
   setHint(Measurement, "|Choose the parameter mesured and its method");
   connect(Measurement, &QComboBox::activated, this, [this](int index) {
-    w.Measurement = index;
+    w.sample.measurement = index;
     run([this] { c.sampleEdited(); }, Refresh::Input);
   });
   inter_pic = new MeasurementPicture;
@@ -126,7 +126,7 @@ QWidget* InputPage::buildParameters() {
   column->addWidget(group(" Measurement type", measurementLayout));
 
   // Outline shape.
-  Model_Dim = new GridView(w.Model_Dim, {app::GridId::Model_Dim, true, false, true, true}, w.Measurement);
+  Model_Dim = new GridView(w.sample.dimensions, {app::GridId::dimensions, true, false, true, true}, w.sample.measurement);
   Model_Dim->horizontalHeader()->setStretchLastSection(true);
   Model_Dim->verticalHeader()->setMinimumWidth(50);
   Model_Dim->fitHeightToRows();
@@ -137,7 +137,7 @@ QWidget* InputPage::buildParameters() {
   roundness = trackBar(10);
   setHint(roundness, "Set shape of model: Block or ellipsoid");
   connect(roundness, &QSlider::valueChanged, this, [this](int value) {
-    w.roundness = value;
+    w.sample.roundness = value;
     run([this] { c.sampleEdited(); }, Refresh::Input);
   });
   cryimage = new ShapePicture;
@@ -155,7 +155,7 @@ QWidget* InputPage::buildParameters() {
   auto* fabricRow = new QHBoxLayout;
   FabricRadio = radioGroup(this, fabricRow, {"Massive", "Lineated", "Foliated"});
   connect(FabricRadio, &QButtonGroup::idClicked, this, [this](int id) {
-    w.FabricRadio = id;
+    w.sample.fabric = id;
     run([this] { c.FabricRadioClick(); }, Refresh::Input);
   });
   GroupBox2 = new QWidget;
@@ -169,14 +169,14 @@ QWidget* InputPage::buildParameters() {
   for (QWidget* widget : std::initializer_list<QWidget*>{QualityFabric, QFVal, qualityTitle, weak, strong})
     setHint(widget, qualityHint);
   connect(QualityFabric, &QSlider::valueChanged, this, [this](int value) {
-    w.QualityFabric = value;
+    w.sample.fabricQuality = value;
     run([this] { c.QualityFabricChange(); }, Refresh::Input);
   });
   auto* orientationRow = new QHBoxLayout;
   OrientationRadio = radioGroup(this, orientationRow, {"Parallel", "Normal"});
   auto* orientationBox = group("Orientation", orientationRow, "|Orientation of section with respect to the fabric");
   connect(OrientationRadio, &QButtonGroup::idClicked, this, [this](int id) {
-    w.OrientationRadio = id;
+    w.sample.sectionOrientation = id;
     run([this] { c.sampleEdited(); }, Refresh::Input);
   });
   auto* qualityLayout = new QGridLayout(GroupBox2);
@@ -198,10 +198,10 @@ QWidget* InputPage::buildParameters() {
   vpa_correct = new QCheckBox;
   setHint(vpa_correct, abundanceHint);
   connect(vpa_correct, &QCheckBox::clicked, this, [this](bool on) {
-    w.vpa_correct = on;
+    w.sample.correctToPhaseAbundance = on;
     run([this] { c.sampleEdited(); }, Refresh::Input);
   });
-  vpa_box = edit(w.vpa_box, abundanceHint);
+  vpa_box = edit(w.sample.phaseAbundance, abundanceHint);
   auto* abundanceLabel = label("Volumetric phase \r\nabundance (%)");
   setHint(abundanceLabel, abundanceHint);
   auto* abundanceLayout = new QHBoxLayout;
@@ -211,7 +211,7 @@ QWidget* InputPage::buildParameters() {
   column->addWidget(group("Correct to phase abundance", abundanceLayout, abundanceHint));
 
   const std::string vesicleHint = "This will correct the area measured for the amount of vesicle/void space";
-  vesicle_percent = edit(w.vesicle_percent, vesicleHint);
+  vesicle_percent = edit(w.sample.vesiclePercent, vesicleHint);
   auto* vesicleLayout = new QHBoxLayout;
   vesicleLayout->addWidget(label("Vesicles \r\nor voids (%)"));
   vesicleLayout->addWidget(vesicle_percent);
@@ -224,7 +224,7 @@ QWidget* InputPage::buildParameters() {
   for (core::CorrectionKind method : {core::CorrectionKind::Standard, core::CorrectionKind::FullKernel})
     CorrectionMethod->addItem(core::correctionCaption(method));
   connect(CorrectionMethod, &QComboBox::activated, this, [this](int index) {
-    w.CorrectionMethod = index;
+    w.sample.correctionMethod = index;
     run([this] { c.CorrectionMethodChange(); }, Refresh::Input);
   });
   auto* methodLayout = new QHBoxLayout;
@@ -240,9 +240,9 @@ QWidget* InputPage::buildParameters() {
   setHint(notes, "|Add notes here");
   connect(notes, &QPlainTextEdit::textChanged, this, [this] {
     const QStringList lines = notes->toPlainText().split('\n');
-    w.notes.clear();
+    w.sample.notes.clear();
     if (!notes->toPlainText().isEmpty())
-      for (const QString& line : lines) w.notes.push_back(line.toStdString());
+      for (const QString& line : lines) w.sample.notes.push_back(line.toStdString());
     run([this] { c.sampleEdited(); }, Refresh::Input);
   });
   auto* notesLayout = new QVBoxLayout;
@@ -259,7 +259,7 @@ QWidget* InputPage::buildScalePages() {
   binsbox = new QSpinBox;
   binsbox->setRange(2, 10);
   connect(binsbox, &QSpinBox::valueChanged, this, [this](int value) {
-    w.binsbox = std::to_string(value);
+    w.sample.binsPerDecade = std::to_string(value);
     run([this] { c.sampleEdited(); }, Refresh::Input);
   });
   auto* log10 = new QWidget;
@@ -273,12 +273,12 @@ QWidget* InputPage::buildScalePages() {
   binsbox2 = new QListWidget;
   binsbox2->addItems({"0.5 phi (1, 1.4, 2,...)", "1.0 phi (1, 2, 4,...)", "2.0 phi (1, 4, 8,...)"});
   connect(binsbox2, &QListWidget::currentRowChanged, this, [this](int row) {
-    w.binsbox2 = row;
+    w.sample.log2Step = row;
     run([this] { c.sampleEdited(); }, Refresh::Input);
   });
   scale_choice->addTab(binsbox2, "Log 2");
 
-  int_box = edit(w.int_box, {});
+  int_box = edit(w.sample.linearInterval, {});
   auto* linear = new QWidget;
   auto* linearLayout = new QHBoxLayout(linear);
   linearLayout->addWidget(new QLabel("Interval"));
@@ -287,17 +287,17 @@ QWidget* InputPage::buildScalePages() {
   linearLayout->setAlignment(Qt::AlignTop);
   scale_choice->addTab(linear, "Linear");
 
-  custom = new GridView(w.custom, {app::GridId::custom, true, true, false, true}, w.Measurement);
+  custom = new GridView(w.sample.customLimits, {app::GridId::customLimits, true, true, false, true}, w.sample.measurement);
   custom->setFixedHeight(150);
-  addDataGridCommands(custom, c, run, w.customRow);
-  bindCurrentRow(custom, w.customRow);
+  addDataGridCommands(custom, c, run, w.input.customLimitsRow);
+  bindCurrentRow(custom, w.input.customLimitsRow);
   addDeleteKey(custom, c, run, true);
   connect(custom->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
   LMDSpeedButton1 = new QPushButton("Load last size intervals");
   LMDSpeedButton2 = new QPushButton("Clear");
   connect(LMDSpeedButton1, &QPushButton::clicked, this, [this] { run([this] { c.LMDSpeedButton1Click(); }, Refresh::Input); });
   connect(LMDSpeedButton2, &QPushButton::clicked, this,
-          [this] { run([this] { c.cleardataClick(w.custom, w.customRow); }, Refresh::Input); });
+          [this] { run([this] { c.cleardataClick(w.sample.customLimits, w.input.customLimitsRow); }, Refresh::Input); });
   auto* customPage = new QWidget;
   auto* customLayout = new QHBoxLayout(customPage);
   auto* buttons = new QVBoxLayout;
@@ -308,13 +308,13 @@ QWidget* InputPage::buildScalePages() {
   customLayout->addLayout(buttons);
   scale_choice->addTab(customPage, "Custom");
 
-  connect(scale_choice, &QTabWidget::currentChanged, this, [this](int page) { w.scale_choice = page; });
+  connect(scale_choice, &QTabWidget::currentChanged, this, [this](int page) { w.sample.scale = page; });
   return scale_choice;
 }
 
 GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks) {
-  auto* view = new GridView(grid, {titleMarks ? app::GridId::lengths : app::GridId::lengths2, true, true, true, true},
-                            w.Measurement);
+  auto* view = new GridView(grid, {titleMarks ? app::GridId::outlines1 : app::GridId::outlines2, true, true, true, true},
+                            w.sample.measurement);
   view->verticalHeader()->setMinimumWidth(48);
   for (int column = 0; column < 6; ++column) view->setColumnWidth(column, 76);
   // A click on a title sorts; it does not select the column, which could scroll the
@@ -344,7 +344,7 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   }
   auto* areaLabel = new QLabel(first ? "Measured Area 1" : "Measured Area 2");
   setHint(areaLabel, "|Measured area of section");
-  QLineEdit* area = edit(first ? w.AreaMM : w.areamm2, "|Enter the total area measured", first);
+  QLineEdit* area = edit(first ? w.sample.measuredArea1 : w.sample.measuredArea2, "|Enter the total area measured", first);
   QLabel* points = new QLabel;
   setHint(points, "|Number of raw data points");
   auto* firstRow = new QToolButton;
@@ -367,9 +367,9 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   top->addWidget(firstRow);
   top->addWidget(lastRow);
   layout->addLayout(top);
-  GridView* grid = outlineGrid(first ? w.lengths : w.lengths2, first ? w.lengthsRow : w.lengths2Row, first);
+  GridView* grid = outlineGrid(first ? w.sample.outlines1 : w.sample.outlines2, first ? w.input.outlines1Row : w.input.outlines2Row, first);
   layout->addWidget(grid);
-  int& currentRow = first ? w.lengthsRow : w.lengths2Row;
+  int& currentRow = first ? w.input.outlines1Row : w.input.outlines2Row;
   connect(firstRow, &QToolButton::clicked, this, [this, &currentRow] { run([&currentRow] { currentRow = 1; }, Refresh::Input); });
   connect(lastRow, &QToolButton::clicked, this,
           [this, first] { run([this, first] { first ? c.lp1Click() : c.lp2Click(); }, Refresh::Input); });
@@ -395,13 +395,13 @@ QWidget* InputPage::buildDataPages() {
   auto* areaRow = new QHBoxLayout;
   auto* areaLabel = new QLabel("Measured Area");
   setHint(areaLabel, "|Measured area of section");
-  area_freq = edit(w.area_freq, "|Enter the total area measured");
+  area_freq = edit(w.sample.frequencyArea, "|Enter the total area measured");
   areaRow->addWidget(areaLabel);
   areaRow->addWidget(area_freq);
   areaRow->addStretch();
   layout->addLayout(areaRow);
   layout->addWidget(new QLabel("Enter data in order of decreasing size intervals"));
-  freq_data = new GridView(w.freq_data, {app::GridId::freq_data, true, true, false, true}, w.Measurement, nullptr, 2);
+  freq_data = new GridView(w.sample.frequencyData, {app::GridId::frequencyData, true, true, false, true}, w.sample.measurement, nullptr, 2);
   freq_data->setColumnWidth(0, 130);
   freq_data->setMaximumWidth(320);
   setHint(freq_data, "|In custom scale or frequency mode: Del to remove interval -  Ins to insert line; Click right for other options");
@@ -410,48 +410,48 @@ QWidget* InputPage::buildDataPages() {
   connect(freq_data->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
   layout->addWidget(freq_data, 1, Qt::AlignLeft);
   rawfreq->addTab(frequency, "Frequency data");
-  connect(rawfreq, &QTabWidget::currentChanged, this, [this](int page) { w.rawfreq = page; });
+  connect(rawfreq, &QTabWidget::currentChanged, this, [this](int page) { w.sample.dataPage = page; });
   return rawfreq;
 }
 
 void InputPage::refresh() {
-  showValue(Measurement, &QComboBox::setCurrentIndex, Measurement->currentIndex(), w.Measurement);
-  inter_pic->setMeasurement(w.Measurement);
+  showValue(Measurement, &QComboBox::setCurrentIndex, Measurement->currentIndex(), w.sample.measurement);
+  inter_pic->setMeasurement(w.sample.measurement);
   Model_Dim->gridModel()->refresh();
-  showValue(roundness, &QSlider::setValue, roundness->value(), w.roundness);
-  cryimage->setDecimalSeparator(w.decimalSeparator);
-  cryimage->setRoundness(w.roundness);
-  if (QAbstractButton* b = FabricRadio->button(w.FabricRadio); b && !b->isChecked()) b->setChecked(true);
-  GroupBox2->setVisible(w.qualityGroupVisible);
-  showValue(QualityFabric, &QSlider::setValue, QualityFabric->value(), w.QualityFabric);
-  QFVal->setText(QString::fromStdString(w.QFVal.caption));
-  if (QAbstractButton* b = OrientationRadio->button(w.OrientationRadio); b && !b->isChecked()) b->setChecked(true);
-  showValue(vpa_correct, &QCheckBox::setChecked, vpa_correct->isChecked(), w.vpa_correct);
-  showText(vpa_box, w.vpa_box);
-  showText(vesicle_percent, w.vesicle_percent);
-  showValue(CorrectionMethod, &QComboBox::setCurrentIndex, CorrectionMethod->currentIndex(), w.CorrectionMethod);
-  showValue(scale_choice, &QTabWidget::setCurrentIndex, scale_choice->currentIndex(), w.scale_choice);
-  if (auto bins = core::parseInteger(w.binsbox); bins && *bins >= 2 && *bins <= 10)
+  showValue(roundness, &QSlider::setValue, roundness->value(), w.sample.roundness);
+  cryimage->setDecimalSeparator(w.sample.decimalSeparator);
+  cryimage->setRoundness(w.sample.roundness);
+  if (QAbstractButton* b = FabricRadio->button(w.sample.fabric); b && !b->isChecked()) b->setChecked(true);
+  GroupBox2->setVisible(w.input.fabricDetailsVisible);
+  showValue(QualityFabric, &QSlider::setValue, QualityFabric->value(), w.sample.fabricQuality);
+  QFVal->setText(QString::fromStdString(w.input.fabricQuality.caption));
+  if (QAbstractButton* b = OrientationRadio->button(w.sample.sectionOrientation); b && !b->isChecked()) b->setChecked(true);
+  showValue(vpa_correct, &QCheckBox::setChecked, vpa_correct->isChecked(), w.sample.correctToPhaseAbundance);
+  showText(vpa_box, w.sample.phaseAbundance);
+  showText(vesicle_percent, w.sample.vesiclePercent);
+  showValue(CorrectionMethod, &QComboBox::setCurrentIndex, CorrectionMethod->currentIndex(), w.sample.correctionMethod);
+  showValue(scale_choice, &QTabWidget::setCurrentIndex, scale_choice->currentIndex(), w.sample.scale);
+  if (auto bins = core::parseInteger(w.sample.binsPerDecade); bins && *bins >= 2 && *bins <= 10)
     showValue(binsbox, &QSpinBox::setValue, binsbox->value(), static_cast<int>(*bins));
-  showValue(binsbox2, &QListWidget::setCurrentRow, binsbox2->currentRow(), w.binsbox2);
-  showText(int_box, w.int_box);
-  for (auto [view, row] : {std::pair{custom, w.customRow}, std::pair{lengths, w.lengthsRow}, std::pair{lengths2, w.lengths2Row}}) {
+  showValue(binsbox2, &QListWidget::setCurrentRow, binsbox2->currentRow(), w.sample.log2Step);
+  showText(int_box, w.sample.linearInterval);
+  for (auto [view, row] : {std::pair{custom, w.input.customLimitsRow}, std::pair{lengths, w.input.outlines1Row}, std::pair{lengths2, w.input.outlines2Row}}) {
     view->gridModel()->refresh();
     if (view->currentGridRow() != row) view->setCurrentGridRow(row);
   }
   QStringList lines;
-  for (const std::string& line : w.notes) lines << QString::fromStdString(line);
+  for (const std::string& line : w.sample.notes) lines << QString::fromStdString(line);
   if (notes->toPlainText() != lines.join('\n')) {
     QSignalBlocker block(notes);
     notes->setPlainText(lines.join('\n'));
   }
 
-  showValue(rawfreq, &QTabWidget::setCurrentIndex, rawfreq->currentIndex(), w.rawfreq);
-  showText(AreaMM, w.AreaMM);
-  showText(areamm2, w.areamm2);
-  showText(area_freq, w.area_freq);
-  Numpoint->setText(QString::fromStdString(w.Numpoint.caption));
-  numpoint2->setText(QString::fromStdString(w.numpoint2.caption));
+  showValue(rawfreq, &QTabWidget::setCurrentIndex, rawfreq->currentIndex(), w.sample.dataPage);
+  showText(AreaMM, w.sample.measuredArea1);
+  showText(areamm2, w.sample.measuredArea2);
+  showText(area_freq, w.sample.frequencyArea);
+  Numpoint->setText(QString::fromStdString(w.input.pointCount1.caption));
+  numpoint2->setText(QString::fromStdString(w.input.pointCount2.caption));
   freq_data->gridModel()->refresh();
 }
 

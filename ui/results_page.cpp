@@ -56,7 +56,7 @@ void fitColumnsToWidth(GridView* view) {
 ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWidget* parent)
     : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
   // Column "N" is shown as a column of its own so that its caption shows.
-  CSDData = new GridView(w.CSDData, {app::GridId::CSDData, true, true, false, false, 5}, w.Measurement, nullptr, 2);
+  CSDData = new GridView(w.results.intervalTable, {app::GridId::intervalTable, true, true, false, false, 5}, w.sample.measurement, nullptr, 2);
   fitColumnsToWidth(CSDData);
   CSDData->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   CSDData->setColumnWidth(0, 30);
@@ -75,16 +75,16 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
 
   graphs1 = new QTabWidget;
   graphs1->addTab(buildClassicPage(), "Classic CSD");
-  cdf_res = table(w.cdf_res, app::GridId::cdf_res, true);
+  cdf_res = table(w.results.lognormalTable, app::GridId::lognormalTable, true);
   lognormal = new LognormalChart("Cumulative distribution function (sigma)", "ln (size)");
   graphs1->addTab(tableAndChart(column({cdf_res, fixedText("Data should be symmetrical about the mean (CDF=0; 50%).\n"
                                                            "Unfortunately this is rare in most datasets.")}, 0),
                                 lognormal),
                   "LogNormal");
-  fractal_res = table(w.fractal_res, app::GridId::fractal_res, true);
+  fractal_res = table(w.results.fractalTable, app::GridId::fractalTable, true);
   fractal = new Chart("ln (number grains > size)", "ln (size)");
   graphs1->addTab(tableAndChart(fractal_res, fractal), "Fractal");
-  PD_Table = table(w.PD_Table, app::GridId::PD_Table, true);
+  PD_Table = table(w.results.densityTable, app::GridId::densityTable, true);
   pd_hist = new Chart("Population density", "Size");
   graphs1->addTab(tableAndChart(PD_Table, pd_hist), "Histogram");
   graphs1->addTab(buildShapePage(), "Shape");
@@ -93,7 +93,7 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
   proximityPage_ = graphs1->addTab(buildProximityPage(), "Proximity");
   graphs1->setTabVisible(proximityPage_, false);
   connect(graphs1, &QTabWidget::currentChanged, this, [this](int page) {
-    if (page < app::PageDistribution + 1) w.graphs1 = page;
+    if (page < app::ResultPage::Distribution + 1) w.resultPage = page;
   });
 
   lognormal_data_ = lognormal->addLine(Qt::blue, Chart::Points::RedCircles);
@@ -111,7 +111,7 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
 }
 
 GridView* ResultsPage::table(core::TextGrid& grid, app::GridId id, bool captionRow, int captionLines) {
-  auto* view = new GridView(grid, {id, captionRow, captionRow, false, false}, w.Measurement, nullptr, captionLines);
+  auto* view = new GridView(grid, {id, captionRow, captionRow, false, false}, w.sample.measurement, nullptr, captionLines);
   fitColumnsToWidth(view);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   addResultsCopy(view, c, run);
@@ -132,16 +132,16 @@ QWidget* ResultsPage::tableAndChart(QWidget* tables, QWidget* chart) {
 }
 
 QWidget* ResultsPage::buildClassicPage() {
-  ResultsGrid = table(w.ResultsGrid, app::GridId::ResultsGrid, true);
-  bindCurrentRow(ResultsGrid, w.ResultsGridRow);
-  paramgrid = table(w.paramgrid, app::GridId::paramgrid, false);
+  ResultsGrid = table(w.results.resultsTable, app::GridId::resultsTable, true);
+  bindCurrentRow(ResultsGrid, w.results.resultsTableRow);
+  paramgrid = table(w.results.summaryTable, app::GridId::summaryTable, false);
   paramgrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   regline = new QCheckBox("Show linear regression?");
   setHint(regline, "Plot regression line. Also print it.");
   connect(regline, &QCheckBox::clicked, this, [this](bool on) {
-    run([this, on] { w.regline = on; }, Refresh::All);
+    run([this, on] { w.results.regressionShown = on; }, Refresh::All);
   });
-  regress_table = table(w.regress_table, app::GridId::regress_table, false);
+  regress_table = table(w.results.regressionTable, app::GridId::regressionTable, false);
   regress_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   // The regression table takes a strip of 90 pixels below the other tables.
   regress_table->setFixedHeight(90);
@@ -155,14 +155,14 @@ QWidget* ResultsPage::buildClassicPage() {
 }
 
 QWidget* ResultsPage::buildShapePage() {
-  wid_len_table = table(w.wid_len_table, app::GridId::wid_len_table, true);
+  wid_len_table = table(w.results.widthLengthTable, app::GridId::widthLengthTable, true);
   smoothing = new QDoubleSpinBox;
   smoothing->setRange(0, 0.1);
   smoothing->setSingleStep(0.01);
   smoothing->setDecimals(2);
   const std::string smoothingHint = "Standard deviation of kernel used for smoothing. Zero shows histogram.";
   setHint(smoothing, smoothingHint);
-  connect(smoothing, &QDoubleSpinBox::valueChanged, this, [this](double value) { w.smoothing = value; });
+  connect(smoothing, &QDoubleSpinBox::valueChanged, this, [this](double value) { w.results.smoothing = value; });
   auto* smoothingRow = new QWidget;
   auto* rowLayout = new QGridLayout(smoothingRow);
   rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -190,8 +190,8 @@ QWidget* ResultsPage::buildShapePage() {
 }
 
 QWidget* ResultsPage::buildOrientationPage() {
-  orient_table = table(w.orient_table, app::GridId::orient_table, true, 1);
-  orient_grid = table(w.orient_grid, app::GridId::orient_grid, false);
+  orient_table = table(w.results.orientationTable, app::GridId::orientationTable, true, 1);
+  orient_grid = table(w.results.orientationSummary, app::GridId::orientationSummary, false);
   orient_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   orient_chart = new Chart({}, {});
   orient_chart->xAxis->setVisible(false);
@@ -208,7 +208,7 @@ QWidget* ResultsPage::buildOrientationPage() {
 }
 
 QWidget* ResultsPage::buildDistributionPage() {
-  dist_grid = table(w.dist_grid, app::GridId::dist_grid, true, 1);
+  dist_grid = table(w.results.spatialTable, app::GridId::spatialTable, true, 1);
   dist_grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   dist_grid->fitHeightToRows();
   auto* showCircles = new QAction("Random distribution of equivalent circles", this);
@@ -243,7 +243,7 @@ QWidget* ResultsPage::buildProximityPage() {
   Calc_Prox = new QCheckBox(displayText("Calculate proximity \r\nparameter "));
   setHint(Calc_Prox, "This method is under development");
   connect(Calc_Prox, &QCheckBox::clicked, this, [this](bool on) {
-    w.Calc_Prox = on;
+    w.results.calculateProximity = on;
     run([this] { c.sampleEdited(); }, Refresh::Input);
   });
   auto baseWidth = [this] { return pos_box->width(); };
@@ -285,13 +285,13 @@ void ResultsPage::addPopup_paintbox(OutlineView* view) {
 
 QCustomPlot* ResultsPage::chartOfPage(int page) const {
   switch (page) {
-    case app::PageClassic:
+    case app::ResultPage::ClassicCsd:
       return semi_log;
-    case app::PageLogNormal:
+    case app::ResultPage::LogNormal:
       return lognormal;
-    case app::PageFractal:
+    case app::ResultPage::Fractal:
       return fractal;
-    case app::PageHistogram:
+    case app::ResultPage::Histogram:
       return pd_hist;
     default:
       return nullptr;
@@ -320,7 +320,7 @@ void ResultsPage::PageControl2Resize() {
   if (!(box1.maxX > 0)) return;
   const int tabWidth = ds1Area_->width(), tabHeight = ds1Area_->height();
   int side1 = app::outlineViewSide(box1, tabWidth, tabHeight);
-  if (w.simple_view2_visible) {
+  if (w.results.outlineView2Visible) {
     const int side2 = app::outlineViewSide(c.calc.distribution[1].box, tabWidth, tabHeight);
     simple_view2->setFixedSize(side2, side2);
     // Data set 2 is drawn at the scale of the data set 1 picture: that picture is no larger
@@ -331,46 +331,46 @@ void ResultsPage::PageControl2Resize() {
 }
 
 void ResultsPage::showCharts() {
-  const app::Charts& charts = w.charts;
+  const app::Charts& charts = w.results.charts;
   for (Chart* chart : {semi_log, static_cast<Chart*>(lognormal), fractal, pd_hist}) chart->setVisible(charts.visible);
 
-  Chart::show(semi_log_data_, charts.semi_log_data);
-  Chart::show(semi_log_errors_black_, app::errorBarLines(charts.semi_log_errors, false));
-  Chart::show(semi_log_errors_red_, app::errorBarLines(charts.semi_log_errors, true));
-  Chart::show(semi_log_line_, charts.semi_log_line);
-  semi_log_line_->setVisible(w.regline);
+  Chart::show(semi_log_data_, charts.classicPoints);
+  Chart::show(semi_log_errors_black_, app::errorBarLines(charts.classicErrorBars, false));
+  Chart::show(semi_log_errors_red_, app::errorBarLines(charts.classicErrorBars, true));
+  Chart::show(semi_log_line_, charts.regressionLine);
+  semi_log_line_->setVisible(w.results.regressionShown);
   semi_log->fitAxes(0.0);
 
-  Chart::show(lognormal_data_, charts.lognormal_data);
+  Chart::show(lognormal_data_, charts.lognormalPoints);
   lognormal->fitAxes();
   lognormal->yAxis->setRange(-3, 3);
 
-  Chart::show(fractal_data_, charts.fractal_data);
-  Chart::show(fractal_errors_black_, app::errorBarLines(charts.fractal_errors, false));
-  Chart::show(fractal_errors_red_, app::errorBarLines(charts.fractal_errors, true));
+  Chart::show(fractal_data_, charts.fractalPoints);
+  Chart::show(fractal_errors_black_, app::errorBarLines(charts.fractalErrorBars, false));
+  Chart::show(fractal_errors_red_, app::errorBarLines(charts.fractalErrorBars, true));
   fractal->fitAxes();
 
-  Chart::show(pd_hist_data_, app::stepLine(charts.pd_hist_data));
+  Chart::show(pd_hist_data_, app::stepLine(charts.histogramSteps));
   pd_hist->fitAxes(0.0, 0.0);
 
-  Chart::show(wl_model_, charts.wl_chart_model_series);
-  Chart::show(wl_sample_, charts.wl_chart_sample_series);
+  Chart::show(wl_model_, charts.modelWidthLength);
+  Chart::show(wl_sample_, charts.sampleWidthLength);
   for (QCPCurve* curve : {wl_model_, wl_sample_}) {
     QCPScatterStyle points = curve->scatterStyle();
-    points.setShape(charts.wl_markers ? QCPScatterStyle::ssCircle : QCPScatterStyle::ssNone);
+    points.setShape(charts.widthLengthMarkers ? QCPScatterStyle::ssCircle : QCPScatterStyle::ssNone);
     curve->setScatterStyle(points);
   }
   wl_chart->fitAxes(0.0, 0.0);
   wl_chart->xAxis->setRange(0, 1);
 
-  Chart::show(len_vs_wl_1_, charts.len_vs_wl_series1);
-  Chart::show(len_vs_wl_2_, charts.len_vs_wl_Series2);
+  Chart::show(len_vs_wl_1_, charts.lengthAgainstRatio1);
+  Chart::show(len_vs_wl_2_, charts.lengthAgainstRatio2);
   len_vs_wl->fitAxes(0.0, 0.0);
   len_vs_wl->xAxis->setRange(0, 1);
 
-  Chart::show(orient_series_, charts.orient_series);
-  orient_chart->setVisible(charts.orient_chart_visible);
-  const double R = charts.orient_range > 0 ? charts.orient_range : 1;
+  Chart::show(orient_series_, charts.rose);
+  orient_chart->setVisible(charts.roseVisible);
+  const double R = charts.roseRange > 0 ? charts.roseRange : 1;
   orient_chart->xAxis->setRange(-R, R);
   orient_chart->yAxis->setRange(-R, R);
 
@@ -382,26 +382,26 @@ void ResultsPage::refresh() {
   for (GridView* view : {CSDData, ResultsGrid, paramgrid, regress_table, PD_Table, cdf_res, fractal_res, wid_len_table,
                          orient_table, orient_grid, dist_grid})
     view->gridModel()->refresh();
-  data_mode->setText(QString::fromStdString(w.data_mode.caption));
-  if (graphs1->currentIndex() != w.graphs1 && graphs1->currentIndex() != proximityPage_)
-    graphs1->setCurrentIndex(w.graphs1);
-  if (regline->isChecked() != w.regline) regline->setChecked(w.regline);
-  regress_table->setVisible(w.regline);
-  if (smoothing->value() != w.smoothing) {
+  data_mode->setText(QString::fromStdString(w.results.selectionScope.caption));
+  if (graphs1->currentIndex() != w.resultPage && graphs1->currentIndex() != proximityPage_)
+    graphs1->setCurrentIndex(w.resultPage);
+  if (regline->isChecked() != w.results.regressionShown) regline->setChecked(w.results.regressionShown);
+  regress_table->setVisible(w.results.regressionShown);
+  if (smoothing->value() != w.results.smoothing) {
     QSignalBlocker block(smoothing);
-    smoothing->setValue(w.smoothing);
+    smoothing->setValue(w.results.smoothing);
   }
-  if (Calc_Prox->isChecked() != w.Calc_Prox) Calc_Prox->setChecked(w.Calc_Prox);
+  if (Calc_Prox->isChecked() != w.results.calculateProximity) Calc_Prox->setChecked(w.results.calculateProximity);
 
-  const char sep = w.decimalSeparator;
-  if (w.simple_view_visible) w.size_label1.caption = app::sizeLabelText(1, c.calc.distribution[0].box, sep);
-  if (w.simple_view2_visible) w.size_label2.caption = app::sizeLabelText(2, c.calc.distribution[1].box, sep);
-  size_label1->setText(QString::fromStdString(w.size_label1.caption));
-  size_label2->setText(QString::fromStdString(w.size_label2.caption));
-  simple_view->setVisible(w.simple_view_visible);
-  simple_view2->setVisible(w.simple_view2_visible);
-  pos_box->setVisible(w.pos_box_visible);
-  pos_box2->setVisible(w.pos_box2_visible);
+  const char sep = w.sample.decimalSeparator;
+  if (w.results.outlineView1Visible) w.results.sizeLabel1.caption = app::sizeLabelText(1, c.calc.distribution[0].box, sep);
+  if (w.results.outlineView2Visible) w.results.sizeLabel2.caption = app::sizeLabelText(2, c.calc.distribution[1].box, sep);
+  size_label1->setText(QString::fromStdString(w.results.sizeLabel1.caption));
+  size_label2->setText(QString::fromStdString(w.results.sizeLabel2.caption));
+  simple_view->setVisible(w.results.outlineView1Visible);
+  simple_view2->setVisible(w.results.outlineView2Visible);
+  pos_box->setVisible(w.results.circleView1Visible);
+  pos_box2->setVisible(w.results.circleView2Visible);
   PageControl2Resize();
   for (QWidget* view : {simple_view, simple_view2, pos_box, pos_box2}) view->update();
   showCharts();

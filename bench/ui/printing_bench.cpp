@@ -27,7 +27,7 @@ struct CalculatedWindow {
     window.show();
     QTest::qWait(20);
     app::fillDemoSample(window.state(), {2000, true, true, 3});
-    window.state().regline = true;
+    window.state().results.regressionShown = true;
     window.refresh();
     window.controller().calc.fixedSeed = 1;
     QTest::mouseClick(window.CPD, Qt::LeftButton);

@@ -32,9 +32,9 @@ struct Calculation {
   app::MainController controller{w, host};
 
   Calculation() {
-    w.Model_Dim.set(2, 1, "2");
-    w.Model_Dim.set(3, 1, "4");
-    w.AreaMM = "100";
+    w.sample.dimensions.set(2, 1, "2");
+    w.sample.dimensions.set(3, 1, "4");
+    w.sample.measuredArea1 = "100";
   }
   // Rows from row 1, cells from column 1 (Length, Width, Area, Angle, X-centre, Y-centre).
   static void rows(core::TextGrid& grid, const std::vector<std::vector<std::string>>& values) {

@@ -9,69 +9,69 @@ namespace {
 
 TEST(CellStyle, ResultsGridMarksOverBlueAndMissingLowerLimitRed) {
   WindowState w;
-  w.ResultsGrid.setRow(1, {"2.5", "Over"});
-  w.ResultsGrid.setRow(2, {"1.5", "3.2", "-Infinity", "4.1", "12", "0.5"});
-  w.ResultsGrid.setRow(3, {"0.5", "4.0", "3.5", "4.5", "20", "0.1"});
+  w.results.resultsTable.setRow(1, {"2.5", "Over"});
+  w.results.resultsTable.setRow(2, {"1.5", "3.2", "-Infinity", "4.1", "12", "0.5"});
+  w.results.resultsTable.setRow(3, {"0.5", "4.0", "3.5", "4.5", "20", "0.1"});
   const CellStyle blue{std::nullopt, Blue}, red{std::nullopt, Red}, black{std::nullopt, Black};
-  EXPECT_EQ(cellStyle(GridId::ResultsGrid, w.ResultsGrid, 1, 1, 0), blue);
-  EXPECT_EQ(cellStyle(GridId::ResultsGrid, w.ResultsGrid, 1, 2, 0), blue);
-  EXPECT_EQ(cellStyle(GridId::ResultsGrid, w.ResultsGrid, 1, 0, 0), black);
-  for (int c = 0; c < 6; ++c) EXPECT_EQ(cellStyle(GridId::ResultsGrid, w.ResultsGrid, 2, c, 0), red);
-  EXPECT_EQ(cellStyle(GridId::ResultsGrid, w.ResultsGrid, 3, 1, 0), black);
+  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 1, 0), blue);
+  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 2, 0), blue);
+  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 0, 0), black);
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 2, c, 0), red);
+  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 3, 1, 0), black);
 }
 
 TEST(CellStyle, MarkedRowsOfTheOtherResultTables) {
   WindowState w;
-  w.CSDData.set(1, 4, "1.00");
-  w.CSDData.set(2, 4, "0.95");
-  EXPECT_EQ(cellStyle(GridId::CSDData, w.CSDData, 1, 4, 0).background, Red);
-  EXPECT_FALSE(cellStyle(GridId::CSDData, w.CSDData, 2, 4, 0).background);
-  EXPECT_FALSE(cellStyle(GridId::CSDData, w.CSDData, 1, 3, 0).background);
+  w.results.intervalTable.set(1, 4, "1.00");
+  w.results.intervalTable.set(2, 4, "0.95");
+  EXPECT_EQ(cellStyle(GridId::intervalTable, w.results.intervalTable, 1, 4, 0).background, Red);
+  EXPECT_FALSE(cellStyle(GridId::intervalTable, w.results.intervalTable, 2, 4, 0).background);
+  EXPECT_FALSE(cellStyle(GridId::intervalTable, w.results.intervalTable, 1, 3, 0).background);
 
-  w.PD_Table.setRow(1, {"10", "5", "0", "8"});
-  w.PD_Table.setRow(2, {"5", "5", "0.5", "8"});
-  EXPECT_EQ(cellStyle(GridId::PD_Table, w.PD_Table, 1, 0, 0).text, Red);
-  EXPECT_EQ(cellStyle(GridId::PD_Table, w.PD_Table, 2, 0, 0).text, Black);
+  w.results.densityTable.setRow(1, {"10", "5", "0", "8"});
+  w.results.densityTable.setRow(2, {"5", "5", "0.5", "8"});
+  EXPECT_EQ(cellStyle(GridId::densityTable, w.results.densityTable, 1, 0, 0).text, Red);
+  EXPECT_EQ(cellStyle(GridId::densityTable, w.results.densityTable, 2, 0, 0).text, Black);
 
-  w.fractal_res.setRow(1, {"2.3", "4", "5", "-Inf"});
-  EXPECT_EQ(cellStyle(GridId::fractal_res, w.fractal_res, 1, 1, 0).text, Red);
-  EXPECT_EQ(cellStyle(GridId::fractal_res, w.fractal_res, 2, 1, 0).text, Black);
+  w.results.fractalTable.setRow(1, {"2.3", "4", "5", "-Inf"});
+  EXPECT_EQ(cellStyle(GridId::fractalTable, w.results.fractalTable, 1, 1, 0).text, Red);
+  EXPECT_EQ(cellStyle(GridId::fractalTable, w.results.fractalTable, 2, 1, 0).text, Black);
 }
 
 TEST(CellStyle, InputGridMarks) {
   WindowState w;
   // The title of the column holding the intersection size is red; Length is always yellow.
-  EXPECT_EQ(cellStyle(GridId::lengths, w.lengths, 0, 1, 0), (CellStyle{PaleYellow, Red}));
-  EXPECT_EQ(cellStyle(GridId::lengths, w.lengths, 0, 2, 0), (CellStyle{std::nullopt, Black}));
-  EXPECT_EQ(cellStyle(GridId::lengths, w.lengths, 0, 2, 1), (CellStyle{std::nullopt, Red}));
-  EXPECT_EQ(cellStyle(GridId::lengths, w.lengths, 0, 1, 3), (CellStyle{PaleYellow, Black}));
-  EXPECT_EQ(cellStyle(GridId::lengths, w.lengths, 0, 1, 4), (CellStyle{PaleYellow, Red}));
-  EXPECT_EQ(cellStyle(GridId::lengths, w.lengths, 5, 1, 0), CellStyle{});
-  EXPECT_EQ(cellStyle(GridId::lengths2, w.lengths2, 0, 1, 0), CellStyle{}) << "only the DS 1 titles are marked";
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, 0), (CellStyle{PaleYellow, Red}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 2, 0), (CellStyle{std::nullopt, Black}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 2, 1), (CellStyle{std::nullopt, Red}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, 3), (CellStyle{PaleYellow, Black}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, 4), (CellStyle{PaleYellow, Red}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 5, 1, 0), CellStyle{});
+  EXPECT_EQ(cellStyle(GridId::outlines2, w.sample.outlines2, 0, 1, 0), CellStyle{}) << "only the DS 1 titles are marked";
 
-  EXPECT_EQ(cellStyle(GridId::Model_Dim, w.Model_Dim, 2, 1, 0).background, PaleYellow);
-  EXPECT_EQ(cellStyle(GridId::Model_Dim, w.Model_Dim, 3, 1, 0).background, PaleYellow);
-  EXPECT_FALSE(cellStyle(GridId::Model_Dim, w.Model_Dim, 1, 1, 0).background);
+  EXPECT_EQ(cellStyle(GridId::dimensions, w.sample.dimensions, 2, 1, 0).background, PaleYellow);
+  EXPECT_EQ(cellStyle(GridId::dimensions, w.sample.dimensions, 3, 1, 0).background, PaleYellow);
+  EXPECT_FALSE(cellStyle(GridId::dimensions, w.sample.dimensions, 1, 1, 0).background);
 }
 
 TEST(CellHint, CaptionsRowsAndMarkers) {
   WindowState w;
-  EXPECT_EQ(cellHint(GridId::lengths, w.lengths, 0, 4), "Sort Angle");
-  EXPECT_EQ(cellHint(GridId::lengths, w.lengths, 3, 4), "");
-  EXPECT_EQ(cellHint(GridId::CSDData, w.CSDData, 0, 4), "Correction factor. If high then uncheck & all higher");
-  EXPECT_EQ(cellHint(GridId::CSDData, w.CSDData, 2, 4), "");
-  w.ResultsGrid.setRow(1, {"2.5", "Over", "-Infinity", "3"});
-  EXPECT_EQ(cellHint(GridId::ResultsGrid, w.ResultsGrid, 1, 1), "Overcorrected");
-  EXPECT_EQ(cellHint(GridId::ResultsGrid, w.ResultsGrid, 1, 2), "-Infinity - no crystals");
-  EXPECT_EQ(cellHint(GridId::ResultsGrid, w.ResultsGrid, 1, 4), "Click right to copy");
-  EXPECT_EQ(cellHint(GridId::ResultsGrid, w.ResultsGrid, 1, 3), "");
-  EXPECT_EQ(cellHint(GridId::ResultsGrid, w.ResultsGrid, 0, 0), "Centre of size interval");
-  EXPECT_EQ(cellHint(GridId::regress_table, w.regress_table, 3, 2), "If Q > 0.1 then goodness of fit is acceptable");
-  EXPECT_EQ(cellHint(GridId::paramgrid, w.paramgrid, 4, 0), "Minimum and maximum values of characteristic length (CL)");
-  EXPECT_EQ(cellHint(GridId::orient_grid, w.orient_grid, 1, 1), "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks");
-  EXPECT_EQ(cellHint(GridId::orient_table, w.orient_table, 0, 3), "Total number of crystals");
-  EXPECT_EQ(cellHint(GridId::orient_table, w.orient_table, 1, 3), "");
-  EXPECT_EQ(cellHint(GridId::wid_len_table, w.wid_len_table, 0, 2), "Number of model slices in interval");
+  EXPECT_EQ(cellHint(GridId::outlines1, w.sample.outlines1, 0, 4), "Sort Angle");
+  EXPECT_EQ(cellHint(GridId::outlines1, w.sample.outlines1, 3, 4), "");
+  EXPECT_EQ(cellHint(GridId::intervalTable, w.results.intervalTable, 0, 4), "Correction factor. If high then uncheck & all higher");
+  EXPECT_EQ(cellHint(GridId::intervalTable, w.results.intervalTable, 2, 4), "");
+  w.results.resultsTable.setRow(1, {"2.5", "Over", "-Infinity", "3"});
+  EXPECT_EQ(cellHint(GridId::resultsTable, w.results.resultsTable, 1, 1), "Overcorrected");
+  EXPECT_EQ(cellHint(GridId::resultsTable, w.results.resultsTable, 1, 2), "-Infinity - no crystals");
+  EXPECT_EQ(cellHint(GridId::resultsTable, w.results.resultsTable, 1, 4), "Click right to copy");
+  EXPECT_EQ(cellHint(GridId::resultsTable, w.results.resultsTable, 1, 3), "");
+  EXPECT_EQ(cellHint(GridId::resultsTable, w.results.resultsTable, 0, 0), "Centre of size interval");
+  EXPECT_EQ(cellHint(GridId::regressionTable, w.results.regressionTable, 3, 2), "If Q > 0.1 then goodness of fit is acceptable");
+  EXPECT_EQ(cellHint(GridId::summaryTable, w.results.summaryTable, 4, 0), "Minimum and maximum values of characteristic length (CL)");
+  EXPECT_EQ(cellHint(GridId::orientationSummary, w.results.orientationSummary, 1, 1), "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks");
+  EXPECT_EQ(cellHint(GridId::orientationTable, w.results.orientationTable, 0, 3), "Total number of crystals");
+  EXPECT_EQ(cellHint(GridId::orientationTable, w.results.orientationTable, 1, 3), "");
+  EXPECT_EQ(cellHint(GridId::widthLengthTable, w.results.widthLengthTable, 0, 2), "Number of model slices in interval");
 }
 
 TEST(SplitHint, TheLongPartGoesToTheStatusBar) {

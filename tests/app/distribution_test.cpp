@@ -26,7 +26,7 @@ struct Distribution : test::CalculationFixture {
 }  // namespace
 
 TEST_F(Distribution, AreaLargerThanThePositionsExplainIsAskedAbout) {
-  lattice(w.lengths);
+  lattice(w.sample.outlines1);
   controller.CPDClick();  // the default answer: "Continue"
   ASSERT_EQ(host.questions.size(), 1u);
   const app::Question& q = host.questions[0];
@@ -41,7 +41,7 @@ TEST_F(Distribution, AreaLargerThanThePositionsExplainIsAskedAbout) {
   EXPECT_EQ(ds(1).areaScale, 1);
   EXPECT_FLOAT_EQ(ds(1).drawScale, 440.0f / 9);
   // Mean nearest distance 2 over the random 1 / (2 sqrt(25 / 100)) = 1.
-  EXPECT_EQ(w.dist_grid.cell(2, 1), "2.000");
+  EXPECT_EQ(w.results.spatialTable.cell(2, 1), "2.000");
 
   // A selection change keeps the box and asks nothing; the red box is the measured area again.
   controller.calc.sizeWindow = {.lower = 0.5f};
@@ -54,46 +54,46 @@ TEST_F(Distribution, AreaLargerThanThePositionsExplainIsAskedAbout) {
 TEST_F(Distribution, ExitOrClosingTheQuestionStopsCalculate) {
   for (int answer : {0, -1}) {
     test::Calculation f;
-    lattice(f.w.lengths);
+    lattice(f.w.sample.outlines1);
     f.host.answers = {answer};
     f.controller.CPDClick();
     EXPECT_TRUE(f.controller.calc.abortCalculation) << answer;
-    EXPECT_EQ(f.w.dist_grid.cell(2, 1), "") << answer;
+    EXPECT_EQ(f.w.results.spatialTable.cell(2, 1), "") << answer;
     EXPECT_EQ(f.controller.calc.distribution[0].bigR, 0) << answer;
   }
 }
 
 TEST_F(Distribution, ADataSetWithoutPositionsWritesNothing) {
-  lattice(w.lengths);
-  rows(w.lengths2, {{"1"}, {"2"}});
-  w.AreaMM = "81";
-  w.areamm2 = "50";
+  lattice(w.sample.outlines1);
+  rows(w.sample.outlines2, {{"1"}, {"2"}});
+  w.sample.measuredArea1 = "81";
+  w.sample.measuredArea2 = "50";
   controller.CPDClick();
   EXPECT_TRUE(host.questions.empty());
   // Mean nearest distance 2 over the random 1 / (2 sqrt(25 / 81)).
-  EXPECT_EQ(w.dist_grid.cell(2, 1), "2.222");
-  EXPECT_EQ(w.dist_grid.cell(2, 2), "");
-  EXPECT_EQ(w.dist_grid.cell(2, 3), "");
-  EXPECT_TRUE(w.simple_view_visible);
-  EXPECT_FALSE(w.simple_view2_visible);
+  EXPECT_EQ(w.results.spatialTable.cell(2, 1), "2.222");
+  EXPECT_EQ(w.results.spatialTable.cell(2, 2), "");
+  EXPECT_EQ(w.results.spatialTable.cell(2, 3), "");
+  EXPECT_TRUE(w.results.outlineView1Visible);
+  EXPECT_FALSE(w.results.outlineView2Visible);
 }
 
 TEST_F(Distribution, OnlyTheSecondDataSetComputedGivesHalfItsBigRAsTheMean) {
-  rows(w.lengths, {{"1"}, {"2"}});
-  lattice(w.lengths2);
-  w.areamm2 = "81";
+  rows(w.sample.outlines1, {{"1"}, {"2"}});
+  lattice(w.sample.outlines2);
+  w.sample.measuredArea2 = "81";
   controller.CPDClick();
-  EXPECT_EQ(w.dist_grid.cell(2, 1), "");
-  EXPECT_EQ(w.dist_grid.cell(2, 2), "2.222");
-  EXPECT_EQ(w.dist_grid.cell(2, 3), "1.111");
+  EXPECT_EQ(w.results.spatialTable.cell(2, 1), "");
+  EXPECT_EQ(w.results.spatialTable.cell(2, 2), "2.222");
+  EXPECT_EQ(w.results.spatialTable.cell(2, 3), "1.111");
 }
 
 TEST_F(Distribution, FewerThanTwoKeptOutlinesWriteNothingAndAskNothing) {
-  rows(w.lengths, {{"1", "", "", "", "50", "50"}, {"3", "", "", "", "10", "10"}});
-  w.AreaMM = "2000";
+  rows(w.sample.outlines1, {{"1", "", "", "", "50", "50"}, {"3", "", "", "", "10", "10"}});
+  w.sample.measuredArea1 = "2000";
   controller.CPDClick();
   EXPECT_EQ(host.questions.size(), 1u);  // two outlines in a box of 42 x 42
-  const std::string earlier = w.dist_grid.cell(2, 1);
+  const std::string earlier = w.results.spatialTable.cell(2, 1);
   ASSERT_NE(earlier, "");
 
   controller.calc.sizeWindow = {.lower = 2};
@@ -102,14 +102,14 @@ TEST_F(Distribution, FewerThanTwoKeptOutlinesWriteNothingAndAskNothing) {
   EXPECT_EQ(ds(1).kept, 1);
   EXPECT_EQ(ds(1).bigR, 0);
   EXPECT_FLOAT_EQ(ds(1).box.minX, 8.5f);  // the box of the one outline, for its picture
-  EXPECT_EQ(w.dist_grid.cell(2, 1), earlier);
+  EXPECT_EQ(w.results.spatialTable.cell(2, 1), earlier);
 }
 
 TEST_F(Distribution, ProximityRunsWithProgressAndPendingEvents) {
-  lattice(w.lengths);
-  w.AreaMM = "81";
+  lattice(w.sample.outlines1);
+  w.sample.measuredArea1 = "81";
   controller.CPDClick();
-  w.Calc_Prox = true;
+  w.results.calculateProximity = true;
   bool runningDuringEvents = false;
   host.duringPendingEvents = [&] { runningDuringEvents = controller.calc.running; };
   host.progressSeen.clear();
@@ -122,24 +122,24 @@ TEST_F(Distribution, ProximityRunsWithProgressAndPendingEvents) {
   EXPECT_TRUE(runningDuringEvents);
   EXPECT_FALSE(controller.calc.running);
   EXPECT_GT(ds(1).proximity, 1);  // a lattice is more regular than random circles
-  EXPECT_EQ(w.dist_grid.cell(3, 1), formatFixed(ds(1).proximity, 3));
-  EXPECT_EQ(w.dist_grid.cell(3, 3), "");
+  EXPECT_EQ(w.results.spatialTable.cell(3, 1), formatFixed(ds(1).proximity, 3));
+  EXPECT_EQ(w.results.spatialTable.cell(3, 3), "");
 
-  lattice(w.lengths2);
-  w.areamm2 = "81";
+  lattice(w.sample.outlines2);
+  w.sample.measuredArea2 = "81";
   controller.CPDClick();
   host.progressSeen.clear();
   controller.CalcDistribution(false);
   EXPECT_EQ(count(10), 1000);
   EXPECT_EQ(count(30), 2000);
   EXPECT_EQ(count(50), 1000);
-  EXPECT_EQ(w.dist_grid.cell(3, 3), formatFixed((ds(1).proximity + ds(2).proximity) * 0.5f, 3));
+  EXPECT_EQ(w.results.spatialTable.cell(3, 3), formatFixed((ds(1).proximity + ds(2).proximity) * 0.5f, 3));
 }
 
 TEST_F(Distribution, EveryRunIsSeededAfresh) {
-  lattice(w.lengths);
-  w.AreaMM = "81";
-  w.Calc_Prox = true;
+  lattice(w.sample.outlines1);
+  w.sample.measuredArea1 = "81";
+  w.results.calculateProximity = true;
   controller.CPDClick();
   const float first = ds(1).proximity;
   const float firstX = ds(1).circles[7].x;

@@ -167,24 +167,24 @@ TEST(GridCommands, ClipboardAndClearGoThroughTheController) {
   WindowState w;
   MainController c(w, host);
   host.clipboard = "1\t2\r\n3\t4";
-  c.Paste1Click(w.lengths, 1, 1);
-  EXPECT_EQ(w.lengths.cell(2, 2), "4");
+  c.Paste1Click(w.sample.outlines1, 1, 1);
+  EXPECT_EQ(w.sample.outlines1.cell(2, 2), "4");
   EXPECT_FALSE(w.modified) << "commands do not mark the sample changed";
-  c.copy_LWClick(w.lengths);
+  c.copy_LWClick(w.sample.outlines1);
   EXPECT_EQ(host.clipboard, "Length\tWidth\r\n1\t2\r\n3\t4\r\n");
-  c.cleardataClick(w.lengths, w.lengthsRow);
-  EXPECT_TRUE(w.lengths.empty(1, 1));
-  EXPECT_EQ(w.lengths.cell(1, 0), "1");
-  EXPECT_EQ(w.lengths.cell(0, 1), "Length");
+  c.cleardataClick(w.sample.outlines1, w.input.outlines1Row);
+  EXPECT_TRUE(w.sample.outlines1.empty(1, 1));
+  EXPECT_EQ(w.sample.outlines1.cell(1, 0), "1");
+  EXPECT_EQ(w.sample.outlines1.cell(0, 1), "Length");
 
   // The one-column custom grid copies its own column.
-  w.custom.set(1, 0, "10");
-  w.custom.set(2, 0, "5");
-  c.Copyalldata1Click(w.custom);
+  w.sample.customLimits.set(1, 0, "10");
+  w.sample.customLimits.set(2, 0, "5");
+  c.Copyalldata1Click(w.sample.customLimits);
   EXPECT_EQ(host.clipboard, "Max size\t\r\n10\t\r\n5\t\r\n");
-  c.cleardataClick(w.custom, w.customRow);
-  EXPECT_TRUE(w.custom.empty(1, 0));
-  EXPECT_EQ(w.custom.cell(0, 0), "Max size");
+  c.cleardataClick(w.sample.customLimits, w.input.customLimitsRow);
+  EXPECT_TRUE(w.sample.customLimits.empty(1, 0));
+  EXPECT_EQ(w.sample.customLimits.cell(0, 0), "Max size");
 }
 
 TEST(GridCommands, LoadLastSizeIntervals) {
@@ -192,12 +192,12 @@ TEST(GridCommands, LoadLastSizeIntervals) {
   WindowState w;
   MainController c(w, host);
   c.LMDSpeedButton1Click();
-  EXPECT_TRUE(w.custom.empty(1, 0)) << "empty before the first calculation";
+  EXPECT_TRUE(w.sample.customLimits.empty(1, 0)) << "empty before the first calculation";
   c.calc.lastIntervalCaptions[0] = "12.6";
   c.calc.lastIntervalCaptions[49] = "0.01";
   c.LMDSpeedButton1Click();
-  EXPECT_EQ(w.custom.cell(1, 0), "12.6");
-  EXPECT_EQ(w.custom.cell(50, 0), "0.01");
+  EXPECT_EQ(w.sample.customLimits.cell(1, 0), "12.6");
+  EXPECT_EQ(w.sample.customLimits.cell(50, 0), "0.01");
 }
 
 }  // namespace

@@ -9,55 +9,55 @@ struct Orientation : test::CalculationFixture {};
 }  // namespace
 
 TEST_F(Orientation, CalculateWritesTheStatisticsAndTheTableShowsTheCounts) {
-  rows(w.lengths, {{"1", "", "", "10"}, {"2", "", "", "170"}, {"1.5", "", "", ""}});
-  rows(w.lengths2, {{"1"}});
-  w.areamm2 = "50";
+  rows(w.sample.outlines1, {{"1", "", "", "10"}, {"2", "", "", "170"}, {"1.5", "", "", ""}});
+  rows(w.sample.outlines2, {{"1"}});
+  w.sample.measuredArea2 = "50";
   controller.CPDClick();
-  EXPECT_EQ(w.orient_grid.cell(0, 1), "0");
-  EXPECT_EQ(w.orient_grid.cell(0, 0), "Mean orient. (deg.)");
+  EXPECT_EQ(w.results.orientationSummary.cell(0, 1), "0");
+  EXPECT_EQ(w.results.orientationSummary.cell(0, 0), "Mean orient. (deg.)");
 
   controller.showOrientationTableAndRose();
-  EXPECT_TRUE(w.charts.orient_chart_visible);
-  EXPECT_EQ(w.charts.orient_range, 1);
-  EXPECT_EQ(w.orient_table.cell(3, 1), "1");  // 10 in the class up to 20
-  EXPECT_EQ(w.orient_table.cell(19, 3), "1");
-  EXPECT_EQ(w.orient_table.cell(3, 2), "");  // data set 2 has no angles
-  EXPECT_EQ(w.charts.orient_series.points.size(), 111u);
+  EXPECT_TRUE(w.results.charts.roseVisible);
+  EXPECT_EQ(w.results.charts.roseRange, 1);
+  EXPECT_EQ(w.results.orientationTable.cell(3, 1), "1");  // 10 in the class up to 20
+  EXPECT_EQ(w.results.orientationTable.cell(19, 3), "1");
+  EXPECT_EQ(w.results.orientationTable.cell(3, 2), "");  // data set 2 has no angles
+  EXPECT_EQ(w.results.charts.rose.points.size(), 111u);
 }
 
 TEST_F(Orientation, SecondDataSetWithAnglesHasItsColumn) {
-  rows(w.lengths, {{"1", "", "", "10"}});
-  rows(w.lengths2, {{"1", "", "", "15"}, {"1", "", "", "95"}});
-  w.areamm2 = "50";
+  rows(w.sample.outlines1, {{"1", "", "", "10"}});
+  rows(w.sample.outlines2, {{"1", "", "", "15"}, {"1", "", "", "95"}});
+  w.sample.measuredArea2 = "50";
   controller.CPDClick();
   controller.showOrientationTableAndRose();
-  EXPECT_EQ(w.orient_table.cell(3, 1), "1");
-  EXPECT_EQ(w.orient_table.cell(3, 2), "1");
-  EXPECT_EQ(w.orient_table.cell(3, 3), "2");
-  EXPECT_EQ(w.orient_table.cell(11, 2), "1");
+  EXPECT_EQ(w.results.orientationTable.cell(3, 1), "1");
+  EXPECT_EQ(w.results.orientationTable.cell(3, 2), "1");
+  EXPECT_EQ(w.results.orientationTable.cell(3, 3), "2");
+  EXPECT_EQ(w.results.orientationTable.cell(11, 2), "1");
 }
 
 TEST_F(Orientation, WithoutAnglesTheGridKeepsItsValuesAndTheChartIsHidden) {
-  rows(w.lengths, {{"1", "", "", "30"}, {"2", "", "", "30"}});
+  rows(w.sample.outlines1, {{"1", "", "", "30"}, {"2", "", "", "30"}});
   controller.CPDClick();
   controller.showOrientationTableAndRose();
-  ASSERT_EQ(w.orient_grid.cell(0, 1), "30");
+  ASSERT_EQ(w.results.orientationSummary.cell(0, 1), "30");
 
-  rows(w.lengths, {{"1", "", "", ""}, {"2", "", "", ""}});
+  rows(w.sample.outlines1, {{"1", "", "", ""}, {"2", "", "", ""}});
   controller.CPDClick();
   controller.CalcOrientation();  // as the selection change may call it
   controller.showOrientationTableAndRose();
-  EXPECT_EQ(w.orient_grid.cell(0, 1), "30");
-  EXPECT_FALSE(w.charts.orient_chart_visible);
-  EXPECT_TRUE(w.charts.orient_series.points.empty());
-  EXPECT_EQ(w.orient_table.cell(2, 1), "");
-  EXPECT_EQ(w.orient_table.cell(0, 1), "DS 1");
+  EXPECT_EQ(w.results.orientationSummary.cell(0, 1), "30");
+  EXPECT_FALSE(w.results.charts.roseVisible);
+  EXPECT_TRUE(w.results.charts.rose.points.empty());
+  EXPECT_EQ(w.results.orientationTable.cell(2, 1), "");
+  EXPECT_EQ(w.results.orientationTable.cell(0, 1), "DS 1");
 }
 
 TEST_F(Orientation, ASelectionWithoutAnAngledOutlineEmptiesTheValues) {
-  rows(w.lengths, {{"1", "", "", "30"}, {"2", "", "", ""}});
+  rows(w.sample.outlines1, {{"1", "", "", "30"}, {"2", "", "", ""}});
   controller.CPDClick();
   controller.calc.sizeWindow = {.lower = 1.5f, .upper = 3};
   controller.CalcOrientation();
-  for (int r = 0; r < 3; ++r) EXPECT_EQ(w.orient_grid.cell(r, 1), "") << r;
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(w.results.orientationSummary.cell(r, 1), "") << r;
 }

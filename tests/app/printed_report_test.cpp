@@ -22,23 +22,23 @@ struct Report : testing::Test {
 
   Report() {
     w.caption = "Granostereo Lab -- basalt.csd";
-    w.Model_Dim.set(1, 1, "1.0");
-    w.Model_Dim.set(2, 1, "2");
-    w.Model_Dim.set(3, 1, "4.5");
-    w.roundness = 5;
+    w.sample.dimensions.set(1, 1, "1.0");
+    w.sample.dimensions.set(2, 1, "2");
+    w.sample.dimensions.set(3, 1, "4.5");
+    w.sample.roundness = 5;
     calc.roundnessFactor = 0.5;
     calc.sizeFactor = 2.25;
-    w.AreaMM = "100.50";
-    w.CSDData.setRow(1, {"3.98", "2", "", "0.00", "1"}, 1);
-    w.CSDData.setRow(2, {"2.51", "15", "", "0.01", "0"}, 1);
-    w.CSDData.setRow(3, {"1.58", "47", "", "0.04", "1"}, 1);
-    w.ResultsGrid.setRow(1, {"3.24", "-4.33", "-4.63", "-4.10", "0.0204", "9.232"});
-    w.ResultsGrid.setRow(2, {"2.04", "-2.30", "-2.47", "-2.16", "0.0976", "11.10"});
-    w.ResultsGrid.setRow(3, {"1.28", "-0.63", "-0.74", "-0.53", "0.328", "9.383"});
-    w.cdf_res.setRow(1, {"1.38", "100", "3.54"});
+    w.sample.measuredArea1 = "100.50";
+    w.results.intervalTable.setRow(1, {"3.98", "2", "", "0.00", "1"}, 1);
+    w.results.intervalTable.setRow(2, {"2.51", "15", "", "0.01", "0"}, 1);
+    w.results.intervalTable.setRow(3, {"1.58", "47", "", "0.04", "1"}, 1);
+    w.results.resultsTable.setRow(1, {"3.24", "-4.33", "-4.63", "-4.10", "0.0204", "9.232"});
+    w.results.resultsTable.setRow(2, {"2.04", "-2.30", "-2.47", "-2.16", "0.0976", "11.10"});
+    w.results.resultsTable.setRow(3, {"1.28", "-0.63", "-0.74", "-0.53", "0.328", "9.383"});
+    w.results.lognormalTable.setRow(1, {"1.38", "100", "3.54"});
     calc.sample.dataSets[0].count = 64;
-    w.numpoint2.caption = "No points";
-    w.notes = {"Plagioclase in basalt", "", "Counted twice"};
+    w.input.pointCount2.caption = "No points";
+    w.sample.notes = {"Plagioclase in basalt", "", "Counted twice"};
   }
 
   // The texts of report line n, left to right, as "x:text" (and "/" before an italic text).
@@ -73,18 +73,18 @@ TEST_F(Report, TitleModelLineAndShapePictureWithOneDataSet) {
 }
 
 TEST_F(Report, FabricLineAndBothAreasWithTwoDataSets) {
-  w.FabricRadio = 1;
-  w.OrientationRadio = 1;
-  w.Measurement = 2;
+  w.sample.fabric = 1;
+  w.sample.sectionOrientation = 1;
+  w.sample.measurement = 2;
   calc.fabricWeakness = 0.3;
   calc.sample.dataSets[1].present = true;
-  w.areamm2 = "80";
+  w.sample.measuredArea2 = "80";
   const PrintedReport r = layOutReport(w, calc, Page);
   EXPECT_THAT(line(r, 31), ElementsAre("100:Model shape - 1.0 : 2 : 4.5", "500:Roundness = 0.5", "800:Area Set 1 = 100.50",
                                        "1000:Area Set 2 = 80"));
   EXPECT_THAT(line(r, 32), ElementsAre("100:Ellipse Major axis", "300:Lineated", "500:Normal orientation", "700:Quality = 0.7"));
-  w.FabricRadio = 2;
-  w.QualityFabric = 10;
+  w.sample.fabric = 2;
+  w.sample.fabricQuality = 10;
   calc.fabricWeakness = 1e-7;
   EXPECT_THAT(line(layOutReport(w, calc, Page), 32),
               ElementsAre("100:Ellipse Major axis", "300:Foliated", "500:Normal orientation", "700:Quality = 1.0"));
@@ -105,13 +105,13 @@ TEST_F(Report, IntervalRowsWithTheClassicTableAndUnselectedRowsInItalics) {
   EXPECT_THAT(line(r, 36), ElementsAre("/100:2.51", "/200:15", "/400:0.01", "/500:No", "/700:2.04", "/800:-2.30",
                                        "/900:-2.47", "/1000:-2.16", "/1100:0.0976", "/1200:11.10"));
   EXPECT_THAT(line(r, 38), ElementsAre("100:Total", "200:64"));
-  EXPECT_EQ(r.chartPage, PageClassic);
+  EXPECT_EQ(r.chartPage, ResultPage::ClassicCsd);
   // From (2m + (W - 4m) div 10, 5h) to ((W - 2m) - (W - 4m) div 10, 30h).
   EXPECT_EQ(r.chartRect, (Rect{290, 60, 1010, 360}));
 }
 
 TEST_F(Report, NotesTwoLinesBelowTotalAndTheDateOnLine50) {
-  w.numpoint2.caption = "12 points";
+  w.input.pointCount2.caption = "12 points";
   calc.sample.dataSets[1].count = 12;
   const PrintedReport r = layOutReport(w, calc, Page);
   EXPECT_THAT(line(r, 38), ElementsAre("100:Total", "200:64", "300:12"));
@@ -123,7 +123,7 @@ TEST_F(Report, NotesTwoLinesBelowTotalAndTheDateOnLine50) {
 }
 
 TEST_F(Report, NotesReachingLine50PushTheDateBelowThem) {
-  w.notes.assign(12, "note");  // lines 40 to 51
+  w.sample.notes.assign(12, "note");  // lines 40 to 51
   const PrintedReport r = layOutReport(w, calc, Page);
   EXPECT_THAT(line(r, 50), ElementsAre("100:note"));
   EXPECT_THAT(line(r, 51), ElementsAre("100:note"));
@@ -134,8 +134,8 @@ TEST_F(Report, LinesBelowTheEndOfThePageContinueOnTheNext) {
   // 720 units hold lines 0 to 59; a following page holds lines 2 to 59.
   ReportPage shortPage = Page;
   shortPage.height = 720;
-  w.notes.clear();
-  for (int i = 1; i <= 30; ++i) w.notes.push_back("note " + std::to_string(i));  // lines 40 to 69
+  w.sample.notes.clear();
+  for (int i = 1; i <= 30; ++i) w.sample.notes.push_back("note " + std::to_string(i));  // lines 40 to 69
   const PrintedReport r = layOutReport(w, calc, shortPage);
   EXPECT_THAT(line(r, 59), ElementsAre("100:note 20"));
   EXPECT_THAT(line(r, 2, 1), ElementsAre("100:note 21"));
@@ -151,11 +151,11 @@ TEST_F(Report, ATitleWiderThanThePageStartsAtItsLeftEdge) {
 }
 
 TEST_F(Report, RegressionLinesBeforeTheNotesWhenTheLineIsShown) {
-  w.regline = true;
-  w.regress_table.setRow(0, {"2.84", "0.12"}, 1);
-  w.regress_table.setRow(1, {"-2.223", "0.054"}, 1);
-  w.regress_table.setRow(2, {"16.9", "4.1"}, 1);
-  w.regress_table.setRow(3, {"0.873"}, 1);
+  w.results.regressionShown = true;
+  w.results.regressionTable.setRow(0, {"2.84", "0.12"}, 1);
+  w.results.regressionTable.setRow(1, {"-2.223", "0.054"}, 1);
+  w.results.regressionTable.setRow(2, {"16.9", "4.1"}, 1);
+  w.results.regressionTable.setRow(3, {"0.873"}, 1);
   const PrintedReport r = layOutReport(w, calc, Page);
   EXPECT_THAT(line(r, 40),
               ElementsAre("100:Weighted Regression: Intercept = 2.84 +/- 0.12  Slope = -2.223\u00B10.054"));
@@ -165,15 +165,15 @@ TEST_F(Report, RegressionLinesBeforeTheNotesWhenTheLineIsShown) {
 }
 
 TEST_F(Report, EachChartPagePrintsItsOwnTableAndOtherPagesNone) {
-  w.graphs1 = PageLogNormal;
+  w.resultPage = ResultPage::LogNormal;
   PrintedReport r = layOutReport(w, calc, Page);
   EXPECT_THAT(line(r, 34), ElementsAre("100:Size Inter", "200:DS 1", "300:DS 2", "400:Corr Fact", "500:Select",
                                        "700:ln (upper size limit)", "800:Cum %", "900:CDF"));
   EXPECT_THAT(line(r, 35), ElementsAre("100:3.98", "200:2", "400:0.00", "500:Yes", "700:1.38", "800:100", "900:3.54"));
-  EXPECT_EQ(r.chartPage, PageLogNormal);
+  EXPECT_EQ(r.chartPage, ResultPage::LogNormal);
 
-  for (int page : {PageShape, PageOrientation, PageDistribution}) {
-    w.graphs1 = page;
+  for (int page : {ResultPage::Shape, ResultPage::Orientation, ResultPage::Distribution}) {
+    w.resultPage = page;
     r = layOutReport(w, calc, Page);
     EXPECT_THAT(line(r, 34), ElementsAre("100:Size Inter", "200:DS 1", "300:DS 2", "400:Corr Fact", "500:Select"));
     EXPECT_THAT(line(r, 35), ElementsAre("100:3.98", "200:2", "400:0.00", "500:Yes"));
@@ -188,8 +188,8 @@ struct PicturePrint : testing::Test {
 
   PicturePrint() {
     w.caption = "Granostereolab";
-    w.size_label1.caption = "Width = 20";
-    w.size_label2.caption = "width = 10";
+    w.results.sizeLabel1.caption = "Width = 20";
+    w.results.sizeLabel2.caption = "width = 10";
     for (core::DataSetDistribution& d : calc.distribution) {
       d.positions[1] = {2, 1, 5, 5, 0.8f, 0};
       d.circles[1] = {5, 5, 0.8f};
@@ -213,8 +213,8 @@ TEST_F(PicturePrint, OnePageSpanningTenKWithoutProximity) {
 }
 
 TEST_F(PicturePrint, TwoPagesWithTheCirclesBesideTheOutlinesWithProximity) {
-  w.Calc_Prox = true;
-  w.simple_view2_visible = true;
+  w.results.calculateProximity = true;
+  w.results.outlineView2Visible = true;
   const auto pages = layOutPicturePrint(w, calc, 1000, titleWidth, 20);
   ASSERT_EQ(pages.size(), 2u);
   // 5 k = 400 for the larger side of data set 1; data set 2 is drawn at the same scale s.
@@ -228,7 +228,7 @@ TEST_F(PicturePrint, TwoPagesWithTheCirclesBesideTheOutlinesWithProximity) {
 }
 
 TEST_F(PicturePrint, ATitleWiderThanThePageTakesTwoLines) {
-  w.size_label1.caption = std::string(90, 'w');
+  w.results.sizeLabel1.caption = std::string(90, 'w');
   const auto pages = layOutPicturePrint(w, calc, 1000, titleWidth, 20);
   EXPECT_THAT(pages[0].title, ElementsAre(PrintedText{"Granostereolab", 430, 80, false, 12},
                                           PrintedText{std::string(90, 'w'), 50, 100, false, 12}));

@@ -14,39 +14,39 @@ struct ShapeAnalysis : test::CalculationFixture {
 }  // namespace
 
 TEST_F(ShapeAnalysis, FillsTheTableAndTheCurves) {
-  rows(w.lengths, {{"2", "1"}, {"1", "0.25"}});
+  rows(w.sample.outlines1, {{"2", "1"}, {"1", "0.25"}});
   controller.CPDClick();
   uniformModel();
-  w.smoothing = 0;
+  w.results.smoothing = 0;
   controller.ShowShapeAnalysis();
-  EXPECT_EQ(w.wid_len_table.cell(11, 0), "0.50");
-  EXPECT_EQ(w.wid_len_table.cell(11, 1), "1");
-  EXPECT_EQ(w.wid_len_table.cell(11, 2), "20000");
-  EXPECT_EQ(w.wid_len_table.cell(6, 1), "1");
-  EXPECT_TRUE(w.charts.wl_markers);
-  EXPECT_EQ(w.charts.wl_chart_sample_series.points.size(), 20u);
-  EXPECT_EQ(w.charts.len_vs_wl_series1.points.size(), 2u);
-  EXPECT_TRUE(w.charts.len_vs_wl_Series2.points.empty());
+  EXPECT_EQ(w.results.widthLengthTable.cell(11, 0), "0.50");
+  EXPECT_EQ(w.results.widthLengthTable.cell(11, 1), "1");
+  EXPECT_EQ(w.results.widthLengthTable.cell(11, 2), "20000");
+  EXPECT_EQ(w.results.widthLengthTable.cell(6, 1), "1");
+  EXPECT_TRUE(w.results.charts.widthLengthMarkers);
+  EXPECT_EQ(w.results.charts.sampleWidthLength.points.size(), 20u);
+  EXPECT_EQ(w.results.charts.lengthAgainstRatio1.points.size(), 2u);
+  EXPECT_TRUE(w.results.charts.lengthAgainstRatio2.points.empty());
 
-  w.smoothing = 0.04;
+  w.results.smoothing = 0.04;
   controller.ShowShapeAnalysis();
-  EXPECT_FALSE(w.charts.wl_markers);
-  EXPECT_EQ(w.charts.wl_chart_model_series.points.size(), 101u);
+  EXPECT_FALSE(w.results.charts.widthLengthMarkers);
+  EXPECT_EQ(w.results.charts.modelWidthLength.points.size(), 101u);
 }
 
 TEST_F(ShapeAnalysis, WithoutWidthsThePageKeepsWhatItShows) {
-  rows(w.lengths, {{"2", "1"}});
+  rows(w.sample.outlines1, {{"2", "1"}});
   controller.CPDClick();
   controller.ShowShapeAnalysis();
-  rows(w.lengths, {{"2", ""}});
+  rows(w.sample.outlines1, {{"2", ""}});
   controller.CPDClick();
   controller.ShowShapeAnalysis();
-  EXPECT_EQ(w.wid_len_table.cell(11, 1), "1");
-  EXPECT_EQ(w.charts.len_vs_wl_series1.points.size(), 1u);
+  EXPECT_EQ(w.results.widthLengthTable.cell(11, 1), "1");
+  EXPECT_EQ(w.results.charts.lengthAgainstRatio1.points.size(), 1u);
 }
 
 TEST_F(ShapeAnalysis, AltMPutsTheModelSectionsOnTheClipboard) {
-  w.decimalSeparator = ',';
+  w.sample.decimalSeparator = ',';
   uniformModel();
   controller.calc.model.samples.resize(2);
   controller.calc.model.samples[1].normalisedLength = 0;

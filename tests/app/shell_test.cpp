@@ -28,12 +28,12 @@ TEST_F(Shell, FirstStartWithAnEmptyStoreUsesTheDefaults) {
   AppSettings s = c.FormCreate(store, 1920, 1080);
   EXPECT_FALSE(s.Formheight || s.Formwidth || s.Formleft || s.Formtop);
   c.FormShow({});
-  EXPECT_DOUBLE_EQ(w.smoothing, 0.04);
-  EXPECT_FALSE(w.Calc_Prox);
-  EXPECT_EQ(w.Measurement, 0);
-  EXPECT_EQ(w.Model_Dim.cell(1, 1), "1.0");
-  EXPECT_EQ(w.lengths2.cell(20001, 0), "20001");
-  EXPECT_EQ(w.CSDData.cell(50, 5), "0");
+  EXPECT_DOUBLE_EQ(w.results.smoothing, 0.04);
+  EXPECT_FALSE(w.results.calculateProximity);
+  EXPECT_EQ(w.sample.measurement, 0);
+  EXPECT_EQ(w.sample.dimensions.cell(1, 1), "1.0");
+  EXPECT_EQ(w.sample.outlines2.cell(20001, 0), "20001");
+  EXPECT_EQ(w.results.intervalTable.cell(50, 5), "0");
   EXPECT_FALSE(asksOnClose());
 }
 
@@ -71,9 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Shell, CloseWritesEverySettingAsText) {
-  w.smoothing = 0.1;
-  w.Calc_Prox = true;
-  w.open_filename = "/home/ann/rocks/basalt.csd";
+  w.results.smoothing = 0.1;
+  w.results.calculateProximity = true;
+  w.fileName = "/home/ann/rocks/basalt.csd";
   c.FormClose(store, {12, 34, 1100, 800});
   const std::map<std::string, std::string> expected = {
       {"DirStr", "/home/ann/rocks/"}, {"open_filename", "/home/ann/rocks/basalt.csd"},
@@ -91,7 +91,7 @@ TEST_F(Shell, CloseWritesEverySettingAsText) {
 }
 
 TEST_F(Shell, WithoutAFileTheFileValuesAreNotWrittenAndProximityOffIsEmpty) {
-  w.smoothing = 0.04;
+  w.results.smoothing = 0.04;
   c.FormClose(store, {});
   EXPECT_FALSE(store.values.contains("open_filename"));
   EXPECT_FALSE(store.values.contains("DirStr"));
@@ -114,14 +114,14 @@ TEST_F(Shell, StartEndsCleanAndEditsAskTheSaveQuestion) {
   EXPECT_FALSE(w.modified);
   EXPECT_FALSE(asksOnClose());
 
-  w.FabricRadio = 1;
+  w.sample.fabric = 1;
   c.FabricRadioClick();
-  EXPECT_TRUE(w.qualityGroupVisible);
+  EXPECT_TRUE(w.input.fabricDetailsVisible);
   host.answers = {1};
   EXPECT_TRUE(asksOnClose());
-  w.FabricRadio = 0;
+  w.sample.fabric = 0;
   c.FabricRadioClick();
-  EXPECT_FALSE(w.qualityGroupVisible);
+  EXPECT_FALSE(w.input.fabricDetailsVisible);
 }
 
 TEST_F(Shell, TheSaveQuestionHasNoTitleAndTwoButtons) {
@@ -163,10 +163,10 @@ TEST_F(Shell, AnsweringSaveRunsTheSaveWorkflow) {
 }
 
 TEST_F(Shell, QualityFabricShowsItsValueWithOneDecimal) {
-  w.decimalSeparator = ',';
-  w.QualityFabric = 7;
+  w.sample.decimalSeparator = ',';
+  w.sample.fabricQuality = 7;
   c.QualityFabricChange();
-  EXPECT_EQ(w.QFVal.caption, "0,7");
+  EXPECT_EQ(w.input.fabricQuality.caption, "0,7");
   EXPECT_TRUE(w.modified);
 }
 

@@ -92,8 +92,8 @@ TEST_F(VersionCheck, RunsAtTheEndOfTheFirstShowWithTheDefaultAddressAndTimeOut) 
   start();
   EXPECT_EQ(http.addresses, std::vector<std::string>{DefaultVersionFileAddress});
   EXPECT_EQ(http.timeouts, std::vector<int>{2000});
-  EXPECT_TRUE(w.avail.visible);
-  EXPECT_EQ(w.avail.caption, Announcement);
+  EXPECT_TRUE(w.toolbar.newVersion.visible);
+  EXPECT_EQ(w.toolbar.newVersion.caption, Announcement);
   EXPECT_FALSE(w.modified);
   EXPECT_TRUE(host.messages.empty());
 }
@@ -107,22 +107,22 @@ TEST_F(VersionCheck, TheStoredAddressIsUsedAndAnEmptyOneTurnsTheCheckOff) {
   off.store.values["Version_url"] = "";
   off.start();
   EXPECT_TRUE(off.http.addresses.empty());
-  EXPECT_FALSE(off.w.avail.visible);
+  EXPECT_FALSE(off.w.toolbar.newVersion.visible);
 }
 
 TEST_F(VersionCheck, WithoutAClientThereIsNoCheck) {
   c.FormCreate(store, 1920, 1080);
   c.FormShow({});
-  EXPECT_FALSE(w.avail.visible);
+  EXPECT_FALSE(w.toolbar.newVersion.visible);
 }
 
 TEST_F(VersionCheck, ALateAnswerShowsTheLabelAndLeavesLaterEditsMarked) {
   http.answerAtOnce = false;
   start();
-  EXPECT_FALSE(w.avail.visible);
+  EXPECT_FALSE(w.toolbar.newVersion.visible);
   c.sampleEdited();
   http.pending("Granostereolab=1.62");
-  EXPECT_TRUE(w.avail.visible);
+  EXPECT_TRUE(w.toolbar.newVersion.visible);
   EXPECT_TRUE(w.modified) << "an edit made while the check ran is not forgotten";
 }
 

@@ -20,7 +20,7 @@ class Workflows : public ::testing::Test {
   app::MainController controller{w, host};
   fixtures::TempFolder folder;
 
-  std::string save(const core::SampleControls& c, const std::string& name) {
+  std::string save(const files::SampleDocument& c, const std::string& name) {
     fixtures::writeBytes(folder.file(name), files::sampleFileText(c, name, "1.61"));
     return folder.file(name);
   }
@@ -29,10 +29,10 @@ class Workflows : public ::testing::Test {
     controller.Button3Click();
   }
   void typeSomething() {
-    w.lengths.setRow(1, {"7", "6"}, 1);
-    w.notes = {"typed"};
-    w.CSDData.set(1, 1, "12.5");
-    w.charts.semi_log_data.add(1, 2);
+    w.sample.outlines1.setRow(1, {"7", "6"}, 1);
+    w.sample.notes = {"typed"};
+    w.results.intervalTable.set(1, 1, "12.5");
+    w.results.charts.classicPoints.add(1, 2);
     w.modified = true;
   }
 };
@@ -43,8 +43,8 @@ TEST_F(Workflows, CancellingOpenOnlyClearsTheModifiedFlag) {
   host.openChoices.push_back(std::nullopt);
   controller.Button3Click();
   EXPECT_FALSE(w.modified);
-  EXPECT_EQ(w.lengths, before.lengths);
-  EXPECT_EQ(w.notes, before.notes);
+  EXPECT_EQ(w.sample.outlines1, before.outlines1);
+  EXPECT_EQ(w.sample.notes, before.notes);
   EXPECT_EQ(w.caption, before.caption);
   ASSERT_EQ(host.dialogsShown.size(), 1u);
   const app::FileDialog& d = host.dialogsShown[0];
@@ -57,14 +57,14 @@ TEST_F(Workflows, OpenLoadsASampleIntoANewWindow) {
   const std::string path = save(fixtures::rawSample(), "sample1.csd");
   open(path);
   EXPECT_EQ(w.caption, "Granostereo Lab -- sample1.csd");
-  EXPECT_EQ(w.open_filename, path);
-  EXPECT_EQ(w.lengths, fixtures::rawSample().lengths);
-  EXPECT_EQ(w.notes, fixtures::rawSample().notes);
-  EXPECT_EQ(w.CSDData.cell(1, 1), "") << "the results are gone until the next Calculate";
-  EXPECT_TRUE(w.charts.semi_log_data.points.empty());
-  EXPECT_EQ((std::tuple{w.Numpoint.caption, w.numpoint2.caption, w.binsbox, w.QFVal.caption}),
+  EXPECT_EQ(w.fileName, path);
+  EXPECT_EQ(w.sample.outlines1, fixtures::rawSample().outlines1);
+  EXPECT_EQ(w.sample.notes, fixtures::rawSample().notes);
+  EXPECT_EQ(w.results.intervalTable.cell(1, 1), "") << "the results are gone until the next Calculate";
+  EXPECT_TRUE(w.results.charts.classicPoints.points.empty());
+  EXPECT_EQ((std::tuple{w.input.pointCount1.caption, w.input.pointCount2.caption, w.sample.binsPerDecade, w.input.fabricQuality.caption}),
             (std::tuple{std::string("2 points"), std::string("1 points"), std::string("5"), std::string("0.7")}));
-  EXPECT_TRUE(w.qualityGroupVisible) << "foliated";
+  EXPECT_TRUE(w.input.fabricDetailsVisible) << "foliated";
   EXPECT_TRUE(controller.calc.errorWeighting);
   EXPECT_TRUE(controller.calc.sample.dataSets[1].present);
   EXPECT_FALSE(w.modified);
@@ -76,50 +76,50 @@ TEST_F(Workflows, OpenLoadsASampleIntoANewWindow) {
 
 TEST_F(Workflows, OpeningFrequencyThenRawDataLoadsEach) {
   open(save(fixtures::frequencySample(), "freq.csd"));
-  EXPECT_EQ((std::tuple{w.Numpoint.caption, w.numpoint2.caption}), (std::tuple{std::string("0 points"), std::string("0 points")}));
+  EXPECT_EQ((std::tuple{w.input.pointCount1.caption, w.input.pointCount2.caption}), (std::tuple{std::string("0 points"), std::string("0 points")}));
   EXPECT_FALSE(controller.calc.errorWeighting);
   EXPECT_TRUE(controller.lastRead.holdsFrequencyData);
-  EXPECT_EQ(w.custom.cell(1, 0), "10");
+  EXPECT_EQ(w.sample.customLimits.cell(1, 0), "10");
 
-  core::SampleControls raw;
-  raw.lengths.set(1, 1, "4");
+  files::SampleDocument raw;
+  raw.outlines1.set(1, 1, "4");
   open(save(raw, "raw.csd"));
-  EXPECT_EQ(w.lengths.cell(1, 1), "4");
-  EXPECT_EQ(w.freq_data.cell(1, 0), "");
-  EXPECT_EQ(w.custom.cell(1, 0), "") << "a custom list does not outlive its file";
+  EXPECT_EQ(w.sample.outlines1.cell(1, 1), "4");
+  EXPECT_EQ(w.sample.frequencyData.cell(1, 0), "");
+  EXPECT_EQ(w.sample.customLimits.cell(1, 0), "") << "a custom list does not outlive its file";
   EXPECT_TRUE(controller.calc.errorWeighting);
-  EXPECT_EQ(w.numpoint2.caption, "0 points");
+  EXPECT_EQ(w.input.pointCount2.caption, "0 points");
   EXPECT_FALSE(controller.calc.sample.dataSets[1].present);
 }
 
 TEST_F(Workflows, OpenStar2PutsTheOtherFilesOutlinesIntoDS2) {
-  core::SampleControls other;
-  fixtures::fillOutlines(other.lengths, 120);
-  other.AreaMM = "80";
+  files::SampleDocument other;
+  fixtures::fillOutlines(other.outlines1, 120);
+  other.measuredArea1 = "80";
   other.notes = {"other"};
   const std::string path = save(other, "other.csd");
   typeSomething();
-  w.Numpoint.caption = "1 points";
-  const core::TextGrid ds1 = w.lengths;
+  w.input.pointCount1.caption = "1 points";
+  const core::TextGrid ds1 = w.sample.outlines1;
   host.openChoices.push_back(path);
   controller.opencsd2Click();
-  EXPECT_EQ(w.lengths, ds1);
-  EXPECT_EQ(w.lengths2, other.lengths);
-  EXPECT_EQ(w.areamm2, "80");
-  EXPECT_EQ((std::tuple{w.Numpoint.caption, w.numpoint2.caption}), (std::tuple{std::string("1 points"), std::string("120 points")}));
-  EXPECT_EQ(w.notes, other.notes);
+  EXPECT_EQ(w.sample.outlines1, ds1);
+  EXPECT_EQ(w.sample.outlines2, other.outlines1);
+  EXPECT_EQ(w.sample.measuredArea2, "80");
+  EXPECT_EQ((std::tuple{w.input.pointCount1.caption, w.input.pointCount2.caption}), (std::tuple{std::string("1 points"), std::string("120 points")}));
+  EXPECT_EQ(w.sample.notes, other.notes);
   EXPECT_EQ(w.caption, "Granostereo Lab -- other.csd");
-  EXPECT_EQ(w.open_filename, path);
+  EXPECT_EQ(w.fileName, path);
 }
 
 TEST_F(Workflows, OpenReadsALegacyFile) {
   fixtures::writeBytes(folder.file("old.txt"), "Granostereolab 1.3\r\n1 2 3\r\nL\r\n0.5\r\nN\r\n10\r\n0.2 2 2 0\r\nL\r\n4\r\n2\r\n");
   open(folder.file("old.txt"));
   EXPECT_EQ(w.caption, "Granostereo Lab -- old.txt");
-  EXPECT_EQ((std::tuple{w.binsbox, w.binsbox2, w.scale_choice, w.QFVal.caption, w.Numpoint.caption}),
+  EXPECT_EQ((std::tuple{w.sample.binsPerDecade, w.sample.log2Step, w.sample.scale, w.input.fabricQuality.caption, w.input.pointCount1.caption}),
             (std::tuple{std::string("4"), 2, 1, std::string("0.5"), std::string("2 points")}));
-  EXPECT_EQ(w.lengths.cell(2, core::ColLength), "2.0000");
-  EXPECT_TRUE(w.qualityGroupVisible);
+  EXPECT_EQ(w.sample.outlines1.cell(2, files::LengthColumn), "2.0000");
+  EXPECT_TRUE(w.input.fabricDetailsVisible);
 }
 
 TEST_F(Workflows, AFileThatCannotBeReadStopsTheOpen) {
@@ -135,9 +135,9 @@ TEST_F(Workflows, AFileThatCannotBeReadStopsTheOpen) {
   open(folder.file("broken.csd"));
   EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Error, "The file has no sample_data element"}}));
   EXPECT_EQ(w.caption, "Granostereo Lab -- broken.csd");
-  EXPECT_EQ(w.notes, std::vector<std::string>{"kept"});
+  EXPECT_EQ(w.sample.notes, std::vector<std::string>{"kept"});
   EXPECT_TRUE(w.modified) << "the window holds part of a file";
-  EXPECT_EQ(w.Numpoint.caption, "No points");
+  EXPECT_EQ(w.input.pointCount1.caption, "No points");
 }
 
 TEST_F(Workflows, OpenFromTheCommandLineNeedsNoDialog) {
@@ -147,14 +147,14 @@ TEST_F(Workflows, OpenFromTheCommandLineNeedsNoDialog) {
   controller.openFromCommandLine("  " + path + "\n");
   EXPECT_TRUE(host.dialogsShown.empty());
   EXPECT_EQ(w.caption, "Granostereo Lab -- cmd.csd");
-  EXPECT_EQ(w.open_filename, path);
-  EXPECT_EQ(w.Numpoint.caption, "2 points");
+  EXPECT_EQ(w.fileName, path);
+  EXPECT_EQ(w.input.pointCount1.caption, "2 points");
 }
 
 TEST_F(Workflows, SaveAddsTheExtensionAndSetsTheCaption) {
   const std::string path = save(fixtures::rawSample(), "sample1.csd");
   open(path);
-  w.vesicle_percent = "";
+  w.sample.vesiclePercent = "";
   w.modified = true;
   host.saveChoices.push_back(folder.file("sample2"));
   controller.Save_fileClick();
@@ -163,11 +163,11 @@ TEST_F(Workflows, SaveAddsTheExtensionAndSetsTheCaption) {
             (std::tuple{std::string(""), std::string("CSD files|*.csd"), std::string(".csd"), folder.path().string(),
                         std::string("sample1.csd")}));
   EXPECT_EQ(w.caption, "Granostereo Lab - sample2.csd");
-  EXPECT_EQ(w.open_filename, folder.file("sample2.csd"));
-  EXPECT_EQ(w.vesicle_percent, "0");
+  EXPECT_EQ(w.fileName, folder.file("sample2.csd"));
+  EXPECT_EQ(w.sample.vesiclePercent, "0");
   EXPECT_FALSE(w.modified);
-  core::SampleControls expected = fixtures::rawSample();
-  expected.vesicle_percent = "0";
+  files::SampleDocument expected = fixtures::rawSample();
+  expected.vesiclePercent = "0";
   EXPECT_EQ(fixtures::bytesOf(folder.file("sample2.csd")), files::sampleFileText(expected, "sample2.csd", "1.61"));
 }
 
@@ -180,7 +180,7 @@ TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
   controller.Save_fileClick();
   EXPECT_TRUE(w.modified);
 
-  w.vpa_box = "lots";
+  w.sample.phaseAbundance = "lots";
   host.saveChoices.push_back(path);
   controller.Save_fileClick();
   EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
@@ -189,45 +189,45 @@ TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
   EXPECT_EQ(w.caption, "Granostereo Lab -- keep.csd");
   EXPECT_TRUE(w.modified);
 
-  w.vpa_box = "0";
+  w.sample.phaseAbundance = "0";
   host.saveChoices.push_back(folder.file("no/such/folder/x.csd"));
   controller.Save_fileClick();
   EXPECT_EQ(host.messages.back().text,
             "The sample was not saved to \"" + folder.file("no/such/folder/x.csd") + "\": No such file or directory");
-  EXPECT_EQ(w.open_filename, folder.file("no/such/folder/x.csd"));
+  EXPECT_EQ(w.fileName, folder.file("no/such/folder/x.csd"));
   EXPECT_TRUE(w.modified);
 }
 
 TEST_F(Workflows, ClearEmptiesTheWindowAndKeepsTheCaptions) {
   typeSomething();
-  w.FabricRadio = 1;
-  w.QualityFabric = 3;
-  w.Model_Dim.set(2, 1, "4");
-  w.paramgrid.set(1, 1, "9");
-  w.dist_grid.set(2, 1, "1.2");
-  w.scale_choice = 3;
-  w.custom.set(1, 0, "5");
-  w.smoothing = 0.1;
+  w.sample.fabric = 1;
+  w.sample.fabricQuality = 3;
+  w.sample.dimensions.set(2, 1, "4");
+  w.results.summaryTable.set(1, 1, "9");
+  w.results.spatialTable.set(2, 1, "1.2");
+  w.sample.scale = 3;
+  w.sample.customLimits.set(1, 0, "5");
+  w.results.smoothing = 0.1;
   controller.calc.errorWeighting = true;
   controller.ClearButMainClick();
 
   const app::WindowState fresh;
-  EXPECT_EQ(w.lengths, fresh.lengths);
-  EXPECT_EQ(w.CSDData, fresh.CSDData);
-  EXPECT_EQ(w.paramgrid, fresh.paramgrid);
-  EXPECT_EQ(w.dist_grid, fresh.dist_grid);
-  EXPECT_EQ(w.custom, fresh.custom);
-  EXPECT_TRUE(w.notes.empty());
-  EXPECT_TRUE(w.charts.semi_log_data.points.empty());
+  EXPECT_EQ(w.sample.outlines1, fresh.outlines1);
+  EXPECT_EQ(w.results.intervalTable, fresh.CSDData);
+  EXPECT_EQ(w.results.summaryTable, fresh.paramgrid);
+  EXPECT_EQ(w.results.spatialTable, fresh.dist_grid);
+  EXPECT_EQ(w.sample.customLimits, fresh.customLimits);
+  EXPECT_TRUE(w.sample.notes.empty());
+  EXPECT_TRUE(w.results.charts.classicPoints.points.empty());
   EXPECT_EQ(w.caption, "Granostereo Lab -- New Sample");
-  EXPECT_EQ((std::tuple{w.Model_Dim.cell(1, 1), w.Model_Dim.cell(2, 1), w.FabricRadio, w.QualityFabric, w.QFVal.caption, w.scale_choice}),
+  EXPECT_EQ((std::tuple{w.sample.dimensions.cell(1, 1), w.sample.dimensions.cell(2, 1), w.sample.fabric, w.sample.fabricQuality, w.input.fabricQuality.caption, w.sample.scale}),
             (std::tuple{std::string("1"), std::string(""), 0, 10, std::string("1.0"), 0}));
-  EXPECT_FALSE(w.qualityGroupVisible);
-  EXPECT_EQ((std::tuple{w.Numpoint.caption, w.int_box, w.size_label1.caption}),
+  EXPECT_FALSE(w.input.fabricDetailsVisible);
+  EXPECT_EQ((std::tuple{w.input.pointCount1.caption, w.sample.linearInterval, w.results.sizeLabel1.caption}),
             (std::tuple{std::string("No points"), std::string(""), std::string(" ")}));
   EXPECT_FALSE(w.modified);
   EXPECT_FALSE(host.busy);
-  EXPECT_EQ(w.smoothing, 0.1) << "not part of the sample";
+  EXPECT_EQ(w.results.smoothing, 0.1) << "not part of the sample";
   EXPECT_TRUE(controller.calc.errorWeighting);
 }
 

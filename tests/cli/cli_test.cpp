@@ -44,15 +44,15 @@ class CommandLine : public ::testing::Test {
   fixtures::TempFolder folder;
 
   // A sample of 60 outlines with sizes spread over two decades.
-  core::SampleControls sample() const {
-    core::SampleControls c;
-    c.Model_Dim.set(2, 1, "2");
-    c.Model_Dim.set(3, 1, "3");
-    c.AreaMM = "1000";
-    for (int r = 1; r <= 60; ++r) c.lengths.setRow(r, {core::formatFixed(0.1 * std::pow(1.08, r), 3), "0.1"}, 1);
+  files::SampleDocument sample() const {
+    files::SampleDocument c;
+    c.dimensions.set(2, 1, "2");
+    c.dimensions.set(3, 1, "3");
+    c.measuredArea1 = "1000";
+    for (int r = 1; r <= 60; ++r) c.outlines1.setRow(r, {core::formatFixed(0.1 * std::pow(1.08, r), 3), "0.1"}, 1);
     return c;
   }
-  std::string save(const core::SampleControls& c, const std::string& name) {
+  std::string save(const files::SampleDocument& c, const std::string& name) {
     fixtures::writeBytes(folder.file(name), files::sampleFileText(c, name, "1.61"));
     return folder.file(name);
   }
@@ -83,8 +83,8 @@ TEST_F(CommandLine, CalcPrintsEveryResultAsJson) {
 
 TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
   const std::string good = save(sample(), "good.csd");
-  core::SampleControls noArea = sample();
-  noArea.AreaMM = "";
+  files::SampleDocument noArea = sample();
+  noArea.measuredArea1 = "";
   const std::string stopped = save(noArea, "stopped.csd");
 
   Output o = granostereo({"calc", good, stopped, "--json"});
@@ -109,7 +109,7 @@ TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
 }
 
 TEST_F(CommandLine, AutoModeCalculatesFrequencyDataOnItsPage) {
-  core::SampleControls frequency = fixtures::frequencySample();
+  files::SampleDocument frequency = fixtures::frequencySample();
   const std::string path = save(frequency, "freq.csd");
   EXPECT_EQ(granostereo({"calc", path, "--json"}).objects()[0]["messages"], json::array());
   EXPECT_EQ(granostereo({"calc", path, "--json", "--mode", "raw"}).objects()[0]["messages"],
@@ -143,8 +143,8 @@ TEST_F(CommandLine, TheReadableReportShowsTheTablesAndMessages) {
 }
 
 TEST_F(CommandLine, MethodOverridesTheCorrectionTheFileNames) {
-  core::SampleControls fullKernel = sample();
-  fullKernel.CorrectionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
+  files::SampleDocument fullKernel = sample();
+  fullKernel.correctionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
   const std::string standardFile = save(sample(), "s.csd"), fullKernelFile = save(fullKernel, "k.csd");
   struct Case {
     std::string file;
@@ -207,10 +207,10 @@ TEST(CliHost, AnswersTheAreaWarningAsAsked) {
 
 TEST(JsonReport, WritesGapsAsNullAndErrorBarsWithTheirColour) {
   cli::SampleRun run;
-  run.window.charts.semi_log_data.add(1.5, -2);
-  run.window.charts.semi_log_data.addGap();
-  run.window.charts.semi_log_errors.bars.push_back({1.5, -3, -1, -2, -2, true});
-  run.window.charts.semi_log_errors.bars.push_back({2.5, -4, std::nan(""), -2, -2, false});
+  run.window.results.charts.classicPoints.add(1.5, -2);
+  run.window.results.charts.classicPoints.addGap();
+  run.window.results.charts.classicErrorBars.bars.push_back({1.5, -3, -1, -2, -2, true});
+  run.window.results.charts.classicErrorBars.bars.push_back({2.5, -4, std::nan(""), -2, -2, false});
   run.host.showMessage(app::MessageKind::Warning, "w");
   const json r = cli::jsonReport(run);
   EXPECT_EQ(r["series"]["semi_log_data"], json::parse("[[1.5,-2.0],null]"));

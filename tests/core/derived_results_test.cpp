@@ -52,7 +52,7 @@ TEST(ResultsTables, TextsOfSelectedOverAndEmptyIntervals) {
   fx.table.lower[2].numberPerVolume = -0.1;
   ResultsContext r = fx.context({1, 2, 3, 4});
   fillResultsGrid(r, fx.ResultsGrid, fx.CSDData);
-  EXPECT_EQ(fx.ResultsGrid.cell(1, 0), "11.5");  // 8 / ln 2 with DecimalsFor(11.5) = 1
+  EXPECT_EQ(fx.ResultsGrid.cell(1, 0), "11.5");  // 8 / ln 2 with decimalsFor(11.5) = 1
   EXPECT_EQ(fx.ResultsGrid.cell(1, 1), formatFixed(-8 / std::log(2.0) / 3, 2));
   EXPECT_EQ(fx.ResultsGrid.cell(1, 5), "12.34");  // 12.3456 cut to five characters
   EXPECT_EQ(fx.ResultsGrid.cell(1, 3), formatFixed(-8 / std::log(2.0) / 3 + std::log(2.0), 2));
@@ -125,11 +125,11 @@ TEST(SummaryParameters, TotalsAndCharacteristicLength) {
   EXPECT_EQ(paramgrid.cell(4, 1), "0.50");
   EXPECT_EQ(paramgrid.cell(4, 2), "0.50");
   EXPECT_EQ(paramgrid.cell(1, 1), formatGeneral(std::exp(3.0) + std::exp(5.0), 3));
-  EXPECT_EQ(paramgrid.cell(2, 1), "3.00");  // 100 * 0.03 with DecimalsFor(3) = 2
+  EXPECT_EQ(paramgrid.cell(2, 1), "3.00");  // 100 * 0.03 with decimalsFor(3) = 2
   EXPECT_EQ(paramgrid.cell(2, 2), "1.00");
   double mean = (2 * std::exp(3.0) + std::exp(5.0)) / (std::exp(3.0) + std::exp(5.0));
-  EXPECT_EQ(paramgrid.cell(3, 1), formatFixed(mean, DecimalsFor(mean)));
-  EXPECT_EQ(paramgrid.cell(3, 2), formatFixed(mean, DecimalsFor(mean)));  // Nmax = 2N: error equals the mean
+  EXPECT_EQ(paramgrid.cell(3, 1), formatFixed(mean, decimalsFor(mean)));
+  EXPECT_EQ(paramgrid.cell(3, 2), formatFixed(mean, decimalsFor(mean)));  // Nmax = 2N: error equals the mean
 
   // An overcorrected member, or one selected interval, forms no pair.
   results.set(2, 1, "Over");

@@ -51,5 +51,5 @@ TEST(NumberText, ConversionFailuresQuoteTheText) {
 TEST(NumberText, DecimalsForFollowsTheSizeOfTheValue) {
   struct Case { double x; int decimals; };
   const Case cases[] = {{0, 0}, {-5, 4}, {0.0999, 4}, {0.1, 3}, {1, 3}, {1.0001, 2}, {10, 2}, {10.5, 1}, {100, 1}, {100.1, 0}};
-  for (const Case& c : cases) EXPECT_EQ(DecimalsFor(c.x), c.decimals) << c.x;
+  for (const Case& c : cases) EXPECT_EQ(decimalsFor(c.x), c.decimals) << c.x;
 }

@@ -58,12 +58,12 @@ double squaredLogError(const std::vector<double>& x, const std::vector<double>& 
   return sum / static_cast<double>(x.size());
 }
 
-const std::vector<double> SPREAD_TAPS = {0.1, 0.6, 0.25, 0.05};
+const std::vector<double> SpreadTaps = {0.1, 0.6, 0.25, 0.05};
 
 }  // namespace
 
 TEST(PoissonEm, NoiseFreeCountsGiveBackTheirNumbersPerVolume) {
-  const DenseMatrix K = bandedKernel(10, SPREAD_TAPS);
+  const DenseMatrix K = bandedKernel(10, SpreadTaps);
   const std::vector<double> truth = exponentialClasses(10, 10);
   const std::vector<double> y = predict(K, truth);
   const Start start = ownBinStart(K, y, 0.6);
@@ -87,7 +87,7 @@ TEST(PoissonEm, NoiseFreeCountsGiveBackTheirNumbersPerVolume) {
 // dx/dy carried along the iteration against central differences of the whole iteration,
 // start included.
 TEST(PoissonEm, JacobianMatchesFiniteDifferences) {
-  const DenseMatrix K = bandedKernel(6, SPREAD_TAPS);
+  const DenseMatrix K = bandedKernel(6, SpreadTaps);
   const std::vector<double> y = {0.3, 5.1, 4.0, 3.7, 1.2, 0.9, 0.2};
   const int steps = 15;
   PoissonEm em(7, 6);

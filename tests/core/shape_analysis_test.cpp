@@ -45,7 +45,7 @@ TEST(ShapeAnalysis, BinsHoldTheirUpperLimit) {
   EXPECT_EQ(a.sampleBins[2], 1);   // 0.0500001 in the row labelled 0.10
   EXPECT_EQ(a.sampleBins[10], 1);  // 0.5
   EXPECT_EQ(a.sampleBins[20], 1);  // a square outline in the row labelled 1.00
-  EXPECT_EQ(a.modelBins[6], core::MODEL_SAMPLES);
+  EXPECT_EQ(a.modelBins[6], core::ModelSampleCount);
 
   core::TextGrid table(22, 3);
   core::writeWidthLengthTable(a, ',', table);

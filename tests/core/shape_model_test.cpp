@@ -16,7 +16,7 @@ using namespace testing_statistics;
 
 namespace {
 
-constexpr double n = MODEL_SAMPLES;
+constexpr double n = ModelSampleCount;
 
 ShapeModelParameters parameters(float S, float I, float L, int roundness,
                                 MeasurementType measurement = MeasurementType::BoxLength,
@@ -111,7 +111,7 @@ TEST(ShapeModel, MeanCaliperIsTheMeanOverTheAcceptedSections) {
 
 TEST(ShapeModel, SphereSectionsFollowTheSphereSectionLaw) {
   const ModelSamples model = build(parameters(1, 1, 1, 10));
-  EXPECT_LT(ksDistance(normalisedLengths(model), [](double x) { return sphereSectionCdf(x); }), ksBound(MODEL_SAMPLES));
+  EXPECT_LT(ksDistance(normalisedLengths(model), [](double x) { return sphereSectionCdf(x); }), ksBound(ModelSampleCount));
   EXPECT_NEAR(model.meanCaliper, 1, 0.01);  // the caliper search stops within 0.01
 
   // On a log scale every interval has the same distribution: with r = U[i] / U[i+1]

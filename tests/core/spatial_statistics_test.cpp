@@ -38,7 +38,7 @@ float bigROf(const core::DataSet& ds, double area) {
 core::NearestNeighbourSums allPairs(const core::DataSetDistribution& d) {
   core::NearestNeighbourSums sums;
   for (int i = 1; i <= d.kept; ++i) {
-    float distance = core::NO_NEIGHBOUR, gap = core::NO_NEIGHBOUR;
+    float distance = core::NoNeighbour, gap = core::NoNeighbour;
     for (int k = 1; k <= d.kept; ++k) {
       if (k == i) continue;
       distance = std::min(distance, core::distanceBetween(d.positions[i], d.positions[k]));
@@ -84,12 +84,12 @@ TEST(SpatialStatistics, KeepsOutlinesStrictlyInsideTheWindowAndEndsTheLists) {
 
 TEST(SpatialStatistics, EveryOutlineOfAFullDataSetTakesPart) {
   std::vector<std::pair<double, double>> centres;
-  for (int i = 0; i < core::MAX_OUTLINES; ++i) centres.push_back({i % 150, i / 150});
+  for (int i = 0; i < core::MaxOutlines; ++i) centres.push_back({i % 150, i / 150});
   const core::DataSetDistribution d = gathered(positionsOf(centres, 1));
-  EXPECT_EQ(d.kept, core::MAX_OUTLINES);
-  EXPECT_FLOAT_EQ(d.positions[core::MAX_OUTLINES].y, 133);
-  EXPECT_EQ(d.positions[core::MAX_OUTLINES + 1].length, 0);
-  EXPECT_FLOAT_EQ(core::observedNearestNeighbours(d).distances, core::MAX_OUTLINES);
+  EXPECT_EQ(d.kept, core::MaxOutlines);
+  EXPECT_FLOAT_EQ(d.positions[core::MaxOutlines].y, 133);
+  EXPECT_EQ(d.positions[core::MaxOutlines + 1].length, 0);
+  EXPECT_FLOAT_EQ(core::observedNearestNeighbours(d).distances, core::MaxOutlines);
 }
 
 TEST(SpatialStatistics, BoxIsTheExtentOfTheOutlinesWhereverTheyLie) {

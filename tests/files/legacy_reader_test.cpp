@@ -20,39 +20,39 @@ std::vector<std::string> column(const core::TextGrid& grid, int col, int rows) {
 std::vector<files::FileMessage> errorBox(const std::string& text) { return {{files::MessageKind::Error, text}}; }
 
 TEST(LegacyReader, ReadsAVersion13FileWithTwoDataSetsAndNotes) {
-  core::SampleControls c;
+  files::SampleDocument c;
   LegacyReadResult r = files::testAndReadLegacyFile(data + "/legacy13.txt", c, false);
   EXPECT_FALSE(r.isXml);
   EXPECT_EQ(r.captionFileName, "legacy13.txt");
   EXPECT_TRUE(r.read.messages.empty());
-  EXPECT_EQ(column(c.Model_Dim, 1, 3), (std::vector<std::string>{"12.00", "8.00", "4.00"}));
-  EXPECT_EQ((std::tuple{c.FabricRadio, c.QualityFabric, c.OrientationRadio, c.roundness, c.scale_choice, c.binsbox2, c.Measurement}),
+  EXPECT_EQ(column(c.dimensions, 1, 3), (std::vector<std::string>{"12.00", "8.00", "4.00"}));
+  EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.sectionOrientation, c.roundness, c.scale, c.log2Step, c.measurement}),
             (std::tuple{1, 7, 1, 5, 1, 2, 1}));
-  EXPECT_EQ((std::tuple{c.AreaMM, c.areamm2}), (std::tuple{std::string("100"), std::string("50")}));
+  EXPECT_EQ((std::tuple{c.measuredArea1, c.measuredArea2}), (std::tuple{std::string("100"), std::string("50")}));
   EXPECT_EQ(r.read.log10ScaleValue, 2);
-  EXPECT_EQ(column(c.lengths, core::ColWidth, 4), (std::vector<std::string>{"3.5000", "2.2500", "1.1250", ""}))
+  EXPECT_EQ(column(c.outlines1, files::WidthColumn, 4), (std::vector<std::string>{"3.5000", "2.2500", "1.1250", ""}))
       << "zero and negative DS 1 values are passed over";
-  EXPECT_EQ(column(c.lengths, core::ColLength, 1), (std::vector<std::string>{""}));
-  EXPECT_EQ(column(c.lengths2, core::ColWidth, 3), (std::vector<std::string>{"4.5000", "-0.5000", ""}))
+  EXPECT_EQ(column(c.outlines1, files::LengthColumn, 1), (std::vector<std::string>{""}));
+  EXPECT_EQ(column(c.outlines2, files::WidthColumn, 3), (std::vector<std::string>{"4.5000", "-0.5000", ""}))
       << "DS 2 values are taken whatever their sign";
   EXPECT_EQ(c.notes, (std::vector<std::string>{"first note", "", "last note"}));
-  EXPECT_EQ((std::tuple{r.read.ds1Count, r.read.ds2Count, c.rawfreq}), (std::tuple{3, 2, 0}));
+  EXPECT_EQ((std::tuple{r.read.ds1Count, r.read.ds2Count, c.dataPage}), (std::tuple{3, 2, 0}));
   EXPECT_EQ(r.read.errorWeighting, true);
 }
 
 TEST(LegacyReader, ReadsAVersion10FileOfFrequencyData) {
-  core::SampleControls c;
+  files::SampleDocument c;
   c.decimalSeparator = ',';
   LegacyReadResult r = files::testAndReadLegacyFile(data + "/legacy10_frequency.txt", c, false);
   EXPECT_TRUE(r.read.messages.empty());
-  EXPECT_EQ(column(c.Model_Dim, 1, 3), (std::vector<std::string>{"1,00", "", "5,00"}));
-  EXPECT_EQ((std::tuple{c.FabricRadio, c.QualityFabric, c.OrientationRadio, c.roundness, c.scale_choice, c.Measurement}),
+  EXPECT_EQ(column(c.dimensions, 1, 3), (std::vector<std::string>{"1,00", "", "5,00"}));
+  EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.sectionOrientation, c.roundness, c.scale, c.measurement}),
             (std::tuple{0, 10, 0, 4, 0, 0}));
   EXPECT_EQ(r.read.log10ScaleValue, 3);
-  EXPECT_EQ(c.area_freq, "20");
-  EXPECT_EQ(c.rawfreq, 2);
-  EXPECT_EQ(column(c.freq_data, 0, 4), (std::vector<std::string>{"10", "5", "2,5", ""}));
-  EXPECT_EQ(column(c.freq_data, 1, 3), (std::vector<std::string>{"3", "7", "0"}));
+  EXPECT_EQ(c.frequencyArea, "20");
+  EXPECT_EQ(c.dataPage, 2);
+  EXPECT_EQ(column(c.frequencyData, 0, 4), (std::vector<std::string>{"10", "5", "2,5", ""}));
+  EXPECT_EQ(column(c.frequencyData, 1, 3), (std::vector<std::string>{"3", "7", "0"}));
   EXPECT_EQ(c.notes, std::vector<std::string>{"note"});
   EXPECT_EQ((std::tuple{r.read.ds1Count, r.read.ds2Count, r.read.frequencyRowCount}), (std::tuple{0, 0, 3}));
   EXPECT_EQ(r.read.errorWeighting, false);
@@ -60,13 +60,13 @@ TEST(LegacyReader, ReadsAVersion10FileOfFrequencyData) {
 }
 
 TEST(LegacyReader, ADamagedNumberStopsTheReadAndKeepsWhatWasRead) {
-  core::SampleControls c;
+  files::SampleDocument c;
   LegacyReadResult r = files::testAndReadLegacyFile(data + "/legacy_damaged.txt", c, false);
   EXPECT_EQ(r.read.messages, errorBox("Unexpected data in data file at or near line 10"));
   EXPECT_FALSE(r.read.failed()) << "the Open goes on with what was read";
-  EXPECT_EQ((std::tuple{c.FabricRadio, c.QualityFabric, c.Measurement}), (std::tuple{2, 0, 2}));
-  EXPECT_EQ(column(c.freq_data, 0, 2), (std::vector<std::string>{"10", ""}));
-  EXPECT_EQ(c.freq_data.cell(1, 1), "3");
+  EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.measurement}), (std::tuple{2, 0, 2}));
+  EXPECT_EQ(column(c.frequencyData, 0, 2), (std::vector<std::string>{"10", ""}));
+  EXPECT_EQ(c.frequencyData.cell(1, 1), "3");
 }
 
 TEST(LegacyReader, LayoutsAndTheirOutcomes) {
@@ -97,12 +97,12 @@ TEST(LegacyReader, LayoutsAndTheirOutcomes) {
       {"large values", header + "1e20\n2222222222\n-1e20\n", {"100000000000000000000.0000"}, {"-100000000000000000000.0000"}, {}, ""},
   };
   for (const Case& test : cases) {
-    core::SampleControls c;
+    files::SampleDocument c;
     LegacyReadResult r = files::readLegacyText(test.text, c, false);
-    EXPECT_EQ(column(c.lengths, core::ColLength, static_cast<int>(test.ds1.size()) + 1),
+    EXPECT_EQ(column(c.outlines1, files::LengthColumn, static_cast<int>(test.ds1.size()) + 1),
               [&] { auto v = test.ds1; v.push_back(""); return v; }())
         << test.what;
-    EXPECT_EQ(column(c.lengths2, core::ColLength, static_cast<int>(test.ds2.size()) + 1),
+    EXPECT_EQ(column(c.outlines2, files::LengthColumn, static_cast<int>(test.ds2.size()) + 1),
               [&] { auto v = test.ds2; v.push_back(""); return v; }())
         << test.what;
     EXPECT_EQ(c.notes, test.notes) << test.what;
@@ -113,18 +113,18 @@ TEST(LegacyReader, LayoutsAndTheirOutcomes) {
 
 TEST(LegacyReader, HandsAnXmlFileOnUntouched) {
   for (const std::string& start : {std::string("<?xml version=\"1.0\"?>\r\n<CSD_data>"), std::string("\xEF\xBB\xBF<?xml")}) {
-    core::SampleControls c;
+    files::SampleDocument c;
     LegacyReadResult r = files::readLegacyText(start, c, false);
     EXPECT_TRUE(r.isXml);
     EXPECT_TRUE(r.read.messages.empty());
-    EXPECT_EQ(c.lengths, core::SampleControls().lengths);
+    EXPECT_EQ(c.outlines1, files::SampleDocument().outlines1);
   }
 }
 
 TEST(LegacyReader, ReportsAFileThatCannotBeOpened) {
   fixtures::TempFolder folder;
   for (const std::string& path : {folder.file("missing.txt"), folder.path().string()}) {
-    core::SampleControls c;
+    files::SampleDocument c;
     LegacyReadResult r = files::testAndReadLegacyFile(path, c, false);
     EXPECT_EQ(r.read.outcome, files::ReadOutcome::NotOpened);
     EXPECT_EQ(r.captionFileName, "");
@@ -136,20 +136,20 @@ TEST(LegacyReader, ReportsAFileThatCannotBeOpened) {
 TEST(LegacyReader, StopsAtTheCapacityOfTheGrids) {
   std::string text = "1 2 3\nM\n0\nP\n10\n0\nL\n";
   for (int i = 0; i < 50; ++i) text += std::to_string(100 - i) + " 1\n";
-  core::SampleControls frequency;
+  files::SampleDocument frequency;
   LegacyReadResult f = files::readLegacyText(text, frequency, false);
   EXPECT_EQ(f.read.frequencyRowCount, 49);
-  EXPECT_EQ(frequency.freq_data.cell(49, 0), "52");
+  EXPECT_EQ(frequency.frequencyData.cell(49, 0), "52");
   EXPECT_EQ(f.read.messages, (std::vector<files::FileMessage>{
                                  {files::MessageKind::Warning, "The file holds more than 49 frequency rows; the rest were not read"}}));
 
   std::string raw = "1 2 3\nM\n0\nP\n10\n0\nL\n";
   for (int i = 1; i <= 20005; ++i) raw += std::to_string(i) + ".5\n";
   raw += "2222222222\n4\n3333333333\nend\n";
-  core::SampleControls c;
+  files::SampleDocument c;
   LegacyReadResult r = files::readLegacyText(raw, c, false);
   EXPECT_EQ(r.read.ds1Count, 20001);
-  EXPECT_EQ(c.lengths.cell(20001, core::ColLength), "20001.5000");
+  EXPECT_EQ(c.outlines1.cell(20001, files::LengthColumn), "20001.5000");
   EXPECT_EQ(r.read.ds2Count, 1) << "reading goes on past the full grid";
   EXPECT_EQ(c.notes, std::vector<std::string>{"end"});
   EXPECT_EQ(r.read.messages, (std::vector<files::FileMessage>{
@@ -158,15 +158,15 @@ TEST(LegacyReader, StopsAtTheCapacityOfTheGrids) {
 }
 
 TEST(LegacyReader, SecondFileModePutsTheFirstDataSetIntoDS2) {
-  core::SampleControls c;
-  c.lengths.set(1, core::ColLength, "9");
-  c.AreaMM = "12";
+  files::SampleDocument c;
+  c.outlines1.set(1, files::LengthColumn, "9");
+  c.measuredArea1 = "12";
   LegacyReadResult r = files::testAndReadLegacyFile(data + "/legacy13.txt", c, true);
-  EXPECT_EQ(c.lengths.cell(1, core::ColLength), "9");
-  EXPECT_EQ(c.lengths.cell(1, core::ColWidth), "");
-  EXPECT_EQ(c.AreaMM, "12");
-  EXPECT_EQ(c.areamm2, "100");
-  EXPECT_EQ(column(c.lengths2, core::ColWidth, 4), (std::vector<std::string>{"3.5000", "2.2500", "1.1250", ""}));
+  EXPECT_EQ(c.outlines1.cell(1, files::LengthColumn), "9");
+  EXPECT_EQ(c.outlines1.cell(1, files::WidthColumn), "");
+  EXPECT_EQ(c.measuredArea1, "12");
+  EXPECT_EQ(c.measuredArea2, "100");
+  EXPECT_EQ(column(c.outlines2, files::WidthColumn, 4), (std::vector<std::string>{"3.5000", "2.2500", "1.1250", ""}));
   EXPECT_EQ((std::tuple{r.read.ds1Count, r.read.ds2Count}), (std::tuple{0, 3}));
   EXPECT_FALSE(r.read.errorWeighting.has_value());
   EXPECT_EQ(c.notes.size(), 3u);

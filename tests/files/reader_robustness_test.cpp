@@ -16,29 +16,29 @@ namespace {
 const std::string data = GRANOSTEREO_TEST_DATA;
 
 // Reads bytes as Open does: the legacy reader first, the XML reader for an XML file.
-files::SampleReadResult open(const std::string& bytes, core::SampleControls& c) {
+files::SampleReadResult open(const std::string& bytes, files::SampleDocument& c) {
   files::LegacyReadResult legacy = files::readLegacyText(bytes, c, false);
   return legacy.isXml ? files::readSampleXmlText(bytes, "f.csd", c, false) : legacy.read;
 }
 
-void expectWithinCapacities(const files::SampleReadResult& r, const core::SampleControls& c, const std::string& bytes) {
-  EXPECT_TRUE(r.ds1Count >= 0 && r.ds1Count <= core::MAX_OUTLINES) << bytes;
-  EXPECT_TRUE(r.ds2Count >= 0 && r.ds2Count <= core::MAX_OUTLINES) << bytes;
-  EXPECT_TRUE(r.frequencyRowCount >= 0 && r.frequencyRowCount <= core::MAX_FREQUENCY_ROWS) << bytes;
-  EXPECT_EQ(c.lengths.rows(), 20002);
-  EXPECT_EQ(c.freq_data.rows(), 50);
-  EXPECT_TRUE(c.QualityFabric >= 0 && c.QualityFabric <= 10 && c.roundness >= 0 && c.roundness <= 10) << bytes;
+void expectWithinCapacities(const files::SampleReadResult& r, const files::SampleDocument& c, const std::string& bytes) {
+  EXPECT_TRUE(r.ds1Count >= 0 && r.ds1Count <= core::MaxOutlines) << bytes;
+  EXPECT_TRUE(r.ds2Count >= 0 && r.ds2Count <= core::MaxOutlines) << bytes;
+  EXPECT_TRUE(r.frequencyRowCount >= 0 && r.frequencyRowCount <= core::MaxFrequencyRows) << bytes;
+  EXPECT_EQ(c.outlines1.rows(), 20002);
+  EXPECT_EQ(c.frequencyData.rows(), 50);
+  EXPECT_TRUE(c.fabricQuality >= 0 && c.fabricQuality <= 10 && c.roundness >= 0 && c.roundness <= 10) << bytes;
 }
 
 // Whatever a read left in the window saves to a file that opens again without failure
 // and saves to the same bytes. The windows are reused: a fresh one is costly.
 struct Windows {
-  const core::SampleControls blank;
-  core::SampleControls read, reopened, again;
+  const files::SampleDocument blank;
+  files::SampleDocument read, reopened, again;
 };
 
 void expectSavesAndReopens(Windows& w, const std::string& bytes) {
-  w.read.binsbox = "5";
+  w.read.binsPerDecade = "5";
   std::string saved;
   try {
     saved = files::sampleFileText(w.read, "f.csd", "1.61");
@@ -116,28 +116,28 @@ TEST(ReaderRobustness, DeeplyNestedAndOversizedDocuments) {
   for (int i = 0; i < 30000; ++i) manyOutlines += "<outline><col1>1e308</col1><col2>-1e999</col2></outline>";
   manyOutlines += "</size1></CSD_data>";
   for (const std::string& bytes : {deep, nested, doctype, manyOutlines}) {
-    core::SampleControls c;
+    files::SampleDocument c;
     files::SampleReadResult r = open(bytes, c);
     expectWithinCapacities(r, c, bytes.substr(0, 80));
   }
-  core::SampleControls c;
+  files::SampleDocument c;
   files::SampleReadResult r = open(manyOutlines, c);
-  EXPECT_EQ(r.ds1Count, core::MAX_OUTLINES);
-  EXPECT_EQ(c.lengths.cell(core::MAX_OUTLINES, 1), "1e308");
+  EXPECT_EQ(r.ds1Count, core::MaxOutlines);
+  EXPECT_EQ(c.outlines1.cell(core::MaxOutlines, 1), "1e308");
 }
 
 TEST(ReaderRobustness, ALongLegacyFileOfJunk) {
   std::mt19937 random(7);
   std::string bytes = "1 2 3\nM\n0.5\nN\n10 20\n1\nL\n";
   for (int i = 0; i < 100000; ++i) bytes += std::to_string(random() % 1000) + (i % 3 ? "\r\n" : "\n");
-  core::SampleControls c;
+  files::SampleDocument c;
   files::SampleReadResult r = open(bytes, c);
-  EXPECT_EQ(r.ds1Count, core::MAX_OUTLINES);
+  EXPECT_EQ(r.ds1Count, core::MaxOutlines);
   EXPECT_EQ(r.messages.size(), 1u);
 
   std::string junk(100000, '\0');
   for (char& ch : junk) ch = static_cast<char>(random());
-  core::SampleControls j;
+  files::SampleDocument j;
   expectWithinCapacities(open(junk, j), j, "binary junk");
 }
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/sample_controls.hpp"
+#include "files/sample_document.hpp"
 
 namespace fixtures {
 
@@ -41,41 +41,41 @@ class TempFolder {
 };
 
 // The controls that tests/files/data/raw_sample.csd holds (saved as A&B.csd).
-inline core::SampleControls rawSample() {
-  core::SampleControls c;
-  c.Model_Dim.set(1, 1, "1.0");
-  c.Model_Dim.set(2, 1, "2");
-  c.Model_Dim.set(3, 1, "3.5");
-  c.FabricRadio = 2;
-  c.QualityFabric = 7;
-  c.OrientationRadio = 1;
+inline files::SampleDocument rawSample() {
+  files::SampleDocument c;
+  c.dimensions.set(1, 1, "1.0");
+  c.dimensions.set(2, 1, "2");
+  c.dimensions.set(3, 1, "3.5");
+  c.fabric = 2;
+  c.fabricQuality = 7;
+  c.sectionOrientation = 1;
   c.roundness = 4;
-  c.vpa_correct = true;
-  c.vpa_box = "12.5";
-  c.vesicle_percent = "5";
-  c.AreaMM = "100";
-  c.lengths.setRow(1, {"2.5", "1.2", "", "0", "10", "20", "x<y"}, 1);
-  c.lengths.setRow(2, {"1.8", "0", "1.1"}, 1);
-  c.areamm2 = "50";
-  c.lengths2.set(1, 1, "3");
+  c.correctToPhaseAbundance = true;
+  c.phaseAbundance = "12.5";
+  c.vesiclePercent = "5";
+  c.measuredArea1 = "100";
+  c.outlines1.setRow(1, {"2.5", "1.2", "", "0", "10", "20", "x<y"}, 1);
+  c.outlines1.setRow(2, {"1.8", "0", "1.1"}, 1);
+  c.measuredArea2 = "50";
+  c.outlines2.set(1, 1, "3");
   c.notes = {"first", "R&amp;D"};
   return c;
 }
 
 // The controls that tests/files/data/freq_sample.csd holds (saved as freq.csd).
-inline core::SampleControls frequencySample() {
-  core::SampleControls c;
-  c.Model_Dim.setRow(1, {"Short", "1"});
-  c.Model_Dim.set(2, 1, "1.5");
-  c.Model_Dim.set(3, 1, "2");
-  c.Measurement = 1;
-  c.scale_choice = 3;
-  c.custom.set(1, 0, "10");
-  c.custom.set(2, 0, "5");
-  c.custom.set(3, 0, "2.5");
-  c.area_freq = "20";
-  c.freq_data.setRow(1, {"10", "3"});
-  c.freq_data.setRow(2, {"5", ""});
+inline files::SampleDocument frequencySample() {
+  files::SampleDocument c;
+  c.dimensions.setRow(1, {"Short", "1"});
+  c.dimensions.set(2, 1, "1.5");
+  c.dimensions.set(3, 1, "2");
+  c.measurement = 1;
+  c.scale = 3;
+  c.customLimits.set(1, 0, "10");
+  c.customLimits.set(2, 0, "5");
+  c.customLimits.set(3, 0, "2.5");
+  c.frequencyArea = "20";
+  c.frequencyData.setRow(1, {"10", "3"});
+  c.frequencyData.setRow(2, {"5", ""});
   return c;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 const std::string data = GRANOSTEREO_TEST_DATA;
 
-std::string textOf(const core::SampleControls& c, const std::string& name = "s.csd") {
+std::string textOf(const files::SampleDocument& c, const std::string& name = "s.csd") {
   return files::sampleFileText(c, name, "1.61");
 }
 
@@ -24,59 +24,59 @@ TEST(SampleWriter, WritesTheRawSampleByteForByte) {
 }
 
 TEST(SampleWriter, WritesFrequencyDataWhenDS1HasNoLengthOrWidthWhateverThePage) {
-  core::SampleControls c = fixtures::frequencySample();
-  c.rawfreq = 0;
+  files::SampleDocument c = fixtures::frequencySample();
+  c.dataPage = 0;
   EXPECT_EQ(textOf(c, "freq.csd"), fixtures::bytesOf(data + "/freq_sample.csd"));
 }
 
 TEST(SampleWriter, EdgeCasesOfTheLines) {
   struct Case {
     const char* what;
-    std::function<void(core::SampleControls&)> edit;
+    std::function<void(files::SampleDocument&)> edit;
     const char* expected;  // a run of whole lines
     const char* absent;
   };
   const Case cases[] = {
-      {"5 bins per decade", [](auto& c) { c.binsbox = "5"; }, "<scale_type>log10</scale_type>\r\n<scale_val>3</scale_val>\r\n", nullptr},
-      {"2 bins per decade", [](auto& c) { c.binsbox = "2"; }, "<scale_val>0</scale_val>\r\n", nullptr},
-      {"2.0 phi", [](auto& c) { c.scale_choice = 1; c.binsbox2 = 2; },
+      {"5 bins per decade", [](auto& c) { c.binsPerDecade = "5"; }, "<scale_type>log10</scale_type>\r\n<scale_val>3</scale_val>\r\n", nullptr},
+      {"2 bins per decade", [](auto& c) { c.binsPerDecade = "2"; }, "<scale_val>0</scale_val>\r\n", nullptr},
+      {"2.0 phi", [](auto& c) { c.scale = 1; c.log2Step = 2; },
        "<scale_type>log2</scale_type>\r\n<scale_val>2</scale_val>\r\n</scale>", nullptr},
-      {"linear", [](auto& c) { c.scale_choice = 2; c.int_box = "0.5"; },
+      {"linear", [](auto& c) { c.scale = 2; c.linearInterval = "0.5"; },
        "<scale_type>lin</scale_type>\r\n<interval>0.5</interval>\r\n</scale>", "scale_val"},
-      {"custom limits", [](auto& c) { c.scale_choice = 3; c.custom.set(1, 0, "10"); c.custom.set(2, 0, "5"); c.custom.set(3, 0, "2.5"); },
+      {"custom limits", [](auto& c) { c.scale = 3; c.customLimits.set(1, 0, "10"); c.customLimits.set(2, 0, "5"); c.customLimits.set(3, 0, "2.5"); },
        "<bin_list> \"10\",\"5\",\"2.5\"</bin_list>\r\n", nullptr},
-      {"empty custom grid", [](auto& c) { c.scale_choice = 3; }, "<bin_list> \"\"</bin_list>\r\n", nullptr},
-      {"escaped custom item", [](auto& c) { c.scale_choice = 3; c.custom.set(1, 0, "a\"b"); },
+      {"empty custom grid", [](auto& c) { c.scale = 3; }, "<bin_list> \"\"</bin_list>\r\n", nullptr},
+      {"escaped custom item", [](auto& c) { c.scale = 3; c.customLimits.set(1, 0, "a\"b"); },
        "<bin_list> \"a&quot;b\"</bin_list>\r\n", nullptr},
-      {"no phase abundance", [](auto& c) { c.vpa_box = "0"; }, "<roundness>0</roundness>\r\n<vesicle_correction>", "phase_vol"},
-      {"blank phase abundance", [](auto& c) { c.vpa_box = ""; }, "<roundness>0</roundness>\r\n<vesicle_correction>", "phase_vol"},
-      {"phase abundance with the switch", [](auto& c) { c.vpa_correct = true; c.vpa_box = "12.5"; },
+      {"no phase abundance", [](auto& c) { c.phaseAbundance = "0"; }, "<roundness>0</roundness>\r\n<vesicle_correction>", "phase_vol"},
+      {"blank phase abundance", [](auto& c) { c.phaseAbundance = ""; }, "<roundness>0</roundness>\r\n<vesicle_correction>", "phase_vol"},
+      {"phase abundance with the switch", [](auto& c) { c.correctToPhaseAbundance = true; c.phaseAbundance = "12.5"; },
        "<vpa_correction>correct</vpa_correction>\r\n<phase_vol>12.5</phase_vol>\r\n", nullptr},
-      {"full-kernel correction", [](auto& c) { c.CorrectionMethod = 1; },
+      {"full-kernel correction", [](auto& c) { c.correctionMethod = 1; },
        "<vesicle_correction>0</vesicle_correction>\r\n<correction_method>full_kernel</correction_method>\r\n</sample_data>\r\n",
        nullptr},
-      {"standard correction", [](auto& c) { c.CorrectionMethod = 0; }, "</vesicle_correction>\r\n</sample_data>\r\n",
+      {"standard correction", [](auto& c) { c.correctionMethod = 0; }, "</vesicle_correction>\r\n</sample_data>\r\n",
        "correction_method"},
-      {"comma phase abundance", [](auto& c) { c.decimalSeparator = ','; c.vpa_box = "1,5"; }, "<phase_vol>1,5</phase_vol>\r\n", nullptr},
-      {"lengths only", [](auto& c) { c.lengths.set(1, 1, "2"); c.lengths.set(2, 1, "3"); },
+      {"comma phase abundance", [](auto& c) { c.decimalSeparator = ','; c.phaseAbundance = "1,5"; }, "<phase_vol>1,5</phase_vol>\r\n", nullptr},
+      {"lengths only", [](auto& c) { c.outlines1.set(1, 1, "2"); c.outlines1.set(2, 1, "3"); },
        "<col1>2 </col1>\r\n<col2> </col2>\r\n<col3> </col3>\r\n</outline>\r\n<outline>\r\n<col1>3 </col1>\r\n<col2> </col2>\r\n", nullptr},
-      {"width and area of 0 are kept", [](auto& c) { c.lengths.setRow(1, {"2", "0", "0"}, 1); },
+      {"width and area of 0 are kept", [](auto& c) { c.outlines1.setRow(1, {"2", "0", "0"}, 1); },
        "<col1>2 </col1>\r\n<col2>0 </col2>\r\n<col3>0 </col3>\r\n</outline>", nullptr},
-      {"angle 0 written, empty angle not", [](auto& c) { c.lengths.setRow(1, {"2", "1", "", "0"}, 1); c.lengths.set(2, 1, "3"); },
+      {"angle 0 written, empty angle not", [](auto& c) { c.outlines1.setRow(1, {"2", "1", "", "0"}, 1); c.outlines1.set(2, 1, "3"); },
        "<col3> </col3>\r\n<orient>0 </orient>\r\n</outline>\r\n<outline>\r\n<col1>3 </col1>\r\n<col2> </col2>\r\n<col3> </col3>\r\n</outline>\r\n</size1>", nullptr},
-      {"rows after a gap", [](auto& c) { c.lengths.set(1, 1, "2"); c.lengths.set(3, 1, "9"); },
+      {"rows after a gap", [](auto& c) { c.outlines1.set(1, 1, "2"); c.outlines1.set(3, 1, "9"); },
        "<col1>2 </col1>\r\n<col2> </col2>\r\n<col3> </col3>\r\n</outline>\r\n</size1>", "<col1>9"},
-      {"width alone keeps a row", [](auto& c) { c.Measurement = 1; c.lengths.setRow(1, {"", "4"}, 1); },
+      {"width alone keeps a row", [](auto& c) { c.measurement = 1; c.outlines1.setRow(1, {"", "4"}, 1); },
        "<col1>Box_Wid</col1></data_type>\r\n<data_type><col2></col2></data_type>\r\n<outline>\r\n<col1> </col1>\r\n<col2>4 </col2>", nullptr},
-      {"DS 2 with a length only", [](auto& c) { c.lengths.set(1, 1, "2"); c.lengths2.set(1, 1, "5"); },
+      {"DS 2 with a length only", [](auto& c) { c.outlines1.set(1, 1, "2"); c.outlines2.set(1, 1, "5"); },
        "</size1>\r\n<size2>\r\n<area></area>\r\n", nullptr},
-      {"no DS 2", [](auto& c) { c.lengths.set(1, 1, "2"); c.lengths2.set(2, 1, "5"); }, "</size1>\r\n<notes>", "size2"},
-      {"unknown measurement, raw", [](auto& c) { c.Measurement = -1; c.lengths.set(1, 1, "2"); },
+      {"no DS 2", [](auto& c) { c.outlines1.set(1, 1, "2"); c.outlines2.set(2, 1, "5"); }, "</size1>\r\n<notes>", "size2"},
+      {"unknown measurement, raw", [](auto& c) { c.measurement = -1; c.outlines1.set(1, 1, "2"); },
        "<data_type><col1></col1></data_type>\r\n", nullptr},
-      {"unknown measurement, frequency", [](auto& c) { c.Measurement = -1; }, "<data_type></data_type>\r\n", nullptr},
-      {"frequency rows end at an empty limit", [](auto& c) { c.freq_data.setRow(1, {"10", "2"}); c.freq_data.setRow(3, {"2", "1"}); },
+      {"unknown measurement, frequency", [](auto& c) { c.measurement = -1; }, "<data_type></data_type>\r\n", nullptr},
+      {"frequency rows end at an empty limit", [](auto& c) { c.frequencyData.setRow(1, {"10", "2"}); c.frequencyData.setRow(3, {"2", "1"}); },
        "<bin>\r\n<bin_size> 10</bin_size>\r\n<num1> 2</num1>\r\n</bin>\r\n</number_area> \r\n<notes>", nullptr},
-      {"escaped dimension", [](auto& c) { c.Model_Dim.set(1, 1, "<1>"); },
+      {"escaped dimension", [](auto& c) { c.dimensions.set(1, 1, "<1>"); },
        "<short>&lt;1&gt;</short>", nullptr},
       {"escaped note", [](auto& c) { c.notes = {"'quoted' & \"double\"", ""}; },
        "<notes>\r\n<li>&apos;quoted&apos; &amp; &quot;double&quot;</li>\r\n<li></li>\r\n</notes>\r\n</CSD_data>\r\n", nullptr},
@@ -85,7 +85,7 @@ TEST(SampleWriter, EdgeCasesOfTheLines) {
       {"empty notes", [](auto&) {}, "<notes>\r\n</notes>\r\n</CSD_data>\r\n", "<li>"},
   };
   for (const Case& test : cases) {
-    core::SampleControls c;
+    files::SampleDocument c;
     test.edit(c);
     const std::string text = textOf(c);
     EXPECT_THAT(text, HasSubstr(test.expected)) << test.what;
@@ -101,17 +101,17 @@ TEST(SampleWriter, RefusesNumbersItCannotReadBeforeTouchingTheFile) {
   fixtures::writeBytes(path, "previous");
   struct Case {
     const char* what;
-    std::function<void(core::SampleControls&)> edit;
+    std::function<void(files::SampleDocument&)> edit;
     const char* message;
   };
   const Case cases[] = {
-      {"phase abundance", [](auto& c) { c.vpa_box = "abc"; }, "'abc' is not a valid floating point value"},
-      {"phase abundance with the other separator", [](auto& c) { c.vpa_box = "1.5"; c.decimalSeparator = ','; },
+      {"phase abundance", [](auto& c) { c.phaseAbundance = "abc"; }, "'abc' is not a valid floating point value"},
+      {"phase abundance with the other separator", [](auto& c) { c.phaseAbundance = "1.5"; c.decimalSeparator = ','; },
        "'1.5' is not a valid floating point value"},
-      {"bins per decade", [](auto& c) { c.binsbox = "many"; }, "'many' is not a valid integer value"},
+      {"bins per decade", [](auto& c) { c.binsPerDecade = "many"; }, "'many' is not a valid integer value"},
   };
   for (const Case& test : cases) {
-    core::SampleControls c;
+    files::SampleDocument c;
     test.edit(c);
     EXPECT_THROW(textOf(c), core::ConversionError) << test.what;
     auto problem = files::writeSampleFile(c, path, "1.61");
@@ -123,18 +123,18 @@ TEST(SampleWriter, RefusesNumbersItCannotReadBeforeTouchingTheFile) {
 }
 
 TEST(SampleWriter, BinsPerDecadeMatterOnlyOnTheLog10Page) {
-  core::SampleControls c;
-  c.binsbox = "";
-  c.scale_choice = 1;
+  files::SampleDocument c;
+  c.binsPerDecade = "";
+  c.scale = 1;
   EXPECT_NO_THROW(textOf(c));
 }
 
 TEST(SampleWriter, AnEmptyVesiclePercentIsSavedAndShownAsZero) {
   fixtures::TempFolder folder;
-  core::SampleControls c;
-  c.vesicle_percent = "";
+  files::SampleDocument c;
+  c.vesiclePercent = "";
   ASSERT_FALSE(files::writeSampleFile(c, folder.file("v.csd"), "1.61"));
-  EXPECT_EQ(c.vesicle_percent, "0");
+  EXPECT_EQ(c.vesiclePercent, "0");
   EXPECT_THAT(fixtures::bytesOf(folder.file("v.csd")), HasSubstr("<name>v.csd</name>\r\n"));
   EXPECT_THAT(fixtures::bytesOf(folder.file("v.csd")), HasSubstr("<vesicle_correction>0</vesicle_correction>\r\n"));
 }

@@ -14,7 +14,7 @@ using files::SampleReadResult;
 
 const std::string data = GRANOSTEREO_TEST_DATA;
 
-SampleReadResult readText(const std::string& xml, core::SampleControls& c, bool secondFileMode = false) {
+SampleReadResult readText(const std::string& xml, files::SampleDocument& c, bool secondFileMode = false) {
   return files::readSampleXmlText(xml, "s.csd", c, secondFileMode);
 }
 
@@ -28,7 +28,7 @@ std::string sampleXml(const std::string& sampleData, const std::string& rest,
 TEST(XmlSampleReader, ReadsBackWhatTheWriterWroteAndWritesTheSameBytesAgain) {
   for (const char* name : {"raw_sample.csd", "freq_sample.csd"}) {
     const std::string original = fixtures::bytesOf(data + "/" + name);
-    core::SampleControls c;
+    files::SampleDocument c;
     SampleReadResult result = files::readSampleXml(data + "/" + name, c, false);
     ASSERT_FALSE(result.failed()) << name;
     EXPECT_TRUE(result.messages.empty()) << name;
@@ -38,16 +38,16 @@ TEST(XmlSampleReader, ReadsBackWhatTheWriterWroteAndWritesTheSameBytesAgain) {
 }
 
 TEST(XmlSampleReader, FillsTheControlsOfARawSample) {
-  core::SampleControls c;
+  files::SampleDocument c;
   SampleReadResult result = files::readSampleXml(data + "/raw_sample.csd", c, false);
-  core::SampleControls expected = fixtures::rawSample();
-  expected.binsbox = c.binsbox;  // the Open workflow sets it from the scale value
-  EXPECT_EQ(c.lengths, expected.lengths);
-  EXPECT_EQ(c.lengths2, expected.lengths2);
-  EXPECT_EQ(c.Model_Dim, expected.Model_Dim);
+  files::SampleDocument expected = fixtures::rawSample();
+  expected.binsPerDecade = c.binsPerDecade;  // the Open workflow sets it from the scale value
+  EXPECT_EQ(c.outlines1, expected.outlines1);
+  EXPECT_EQ(c.outlines2, expected.outlines2);
+  EXPECT_EQ(c.dimensions, expected.dimensions);
   EXPECT_EQ(c.notes, expected.notes);
-  EXPECT_EQ((std::tuple{c.FabricRadio, c.QualityFabric, c.OrientationRadio, c.roundness, c.vpa_correct, c.vpa_box,
-                        c.vesicle_percent, c.AreaMM, c.areamm2, c.Measurement}),
+  EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.sectionOrientation, c.roundness, c.correctToPhaseAbundance, c.phaseAbundance,
+                        c.vesiclePercent, c.measuredArea1, c.measuredArea2, c.measurement}),
             (std::tuple{2, 7, 1, 4, true, std::string("12.5"), std::string("5"), std::string("100"), std::string("50"), 0}));
   EXPECT_EQ((std::tuple{result.ds1Count, result.ds2Count, result.frequencyRowCount, result.log10ScaleValue}),
             (std::tuple{2, 1, 0, 3LL}));
@@ -56,13 +56,13 @@ TEST(XmlSampleReader, FillsTheControlsOfARawSample) {
 }
 
 TEST(XmlSampleReader, FillsTheControlsOfAFrequencySample) {
-  core::SampleControls c;
+  files::SampleDocument c;
   SampleReadResult result = files::readSampleXml(data + "/freq_sample.csd", c, false);
-  EXPECT_EQ(c.freq_data, fixtures::frequencySample().freq_data);
-  EXPECT_EQ(c.custom, fixtures::frequencySample().custom);
-  EXPECT_EQ(c.scale_choice, 3);
-  EXPECT_EQ(c.Measurement, 1);
-  EXPECT_EQ(c.area_freq, "20");
+  EXPECT_EQ(c.frequencyData, fixtures::frequencySample().frequencyData);
+  EXPECT_EQ(c.customLimits, fixtures::frequencySample().customLimits);
+  EXPECT_EQ(c.scale, 3);
+  EXPECT_EQ(c.measurement, 1);
+  EXPECT_EQ(c.frequencyArea, "20");
   EXPECT_EQ(result.frequencyRowCount, 2);
   EXPECT_EQ(result.errorWeighting, false);
   EXPECT_TRUE(result.holdsFrequencyData);
@@ -74,27 +74,27 @@ TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
       "<size1><area>1.000.5</area><outline><col1>2.5 </col1><col2>1.2 </col2><col3>NaN </col3><X>3 </X><Y>4.5 </Y>"
       "<note> a.b </note></outline></size1>\n",
       "<scale><scale_type>custom</scale_type><interval> 0.5</interval><bin_list> \"10.5\", \"5\",2.5 ,\"NaN\"</bin_list></scale>");
-  core::SampleControls comma;
+  files::SampleDocument comma;
   comma.decimalSeparator = ',';
   readText(xml, comma);
-  EXPECT_EQ(comma.Model_Dim.cell(1, 1), "1,5");
-  EXPECT_EQ(comma.Model_Dim.cell(2, 1), "");
-  EXPECT_EQ(comma.Model_Dim.cell(3, 1), "2,0");
-  EXPECT_EQ(comma.vpa_box, "");
-  EXPECT_EQ(comma.vesicle_percent, "1,25");
-  EXPECT_EQ(comma.AreaMM, "1,000.5") << "only the first point changes";
-  EXPECT_EQ(comma.int_box, "0,5");
-  for (int r = 1; const char* limit : {"10,5", "5", "2,5", ""}) EXPECT_EQ(comma.custom.cell(r++, 0), limit);
-  EXPECT_EQ(comma.lengths.cell(1, core::ColLength), "2,5");
-  EXPECT_EQ(comma.lengths.cell(1, core::ColArea), "");
-  EXPECT_EQ(comma.lengths.cell(1, core::ColY), "4,5");
-  EXPECT_EQ(comma.lengths.cell(1, core::ColNotes), " a.b") << "notes are text, less the writer's blank";
+  EXPECT_EQ(comma.dimensions.cell(1, 1), "1,5");
+  EXPECT_EQ(comma.dimensions.cell(2, 1), "");
+  EXPECT_EQ(comma.dimensions.cell(3, 1), "2,0");
+  EXPECT_EQ(comma.phaseAbundance, "");
+  EXPECT_EQ(comma.vesiclePercent, "1,25");
+  EXPECT_EQ(comma.measuredArea1, "1,000.5") << "only the first point changes";
+  EXPECT_EQ(comma.linearInterval, "0,5");
+  for (int r = 1; const char* limit : {"10,5", "5", "2,5", ""}) EXPECT_EQ(comma.customLimits.cell(r++, 0), limit);
+  EXPECT_EQ(comma.outlines1.cell(1, files::LengthColumn), "2,5");
+  EXPECT_EQ(comma.outlines1.cell(1, files::AreaColumn), "");
+  EXPECT_EQ(comma.outlines1.cell(1, files::YColumn), "4,5");
+  EXPECT_EQ(comma.outlines1.cell(1, files::NotesColumn), " a.b") << "notes are text, less the writer's blank";
 
-  core::SampleControls point;
+  files::SampleDocument point;
   readText(xml, point);
-  EXPECT_EQ(point.Model_Dim.cell(1, 1), "1.5");
-  EXPECT_EQ(point.Model_Dim.cell(3, 1), "2.0");
-  EXPECT_EQ(point.vesicle_percent, "1.25");
+  EXPECT_EQ(point.dimensions.cell(1, 1), "1.5");
+  EXPECT_EQ(point.dimensions.cell(3, 1), "2.0");
+  EXPECT_EQ(point.vesiclePercent, "1.25");
 }
 
 TEST(XmlSampleReader, ReadsTheSizeScale) {
@@ -114,36 +114,36 @@ TEST(XmlSampleReader, ReadsTheSizeScale) {
       {"", 2, 1, 3},
   };
   for (const Case& test : cases) {
-    core::SampleControls c;
-    c.scale_choice = 2;
+    files::SampleDocument c;
+    c.scale = 2;
     SampleReadResult result = readText(sampleXml("", "<size1/>", std::string("<scale>") + test.scale + "</scale>"), c);
-    EXPECT_EQ((std::tuple{c.scale_choice, c.binsbox2, result.log10ScaleValue}), (std::tuple{test.page, test.log2Item, test.log10Value}))
+    EXPECT_EQ((std::tuple{c.scale, c.log2Step, result.log10ScaleValue}), (std::tuple{test.page, test.log2Item, test.log10Value}))
         << test.scale;
   }
 }
 
 TEST(XmlSampleReader, TheTextOfAnElementIsItsFirstChild) {
-  core::SampleControls c;
+  files::SampleDocument c;
   readText(sampleXml("<short><![CDATA[2.5]]>9</short><inter><x>7</x>3</inter><long>4<x/>5</long>\n", "<size1/>"), c);
-  EXPECT_EQ(c.Model_Dim.cell(1, 1), "2.5");
-  EXPECT_EQ(c.Model_Dim.cell(2, 1), "") << "an element comes first";
-  EXPECT_EQ(c.Model_Dim.cell(3, 1), "4");
-  core::SampleControls notes;
+  EXPECT_EQ(c.dimensions.cell(1, 1), "2.5");
+  EXPECT_EQ(c.dimensions.cell(2, 1), "") << "an element comes first";
+  EXPECT_EQ(c.dimensions.cell(3, 1), "4");
+  files::SampleDocument notes;
   readText(sampleXml("", "<size1/><notes>loose<li>one</li>text<li><b>x</b></li><p>two</p></notes>"), notes);
   EXPECT_EQ(notes.notes, (std::vector<std::string>{"one", "two"})) << "text between the lines is no line";
 }
 
 TEST(XmlSampleReader, ReadsTheParameters) {
-  core::SampleControls c;
+  files::SampleDocument c;
   readText(sampleXml("<quality>15</quality><roundness> -3 </roundness><orientation>Normal</orientation>"
                      "<vpa_correction> correct </vpa_correction><short></short>\n",
                      "<size1/>"),
            c);
-  EXPECT_EQ((std::tuple{c.QualityFabric, c.roundness, c.OrientationRadio, c.vpa_correct, c.Model_Dim.cell(1, 1)}),
+  EXPECT_EQ((std::tuple{c.fabricQuality, c.roundness, c.sectionOrientation, c.correctToPhaseAbundance, c.dimensions.cell(1, 1)}),
             (std::tuple{10, 0, 1, true, std::string("1.0")}));
-  core::SampleControls other;
+  files::SampleDocument other;
   readText(sampleXml("<orientation>X</orientation><vpa_correction>yes</vpa_correction>", "<size1/>"), other);
-  EXPECT_EQ((std::tuple{other.OrientationRadio, other.vpa_correct}), (std::tuple{0, false}));
+  EXPECT_EQ((std::tuple{other.sectionOrientation, other.correctToPhaseAbundance}), (std::tuple{0, false}));
 }
 
 TEST(XmlSampleReader, ReadsTheCorrectionMethod) {
@@ -154,14 +154,14 @@ TEST(XmlSampleReader, ReadsTheCorrectionMethod) {
   for (const Case& c : {Case{"<correction_method> full_kernel </correction_method>", 1},
                         Case{"<correction_method>standard</correction_method>", 0},
                         Case{"<correction_method>other</correction_method>", 0}, Case{"", 0}}) {
-    core::SampleControls controls;
+    files::SampleDocument controls;
     readText(sampleXml(std::string("<vesicle_correction>0</vesicle_correction>") + c.element, "<size1/>"), controls);
-    EXPECT_EQ(controls.CorrectionMethod, c.method) << c.element;
+    EXPECT_EQ(controls.correctionMethod, c.method) << c.element;
   }
 }
 
 TEST(XmlSampleReader, ReadsOutlinesAsTheFileOrdersThem) {
-  core::SampleControls c;
+  files::SampleDocument c;
   SampleReadResult result = readText(
       sampleXml("", "<size1><data_type><col1>ELL_MAJOR</col1></data_type>"
                     "<outline><col1>3 </col1><col2>3 </col2><orient>45 </orient></outline>"
@@ -171,55 +171,55 @@ TEST(XmlSampleReader, ReadsOutlinesAsTheFileOrdersThem) {
                     "<outline><col3>1 </col3></outline>"
                     "</size1>"),
       c);
-  EXPECT_EQ(c.Measurement, 2);
+  EXPECT_EQ(c.measurement, 2);
   EXPECT_EQ(result.ds1Count, 3);
-  EXPECT_EQ(c.lengths.cell(1, core::ColAngle), "") << "as wide as long: no direction";
-  EXPECT_EQ(c.lengths.cell(2, core::ColAngle), "45");
-  EXPECT_EQ((std::vector{c.lengths.cell(3, 1), c.lengths.cell(3, 2), c.lengths.cell(3, 7)}), (std::vector<std::string>{"4", "9", "n"}))
+  EXPECT_EQ(c.outlines1.cell(1, files::AngleColumn), "") << "as wide as long: no direction";
+  EXPECT_EQ(c.outlines1.cell(2, files::AngleColumn), "45");
+  EXPECT_EQ((std::vector{c.outlines1.cell(3, 1), c.outlines1.cell(3, 2), c.outlines1.cell(3, 7)}), (std::vector<std::string>{"4", "9", "n"}))
       << "an outline without a length gives its values to the next row";
-  EXPECT_EQ(c.lengths.cell(4, core::ColArea), "1");
-  EXPECT_EQ(c.lengths.cell(4, core::ColLength), "");
+  EXPECT_EQ(c.outlines1.cell(4, files::AreaColumn), "1");
+  EXPECT_EQ(c.outlines1.cell(4, files::LengthColumn), "");
 }
 
 TEST(XmlSampleReader, AnUnknownKeySelectsNoMeasurement) {
-  core::SampleControls c;
+  files::SampleDocument c;
   readText(sampleXml("", "<number_area><data_type>Feret</data_type></number_area>"), c);
-  EXPECT_EQ(c.Measurement, -1);
+  EXPECT_EQ(c.measurement, -1);
 }
 
 TEST(XmlSampleReader, SecondFileModePutsTheFilesFirstDataSetIntoDS2) {
-  core::SampleControls source;
-  fixtures::fillOutlines(source.lengths, 120);
-  fixtures::fillOutlines(source.lengths2, 7);
-  source.AreaMM = "80";
+  files::SampleDocument source;
+  fixtures::fillOutlines(source.outlines1, 120);
+  fixtures::fillOutlines(source.outlines2, 7);
+  source.measuredArea1 = "80";
   source.notes = {"other file"};
   source.roundness = 6;
   const std::string xml = files::sampleFileText(source, "other.csd", "1.61");
 
-  core::SampleControls c;
-  c.lengths.setRow(1, {"9", "8"}, 1);
-  c.AreaMM = "12";
-  c.areamm2 = "1";
+  files::SampleDocument c;
+  c.outlines1.setRow(1, {"9", "8"}, 1);
+  c.measuredArea1 = "12";
+  c.measuredArea2 = "1";
   SampleReadResult result = readText(xml, c, true);
   EXPECT_EQ(result.ds2Count, 120);
   EXPECT_EQ(result.ds1Count, 0);
   EXPECT_FALSE(result.errorWeighting.has_value());
-  EXPECT_EQ(c.lengths.cell(1, 1), "9");
-  EXPECT_EQ(c.lengths.cell(2, 1), "");
-  EXPECT_EQ(c.AreaMM, "12");
-  EXPECT_EQ(c.areamm2, "80");
-  EXPECT_EQ(c.lengths2, source.lengths) << "DS 2 of the other file is not read";
+  EXPECT_EQ(c.outlines1.cell(1, 1), "9");
+  EXPECT_EQ(c.outlines1.cell(2, 1), "");
+  EXPECT_EQ(c.measuredArea1, "12");
+  EXPECT_EQ(c.measuredArea2, "80");
+  EXPECT_EQ(c.outlines2, source.outlines1) << "DS 2 of the other file is not read";
   EXPECT_EQ(c.notes, source.notes);
   EXPECT_EQ(c.roundness, 6);
 }
 
 TEST(XmlSampleReader, SecondFileModeLoadsFrequencyDataAndNeedsNoDataSet) {
-  core::SampleControls c;
+  files::SampleDocument c;
   SampleReadResult frequency = files::readSampleXml(data + "/freq_sample.csd", c, true);
   EXPECT_FALSE(frequency.failed());
   EXPECT_EQ(frequency.errorWeighting, false);
-  EXPECT_EQ(c.freq_data.cell(1, 0), "10");
-  core::SampleControls empty;
+  EXPECT_EQ(c.frequencyData.cell(1, 0), "10");
+  files::SampleDocument empty;
   EXPECT_FALSE(readText(sampleXml("", ""), empty, true).failed());
 }
 
@@ -247,7 +247,7 @@ TEST(XmlSampleReader, ReportsWhatAFileLacks) {
       {"", ReadOutcome::NotParsed, "The file \"s.csd\" is not a readable sample file: No document element found at byte 0"},
   };
   for (const Case& test : cases) {
-    core::SampleControls c;
+    files::SampleDocument c;
     SampleReadResult result = readText(test.xml, c);
     EXPECT_EQ(result.outcome, test.outcome) << test.xml;
     EXPECT_EQ(result.messages, (std::vector<files::FileMessage>{{files::MessageKind::Error, test.message}})) << test.xml;
@@ -255,10 +255,10 @@ TEST(XmlSampleReader, ReportsWhatAFileLacks) {
 }
 
 TEST(XmlSampleReader, KeepsWhatWasReadBeforeAFailure) {
-  core::SampleControls c;
+  files::SampleDocument c;
   readText("<CSD_data><notes><li>kept</li></notes><sample_data><short>2</short></sample_data></CSD_data>", c);
   EXPECT_EQ(c.notes, std::vector<std::string>{"kept"});
-  EXPECT_EQ(c.Model_Dim.cell(1, 1), "2");
+  EXPECT_EQ(c.dimensions.cell(1, 1), "2");
 }
 
 TEST(XmlSampleReader, ExpandsOnlyThePredefinedEntities) {
@@ -266,10 +266,10 @@ TEST(XmlSampleReader, ExpandsOnlyThePredefinedEntities) {
       "<?xml version=\"1.0\"?>\n<!DOCTYPE CSD_data [<!ENTITY big \"0123456789\"><!ENTITY x \"&big;&big;\">]>\n"
       "<CSD_data><sample_data><fabric>L</fabric></sample_data><scale/><size1><outline><col1>2 </col1>"
       "<note>&x;&amp;&#65;</note></outline></size1><notes><li>R&amp;amp;D</li><li>&lt;</li></notes></CSD_data>";
-  core::SampleControls c;
+  files::SampleDocument c;
   SampleReadResult result = readText(xml, c);
   EXPECT_FALSE(result.failed());
-  EXPECT_EQ(c.lengths.cell(1, core::ColNotes), "&x;&A");
+  EXPECT_EQ(c.outlines1.cell(1, files::NotesColumn), "&x;&A");
   EXPECT_EQ(c.notes, (std::vector<std::string>{"R&amp;D", "<"}));
 }
 

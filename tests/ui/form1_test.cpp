@@ -112,7 +112,7 @@ class Form1Test : public QObject {
     typeIntoCell(f.input->Model_Dim, 2, 1, "2");
     typeIntoCell(f.input->Model_Dim, 3, 1, "4");
     QTest::keyClicks(f.input->AreaMM, "100");
-    QCOMPARE(window.w().AreaMM, std::string("100"));
+    QCOMPARE(window.w().sample.measuredArea1, std::string("100"));
 
     QTest::mouseClick(f.CPD, Qt::LeftButton);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
@@ -135,10 +135,10 @@ class Form1Test : public QObject {
     MessageBoxes boxes;
     Window window;
     Form1& f = *window.form;
-    window.w().Model_Dim.set(2, 1, "2");
-    window.w().Model_Dim.set(3, 1, "4");
-    window.w().AreaMM = "10";
-    window.w().lengths.set(1, 1, "1");
+    window.w().sample.dimensions.set(2, 1, "2");
+    window.w().sample.dimensions.set(3, 1, "4");
+    window.w().sample.measuredArea1 = "10";
+    window.w().sample.outlines1.set(1, 1, "1");
     f.refresh();
     ui::GridModel* model = f.input->lengths->gridModel();
     const QModelIndex cell = model->index(model->modelRow(2), model->modelColumn(1));
@@ -150,7 +150,7 @@ class Form1Test : public QObject {
     QTest::keyClicks(editor, "0.5");
     QTest::mouseClick(f.CPD, Qt::LeftButton);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
-    QCOMPARE(window.w().lengths.cell(2, 1), std::string("0.5"));
+    QCOMPARE(window.w().sample.outlines1.cell(2, 1), std::string("0.5"));
     QCOMPARE(f.input->Numpoint->text(), QString("2 points"));
   }
 
@@ -166,7 +166,7 @@ class Form1Test : public QObject {
     MessageBoxes boxes;
     Window window;
     QTest::keyClicks(window.form->input->notes, "x");
-    QCOMPARE(window.w().notes, std::vector<std::string>({"x"}));
+    QCOMPARE(window.w().sample.notes, std::vector<std::string>({"x"}));
     boxes.answers = {"Do not save"};
     QVERIFY(window.form->close());
     QCOMPARE(boxes.texts, QStringList({"Data may have been changed - Do you want to save the file?"}));
@@ -211,12 +211,12 @@ class Form1Test : public QObject {
     MessageBoxes boxes;
     Window window;
     ui::InputPage& input = *window.form->input;
-    QTest::mouseClick(input.FabricRadio->button(1), Qt::LeftButton);
+    QTest::mouseClick(input.fabric->button(1), Qt::LeftButton);
     QVERIFY(input.GroupBox2->isVisible());
     QVERIFY(window.w().modified);
-    input.QualityFabric->setValue(7);
+    input.fabricQuality->setValue(7);
     QCOMPARE(input.QFVal->text(), QString("0.7"));
-    QTest::mouseClick(input.FabricRadio->button(0), Qt::LeftButton);
+    QTest::mouseClick(input.fabric->button(0), Qt::LeftButton);
     QVERIFY(!input.GroupBox2->isVisible());
   }
 
@@ -224,13 +224,13 @@ class Form1Test : public QObject {
     MessageBoxes boxes;
     Window window;
     ui::InputPage& input = *window.form->input;
-    ui::GridModel* lengths = input.lengths->gridModel();
+    ui::GridModel* lengths = input.outlines1->gridModel();
     auto titleColour = [&](int section) { return lengths->headerData(section, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(); };
     QCOMPARE(titleColour(0), QColor(Qt::red));
     QCOMPARE(input.inter_pic->toolTip(), QString("Length of smallest rectanglar box around crystal outline"));
-    input.Measurement->setFocus();
-    QTest::keyClick(input.Measurement, Qt::Key_Down);
-    QCOMPARE(window.w().Measurement, 1);
+    input.measurement->setFocus();
+    QTest::keyClick(input.measurement, Qt::Key_Down);
+    QCOMPARE(window.w().sample.measurement, 1);
     QVERIFY(window.w().modified);
     QCOMPARE(titleColour(0), QColor(Qt::black));
     QCOMPARE(titleColour(1), QColor(Qt::red));
@@ -243,22 +243,22 @@ class Form1Test : public QObject {
     MessageBoxes boxes;
     Window window;
     ui::InputPage& input = *window.form->input;
-    QCOMPARE(input.CorrectionMethod->currentText(), QString("Standard"));
-    QCOMPARE(input.CorrectionMethod->itemText(1), QString("Full kernel"));
-    input.CorrectionMethod->setFocus();
-    QTest::keyClick(input.CorrectionMethod, Qt::Key_Down);
-    QCOMPARE(window.w().CorrectionMethod, 1);
+    QCOMPARE(input.correctionMethod->currentText(), QString("Standard"));
+    QCOMPARE(input.correctionMethod->itemText(1), QString("Full kernel"));
+    input.correctionMethod->setFocus();
+    QTest::keyClick(input.correctionMethod, Qt::Key_Down);
+    QCOMPARE(window.w().sample.correctionMethod, 1);
     QVERIFY(window.w().modified);
-    window.w().CorrectionMethod = 0;  // as Open or Clear leave it
+    window.w().sample.correctionMethod = 0;  // as Open or Clear leave it
     input.refresh();
-    QCOMPARE(input.CorrectionMethod->currentText(), QString("Standard"));
+    QCOMPARE(input.correctionMethod->currentText(), QString("Standard"));
   }
 
   void modelDimensionEditsDoNotMarkTheSample() {
     MessageBoxes boxes;
     Window window;
     typeIntoCell(window.form->input->Model_Dim, 2, 1, "3");
-    QCOMPARE(window.w().Model_Dim.cell(2, 1), std::string("3"));
+    QCOMPARE(window.w().sample.dimensions.cell(2, 1), std::string("3"));
     QVERIFY(!window.w().modified);
     ui::GridModel* dims = window.form->input->Model_Dim->gridModel();
     QCOMPARE(dims->data(dims->index(1, 0), Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 200));
@@ -271,7 +271,7 @@ class Form1Test : public QObject {
     QTest::keyClicks(window.form->input->AreaMM, "12");
     QTest::mouseClick(window.form->CPD, Qt::LeftButton);
     window.form->controller().calc.running = false;
-    QCOMPARE(window.w().AreaMM, std::string());
+    QCOMPARE(window.w().sample.measuredArea1, std::string());
     QVERIFY(!window.w().modified);
     QVERIFY(boxes.texts.isEmpty());
   }
@@ -283,9 +283,9 @@ class Form1Test : public QObject {
     const QModelIndex select = csd->index(csd->modelRow(3), csd->modelColumn(5));
     QVERIFY(csd->flags(select) & Qt::ItemIsUserCheckable);
     QVERIFY(csd->setData(select, Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(window.w().CSDData.cell(3, 5), std::string("1"));
+    QCOMPARE(window.w().results.intervalTable.cell(3, 5), std::string("1"));
     QVERIFY(csd->setData(select, Qt::Unchecked, Qt::CheckStateRole));
-    QCOMPARE(window.w().CSDData.cell(3, 5), std::string("0"));
+    QCOMPARE(window.w().results.intervalTable.cell(3, 5), std::string("0"));
   }
 
   void theDecimalSeparatorComesFromTheLocale() {
@@ -293,7 +293,7 @@ class Form1Test : public QObject {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     Window window;
     QLocale::setDefault(QLocale::c());
-    QCOMPARE(window.w().decimalSeparator, ',');
+    QCOMPARE(window.w().sample.decimalSeparator, ',');
   }
 };
 

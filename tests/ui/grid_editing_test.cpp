@@ -53,11 +53,11 @@ class GridEditingTest : public QObject {
     lengths()->setCurrentIndex(model->index(model->modelRow(3), model->modelColumn(1)));
     QGuiApplication::clipboard()->setText("1.5\t0.5\r\n2.5\t\t7\r\n");
     command(lengths(), "Paste")->trigger();
-    QCOMPARE(w().lengths.cell(3, 1), std::string("1.5"));
-    QCOMPARE(w().lengths.cell(3, 2), std::string("0.5"));
-    QCOMPARE(w().lengths.cell(4, 1), std::string("2.5"));
-    QCOMPARE(w().lengths.cell(4, 2), std::string());
-    QCOMPARE(w().lengths.cell(4, 3), std::string("7"));
+    QCOMPARE(w().sample.outlines1.cell(3, 1), std::string("1.5"));
+    QCOMPARE(w().sample.outlines1.cell(3, 2), std::string("0.5"));
+    QCOMPARE(w().sample.outlines1.cell(4, 1), std::string("2.5"));
+    QCOMPARE(w().sample.outlines1.cell(4, 2), std::string());
+    QCOMPARE(w().sample.outlines1.cell(4, 3), std::string("7"));
     QCOMPARE(model->data(model->index(model->modelRow(4), model->modelColumn(3)), Qt::DisplayRole).toString(), QString("7"));
     QVERIFY(!w().modified);
   }
@@ -73,17 +73,17 @@ class GridEditingTest : public QObject {
     command(lengths(), "Paste")->trigger();
     QApplication::processEvents();
     qInfo("Pasting 20001 rows of 7 columns took %lld ms", static_cast<long long>(clock.elapsed()));
-    QCOMPARE(w().lengths.cell(20001, 7), std::string("note"));
-    QCOMPARE(w().lengths.rows(), 20002);
+    QCOMPARE(w().sample.outlines1.cell(20001, 7), std::string("note"));
+    QCOMPARE(w().sample.outlines1.rows(), 20002);
   }
 
   void copyCommandsPutTabSeparatedText() {
-    w().lengths.set(1, 1, "2");
-    w().lengths.set(1, 2, "1");
+    w().sample.outlines1.set(1, 1, "2");
+    w().sample.outlines1.set(1, 2, "1");
     form->refresh();
     command(lengths(), "Copy length, width")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Length\tWidth\r\n2\t1\r\n"));
-    w().ResultsGrid.setRow(1, {"2.5", "3.1"});
+    w().results.resultsTable.setRow(1, {"2.5", "3.1"});
     command(form->results->ResultsGrid, "Copy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString("Mid Inter\tln(pop den)\tln(min PD)\tln(max PD)\tCry Num\tVol%\t\r\n2.5\t3.1\t\t\t\t\t\r\n"));
@@ -92,37 +92,37 @@ class GridEditingTest : public QObject {
   void clickingATitleSortsAndAnUnreadableCellIsReported() {
     const char* rows[][2] = {{"3", "c"}, {"1", "a"}, {"2", "b"}};
     for (int r = 0; r < 3; ++r) {
-      w().lengths.set(r + 1, 1, rows[r][0]);
-      w().lengths.set(r + 1, 7, rows[r][1]);
+      w().sample.outlines1.set(r + 1, 1, rows[r][0]);
+      w().sample.outlines1.set(r + 1, 7, rows[r][1]);
     }
-    w().lengthsRow = 3;
+    w().input.outlines1Row = 3;
     form->refresh();
     QTest::mouseClick(lengths()->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(lengths()->horizontalHeader()->sectionViewportPosition(6) + 5, 5));
-    QCOMPARE(w().lengths.cell(1, 7), std::string("a"));
-    QCOMPARE(w().lengths.cell(3, 7), std::string("c"));
+    QCOMPARE(w().sample.outlines1.cell(1, 7), std::string("a"));
+    QCOMPARE(w().sample.outlines1.cell(3, 7), std::string("c"));
     QCOMPARE(lengths()->currentGridRow(), 1);
 
     MessageBoxes boxes;
-    w().lengths.set(2, 1, "x");
+    w().sample.outlines1.set(2, 1, "x");
     form->refresh();
     QTest::mouseClick(lengths()->horizontalHeader()->viewport(), Qt::LeftButton, {},
                       QPoint(lengths()->horizontalHeader()->sectionViewportPosition(0) + 5, 5));
     QCOMPARE(boxes.texts, QStringList({"'x' is not a valid floating point value"}));
-    QCOMPARE(w().lengths.cell(1, 7), std::string("a"));
+    QCOMPARE(w().sample.outlines1.cell(1, 7), std::string("a"));
   }
 
   void deleteRowsAndGoToTheFirstEmptyRow() {
-    for (int r = 1; r <= 8; ++r) w().lengths.set(r, 1, std::to_string(r));
+    for (int r = 1; r <= 8; ++r) w().sample.outlines1.set(r, 1, std::to_string(r));
     form->refresh();
     ui::GridModel* model = lengths()->gridModel();
     lengths()->selectionModel()->select(QItemSelection(model->index(4, 0), model->index(6, 0)),
                                         QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     command(lengths(), "Delete rows")->trigger();
-    QCOMPARE(w().lengths.rows(), 20002 - 3);
+    QCOMPARE(w().sample.outlines1.rows(), 20002 - 3);
     QCOMPARE(model->rowCount(), 20001 - 3);
     QCOMPARE(lengths()->currentGridRow(), 5);
-    QCOMPARE(w().lengths.cell(5, 1), std::string("8"));
+    QCOMPARE(w().sample.outlines1.cell(5, 1), std::string("8"));
     QTest::mouseClick(form->input->lp1, Qt::LeftButton);
     QCOMPARE(lengths()->currentGridRow(), 6);
     QTest::mouseClick(form->input->fp1, Qt::LeftButton);
@@ -132,20 +132,20 @@ class GridEditingTest : public QObject {
   void customPageButtons() {
     form->controller().calc.lastIntervalCaptions[0] = "3.98";
     QTest::mouseClick(form->input->LMDSpeedButton1, Qt::LeftButton);
-    QCOMPARE(w().custom.cell(1, 0), std::string("3.98"));
+    QCOMPARE(w().sample.customLimits.cell(1, 0), std::string("3.98"));
     QTest::mouseClick(form->input->LMDSpeedButton2, Qt::LeftButton);
-    QCOMPARE(w().custom.cell(1, 0), std::string());
-    QCOMPARE(w().custom.cell(0, 0), std::string("Max size"));
+    QCOMPARE(w().sample.customLimits.cell(1, 0), std::string());
+    QCOMPARE(w().sample.customLimits.cell(0, 0), std::string("Max size"));
   }
 
   void deleteKeyEmptiesTheSelectedCells() {
-    w().lengths.set(2, 1, "4");
+    w().sample.outlines1.set(2, 1, "4");
     form->refresh();
     ui::GridModel* model = lengths()->gridModel();
     lengths()->setFocus();
     lengths()->setCurrentIndex(model->index(model->modelRow(2), model->modelColumn(1)));
     QTest::keyClick(lengths(), Qt::Key_Delete);
-    QCOMPARE(w().lengths.cell(2, 1), std::string());
+    QCOMPARE(w().sample.outlines1.cell(2, 1), std::string());
     QVERIFY(w().modified);
   }
 };

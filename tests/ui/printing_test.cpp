@@ -76,7 +76,7 @@ class PrintingTest : public QObject {
 
   void calculate(bool twoDataSets) {
     app::fillDemoSample(w(), {300, twoDataSets, true, 7});
-    w().notes = {"Plagioclase laths in basalt", "Second note line"};
+    w().sample.notes = {"Plagioclase laths in basalt", "Second note line"};
     c().calc.fixedSeed = 11;
     QTest::mouseClick(form().CPD, Qt::LeftButton);
     QVERIFY(c().calc.calculationCompleted);
@@ -116,10 +116,10 @@ class PrintingTest : public QObject {
   void theReportPrintsItsLinesInOrder() {
     MessageBoxes boxes;
     calculate(true);
-    w().regline = true;
+    w().results.regressionShown = true;
     c().CSDDataCheckboxToggled(5, 2, false);
     form().refresh();
-    QCOMPARE(w().CSDData.cell(2, 5), std::string("0"));
+    QCOMPARE(w().results.intervalTable.cell(2, 5), std::string("0"));
     const QString file = path("report.pdf");
     ui::printReport(*pdfPrinter(file), w(), c().calc, [this](int page) { return form().results->chartOfPage(page); });
     QCOMPARE(pdfPages(file), 1);
@@ -129,25 +129,25 @@ class PrintingTest : public QObject {
     qsizetype at = lineWith(lines, 0, {"Granostereo Lab -- demo.csd"});
     QVERIFY(at >= 0);
     const qsizetype chartLabels = lineWith(lines, at, {"Size"});
-    at = lineWith(lines, at, {"Model shape - 1 : 2 : 4", "Roundness = 0.0", "Area Set 1 = " + text(w().AreaMM),
-                              "Area Set 2 = " + text(w().areamm2)});
+    at = lineWith(lines, at, {"Model shape - 1 : 2 : 4", "Roundness = 0.0", "Area Set 1 = " + text(w().sample.measuredArea1),
+                              "Area Set 2 = " + text(w().sample.measuredArea2)});
     QVERIFY2(at > 0, "model line");
     QVERIFY2(chartLabels > 0 && chartLabels < at, "the chart's size axis lies above the model line");
     at = lineWith(lines, at, {"Box Length", "Massive"});
     QVERIFY2(at > 0, "fabric line");
     at = lineWith(lines, at, {"Size Inter", "DS 1", "DS 2", "Corr Fact", "Select", "Mid Inter", "Cry Num", "Vol%"});
     QVERIFY2(at > 0, "table titles");
-    for (int i = 1; i <= 50 && !w().CSDData.empty(i, 1); ++i) {
-      const QString selected = w().CSDData.cell(i, 5) == "1" ? "Yes" : "No";
-      at = lineWith(lines, at + 1, {text(w().CSDData.cell(i, 1)), text(w().CSDData.cell(i, 2)), selected,
-                                    text(w().ResultsGrid.cell(i, 0))});
+    for (int i = 1; i <= 50 && !w().results.intervalTable.empty(i, 1); ++i) {
+      const QString selected = w().results.intervalTable.cell(i, 5) == "1" ? "Yes" : "No";
+      at = lineWith(lines, at + 1, {text(w().results.intervalTable.cell(i, 1)), text(w().results.intervalTable.cell(i, 2)), selected,
+                                    text(w().results.resultsTable.cell(i, 0))});
       QVERIFY2(at > 0, qPrintable(QString("interval row %1").arg(i)));
     }
     const auto& ds = c().calc.sample.dataSets;
     at = lineWith(lines, at, {"Total", QString::number(ds[0].count)});
     QVERIFY2(at > 0, "total");
     QVERIFY(lines[at].simplified().contains(QString("Total %1 %2").arg(ds[0].count).arg(ds[1].count)));
-    const app::TextGrid& r = w().regress_table;
+    const app::TextGrid& r = w().results.regressionTable;
     at = lineWith(lines, at, {"Weighted Regression: Intercept = " + text(r.cell(0, 1)) + " +/- " + text(r.cell(0, 2)) +
                               "  Slope = " + text(r.cell(1, 1)) + "\u00B1" + text(r.cell(1, 2))});
     QVERIFY2(at > 0, "regression line");
@@ -166,7 +166,7 @@ class PrintingTest : public QObject {
   void withTheShapePageActiveTheReportHasNoChart() {
     MessageBoxes boxes;
     calculate(false);
-    form().results->graphs1->setCurrentIndex(app::PageShape);
+    form().results->graphs1->setCurrentIndex(app::ResultPage::Shape);
     const QString file = path("shape.pdf");
     ui::printReport(*pdfPrinter(file), w(), c().calc, [this](int page) { return form().results->chartOfPage(page); });
     const QStringList lines = pdfText(file).split('\n');
@@ -184,13 +184,13 @@ class PrintingTest : public QObject {
     ui::printPictures(*pdfPrinter(two), w(), c().calc);
     QCOMPARE(pdfPages(two), 2);
     const QString text = pdfText(two).simplified();
-    const qsizetype first = text.indexOf(QString::fromStdString(w().size_label1.caption));
-    const qsizetype second = text.indexOf(QString::fromStdString(w().size_label2.caption));
+    const qsizetype first = text.indexOf(QString::fromStdString(w().results.sizeLabel1.caption));
+    const qsizetype second = text.indexOf(QString::fromStdString(w().results.sizeLabel2.caption));
     QVERIFY(text.startsWith("Granostereo Lab -- demo.csd"));
     QVERIFY2(first > 0 && second > first, qPrintable(text));
 
-    w().lengths2.clear(1, 1);
-    w().areamm2.clear();
+    w().sample.outlines2.clear(1, 1);
+    w().sample.measuredArea2.clear();
     QTest::mouseClick(form().CPD, Qt::LeftButton);
     QVERIFY(c().calc.calculationCompleted);
     const QString one = path("one.pdf");
@@ -216,8 +216,8 @@ class PrintingTest : public QObject {
   void aCopiedChartIsAnSvgPictureWithAPngBesideIt() {
     MessageBoxes boxes;
     calculate(false);
-    form().PageControl1->setCurrentIndex(app::PageResults);
-    form().results->graphs1->setCurrentIndex(app::PageLogNormal);
+    form().PageControl1->setCurrentIndex(app::MainPage::Results);
+    form().results->graphs1->setCurrentIndex(app::ResultPage::LogNormal);
     QTest::qWait(50);
     ui::copyChart(*form().results->lognormal);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -247,8 +247,8 @@ class PrintingTest : public QObject {
   void aCopiedOutlinePictureAsksFor200Millimetres() {
     MessageBoxes boxes;
     calculate(false);
-    form().PageControl1->setCurrentIndex(app::PageResults);
-    form().results->graphs1->setCurrentIndex(app::PageDistribution);
+    form().PageControl1->setCurrentIndex(app::MainPage::Results);
+    form().results->graphs1->setCurrentIndex(app::ResultPage::Distribution);
     QTest::qWait(50);
     ui::OutlineView* view = form().results->simple_view;
     QAction* copy = nullptr;

@@ -42,17 +42,17 @@ class ResultsDisplayTest : public QObject {
   void cleanup() { form.reset(); }
 
   void chartsShowTheSeriesWithGapsAndErrorBars() {
-    app::Charts& charts = w().charts;
+    app::Charts& charts = w().results.charts;
     charts.visible = true;
-    charts.semi_log_data.add(2.0, 3.0);
-    charts.semi_log_data.addGap();
-    charts.semi_log_data.add(1.0, 5.0);
-    charts.semi_log_errors.bars = {{2.0, 2.5, 3.5, 3, 3, false}, {1.0, 4.0, 5.5, 5, 5, true}};
-    charts.semi_log_line.add(1.0, 5.2);
-    charts.semi_log_line.add(2.0, 2.9);
-    charts.pd_hist_data.add(4, 0);
-    charts.pd_hist_data.add(4, 10);
-    charts.pd_hist_data.add(2, 0);
+    charts.classicPoints.add(2.0, 3.0);
+    charts.classicPoints.addGap();
+    charts.classicPoints.add(1.0, 5.0);
+    charts.classicErrorBars.bars = {{2.0, 2.5, 3.5, 3, 3, false}, {1.0, 4.0, 5.5, 5, 5, true}};
+    charts.regressionLine.add(1.0, 5.2);
+    charts.regressionLine.add(2.0, 2.9);
+    charts.histogramSteps.add(4, 0);
+    charts.histogramSteps.add(4, 10);
+    charts.histogramSteps.add(2, 0);
     form->refresh();
     ui::Chart* semi_log = results().semi_log;
     QVERIFY(semi_log->isVisible());
@@ -66,21 +66,21 @@ class ResultsDisplayTest : public QObject {
     QVERIFY(!results().regress_table->isVisible());
     QCOMPARE(semi_log->xAxis->range().lower, 0.0);
 
-    results().graphs1->setCurrentIndex(app::PageHistogram);
+    results().graphs1->setCurrentIndex(app::ResultPage::Histogram);
     QCOMPARE(qobject_cast<QCPCurve*>(results().pd_hist->plottable(0))->dataCount(), 5);  // a corner before each step
 
-    results().graphs1->setCurrentIndex(app::PageClassic);
+    results().graphs1->setCurrentIndex(app::ResultPage::ClassicCsd);
     QTest::mouseClick(results().regline, Qt::LeftButton, {}, QPoint(8, results().regline->height() / 2));
-    QVERIFY(w().regline);
+    QVERIFY(w().results.regressionShown);
     QVERIFY(line->visible());
     QVERIFY(results().regress_table->isVisible());
     QCOMPARE(results().regress_table->height(), 90);
   }
 
   void lognormalAxisIsFixed() {
-    w().charts.visible = true;
-    w().charts.lognormal_data.add(-1, -2.5);
-    w().charts.lognormal_data.add(1, 2.5);
+    w().results.charts.visible = true;
+    w().results.charts.lognormalPoints.add(-1, -2.5);
+    w().results.charts.lognormalPoints.add(1, 2.5);
     form->refresh();
     QCOMPARE(results().lognormal->yAxis->range().lower, -3.0);
     QCOMPARE(results().lognormal->yAxis->range().upper, 3.0);
@@ -93,8 +93,8 @@ class ResultsDisplayTest : public QObject {
     d.kept = 2;
     d.box = {0, 100, 0, 50};
     d.drawScale = 4.4f;
-    w().simple_view_visible = true;
-    results().graphs1->setCurrentIndex(app::PageDistribution);
+    w().results.outlineView1Visible = true;
+    results().graphs1->setCurrentIndex(app::ResultPage::Distribution);
     form->refresh();
     QTest::qWait(20);
     ui::OutlineView* view = results().simple_view;
@@ -120,7 +120,7 @@ class ResultsDisplayTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(20);
     QTest::mouseClick(results().Calc_Prox, Qt::LeftButton, {}, QPoint(8, results().Calc_Prox->height() / 2));
-    QVERIFY(w().Calc_Prox);
+    QVERIFY(w().results.calculateProximity);
     QVERIFY(w().modified);
   }
 };

@@ -30,9 +30,9 @@ class ResultsLayoutTest : public QObject {
     calc.distribution[1].box = box2;
     calc.distribution[1].drawScale = 440 / std::max(box2.maxX - box2.minX, box2.maxY - box2.minY);
     app::WindowState& w = window->w();
-    w.simple_view_visible = w.simple_view2_visible = true;
-    w.PageControl1 = app::PageResults;
-    w.graphs1 = app::PageDistribution;
+    w.results.outlineView1Visible = w.results.outlineView2Visible = true;
+    w.mainPage = app::MainPage::Results;
+    w.resultPage = app::ResultPage::Distribution;
     window->form->refresh();
     QTest::qWait(50);
   }
@@ -42,9 +42,9 @@ class ResultsLayoutTest : public QObject {
   void cleanup() { window.reset(); }
 
   void everyColumnOfTheTablesFitsTheirView() {
-    window->form->PageControl1->setCurrentIndex(app::PageResults);
+    window->form->PageControl1->setCurrentIndex(app::MainPage::Results);
     ui::ResultsPage& r = *window->form->results;
-    for (int page : {app::PageClassic, app::PageLogNormal, app::PageFractal, app::PageHistogram}) {
+    for (int page : {app::ResultPage::ClassicCsd, app::ResultPage::LogNormal, app::ResultPage::Fractal, app::ResultPage::Histogram}) {
       r.graphs1->setCurrentIndex(page);
       QTest::qWait(20);
       for (ui::GridView* view : {r.CSDData, r.ResultsGrid, r.cdf_res, r.fractal_res, r.PD_Table}) {

@@ -39,14 +39,14 @@ class SettingsStoreTest : public QObject {
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       window.resize(1111, 777);
-      window.state().Calc_Prox = true;
-      window.state().smoothing = 0.02;
+      window.state().results.calculateProximity = true;
+      window.state().results.smoothing = 0.02;
       QVERIFY(window.close());
     }
     ui::Form1 next({});
     QCOMPARE(next.size(), QSize(1111, 777));
-    QVERIFY(next.state().Calc_Prox);
-    QCOMPARE(next.state().smoothing, 0.02);
+    QVERIFY(next.state().results.calculateProximity);
+    QCOMPARE(next.state().results.smoothing, 0.02);
     QVERIFY(boxes.texts.isEmpty());
   }
 };

@@ -133,7 +133,7 @@ class WebLinksTest : public QObject {
     AddressCatcher catcher;
     MessageBoxes boxes;
     StartedWindow window(std::map<std::string, std::string>{{"Download_url", "https://example.org/get"}});
-    window.w().avail = {"There is a new version 1.62 of this program available - click here to download", true};
+    window.w().toolbar.newVersion = {"There is a new version 1.62 of this program available - click here to download", true};
     window.w().modified = true;
     window.form->refresh();
     QTRY_VERIFY(window.form->avail->isVisible());

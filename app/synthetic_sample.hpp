@@ -1,11 +1,11 @@
 #pragma once
-// A synthetic rock typed into the input controls, as a user would enter a measured
+// A synthetic rock typed into the data input page, as a user would enter a measured
 // sample: the example samples and the end-to-end checks of the correction start here.
 #include "core/sample.hpp"
-#include "core/sample_controls.hpp"
 #include "core/synthetic_rock.hpp"
+#include "files/sample_document.hpp"
 
-namespace core {
+namespace app {
 
 // Sets the measurement type, the crystal shape (roundness 0 for blocks, 10 for
 // ellipsoids), the fabric (Massive without one; Foliated, or Lineated for a lineation
@@ -14,7 +14,7 @@ namespace core {
 // that says what the rock is; sections too small to show in 4 decimals are left out, as
 // nobody could measure them. DS 2 is emptied. Throws std::length_error when the rock
 // has more outlines than a data set can hold.
-void writeSyntheticSample(const SyntheticRockSpec& recipe, const SyntheticRock& rock, MeasurementType measurement,
-                          SampleControls& controls);
+void writeSyntheticSample(const core::SyntheticRockSpec& recipe, const core::SyntheticRock& rock,
+                          core::MeasurementType measurement, files::SampleDocument& sample);
 
-}  // namespace core
+}  // namespace app

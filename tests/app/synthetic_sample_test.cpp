@@ -1,4 +1,4 @@
-#include "core/synthetic_sample.hpp"
+#include "app/synthetic_sample.hpp"
 
 #include <gtest/gtest.h>
 
@@ -30,33 +30,33 @@ TEST(SyntheticSample, TheRockIsTypedIntoTheControlsAsAUserWould) {
   const int n = static_cast<int>(rock.sections.size());
   ASSERT_GT(n, 100);
 
-  SampleControls controls;
+  SampleDocument controls;
   controls.decimalSeparator = ',';
-  controls.lengths.set(n + 5, ColLength, "9");  // left from an earlier sample
-  controls.lengths2.set(1, ColLength, "9");
-  controls.areamm2 = "5";
+  controls.outlines1.set(n + 5, LengthColumn, "9");  // left from an earlier sample
+  controls.outlines2.set(1, LengthColumn, "9");
+  controls.measuredArea2 = "5";
   writeSyntheticSample(recipe, rock, MeasurementType::EllipseMajor, controls);
 
-  EXPECT_EQ(controls.Measurement, 2);
-  EXPECT_EQ(controls.Model_Dim.cell(1, 1), "1");
-  EXPECT_EQ(controls.Model_Dim.cell(2, 1), "2");
-  EXPECT_EQ(controls.Model_Dim.cell(3, 1), "4");
-  EXPECT_EQ(controls.Model_Dim.cell(1, 0), "Short");
+  EXPECT_EQ(controls.measurement, 2);
+  EXPECT_EQ(controls.dimensions.cell(1, 1), "1");
+  EXPECT_EQ(controls.dimensions.cell(2, 1), "2");
+  EXPECT_EQ(controls.dimensions.cell(3, 1), "4");
+  EXPECT_EQ(controls.dimensions.cell(1, 0), "Short");
   EXPECT_EQ(controls.roundness, 10);
-  EXPECT_EQ(controls.FabricRadio, 0);
-  EXPECT_EQ(controls.rawfreq, 0);
-  EXPECT_NEAR(requireNumber(controls.AreaMM, ','), rock.measuredArea, 1e-9 * rock.measuredArea);
-  EXPECT_EQ(controls.areamm2, "");
-  EXPECT_EQ(controls.lengths2.cell(1, ColLength), "");
-  EXPECT_EQ(controls.lengths.cell(n + 5, ColLength), "");
+  EXPECT_EQ(controls.fabric, 0);
+  EXPECT_EQ(controls.dataPage, 0);
+  EXPECT_NEAR(requireNumber(controls.measuredArea1, ','), rock.measuredArea, 1e-9 * rock.measuredArea);
+  EXPECT_EQ(controls.measuredArea2, "");
+  EXPECT_EQ(controls.outlines2.cell(1, LengthColumn), "");
+  EXPECT_EQ(controls.outlines1.cell(n + 5, LengthColumn), "");
   ASSERT_EQ(controls.notes.size(), 1u);
   EXPECT_EQ(controls.notes[0], describeSyntheticRock(recipe));
 
   // The program reads back every outline, to the 4 decimals written.
-  const std::string& first = controls.lengths.cell(1, ColLength);
+  const std::string& first = controls.outlines1.cell(1, LengthColumn);
   EXPECT_EQ(first, formatFixed(rock.sections[0].outline.ellipseMajor, 4, ','));
   DataSet read;
-  const OutlineReadProblem problem = readDataSet(controls.lengths, ColLength, ',', read);
+  const OutlineReadProblem problem = readDataSet(controls.outlines1, LengthColumn, ',', read);
   EXPECT_EQ(problem.kind, OutlineReadProblem::Kind::None);
   ASSERT_EQ(read.count, n);
   EXPECT_TRUE(read.hasWidth && read.hasArea && read.hasAngle && read.hasPosition);
@@ -83,13 +83,13 @@ TEST(SyntheticSample, TheFabricControlsFollowTheRockFabric) {
     SyntheticRockSpec recipe;
     recipe.fabric.foliation = c.foliation;
     recipe.fabric.lineation = c.lineation;
-    SampleControls controls;
-    controls.OrientationRadio = 1;
-    controls.QualityFabric = 3;
+    SampleDocument controls;
+    controls.sectionOrientation = 1;
+    controls.fabricQuality = 3;
     writeSyntheticSample(recipe, SyntheticRock{}, MeasurementType::BoxLength, controls);
-    EXPECT_EQ(controls.FabricRadio, c.fabric);
-    EXPECT_EQ(controls.OrientationRadio, 0);
-    EXPECT_EQ(controls.QualityFabric, 10);
+    EXPECT_EQ(controls.fabric, c.fabric);
+    EXPECT_EQ(controls.sectionOrientation, 0);
+    EXPECT_EQ(controls.fabricQuality, 10);
     EXPECT_EQ(controls.roundness, 0);
   }
 }
@@ -99,13 +99,13 @@ TEST(SyntheticSample, ARockWithMoreOutlinesThanADataSetHoldsIsRefused) {
   SyntheticSection measurable;
   measurable.outline.boxLength = measurable.outline.ellipseMajor = measurable.outline.maximumLength = 1;
   measurable.outline.boxWidth = measurable.outline.ellipseMinor = 0.5;
-  rock.sections.assign(MAX_OUTLINES + 1, measurable);
-  SampleControls controls;
+  rock.sections.assign(MaxOutlines + 1, measurable);
+  SampleDocument controls;
   EXPECT_THROW(writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls),
                std::length_error);
-  rock.sections.resize(MAX_OUTLINES);
+  rock.sections.resize(MaxOutlines);
   writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls);
-  EXPECT_EQ(controls.lengths.cell(MAX_OUTLINES, ColLength), "1.0000");
+  EXPECT_EQ(controls.outlines1.cell(MaxOutlines, LengthColumn), "1.0000");
 }
 
 TEST(SyntheticSample, SectionsTooSmallToMeasureAreLeftOut) {
@@ -113,8 +113,8 @@ TEST(SyntheticSample, SectionsTooSmallToMeasureAreLeftOut) {
   rock.sections.resize(3);
   for (SyntheticSection& s : rock.sections) s.outline.boxLength = s.outline.boxWidth = 1;
   rock.sections[1].outline.boxWidth = 0.00004;  // written as 0.0000
-  SampleControls controls;
+  SampleDocument controls;
   writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls);
-  EXPECT_EQ(controls.lengths.cell(2, ColLength), "1.0000");
-  EXPECT_TRUE(controls.lengths.cell(3, ColLength).empty());
+  EXPECT_EQ(controls.outlines1.cell(2, LengthColumn), "1.0000");
+  EXPECT_TRUE(controls.outlines1.cell(3, LengthColumn).empty());
 }

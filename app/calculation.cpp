@@ -1,0 +1,414 @@
+#include "app/calculation.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/outline_reading.hpp"
+#include "app/result_tables.hpp"
+#include "core/full_kernel.hpp"
+#include "core/intake.hpp"
+#include "core/messages.hpp"
+#include "core/number_text.hpp"
+#include "core/shape_model.hpp"
+#include "core/unfolding.hpp"
+
+namespace app {
+
+namespace msg = core::msg;
+using core::isBlank;
+using core::Status;
+using files::DataPage;
+
+namespace {
+
+// While Calculate runs nothing else may start, and the toolbar shows its progress under
+// the busy cursor; whatever way it ends, the progress bar goes and the cursor comes back.
+class CalculateRun {
+ public:
+  explicit CalculateRun(WindowSession& s) : s_(s), running_(s.running), busy_(s.host) {
+    s_.view.toolbar.progressVisible = true;
+    s_.view.toolbar.progress = 0;
+    s_.host.setProgress(true, 0);
+  }
+  ~CalculateRun() {
+    s_.view.toolbar.progressVisible = false;
+    s_.host.setProgress(false, s_.view.toolbar.progress);
+  }
+  CalculateRun(const CalculateRun&) = delete;
+  CalculateRun& operator=(const CalculateRun&) = delete;
+
+ private:
+  WindowSession& s_;
+  FlagRaised running_;
+  BusyCursor busy_;
+};
+
+// A measured area must be given and positive.
+core::Checked<std::optional<double>> readArea(const std::string& text, char sep) {
+  if (isBlank(text)) return std::optional<double>();
+  auto value = core::readNumber(text, sep);
+  if (!value.ok()) return value.status();
+  return *value > 0 ? std::optional(*value) : std::nullopt;
+}
+
+}  // namespace
+
+void Calculation::setProgress(int percent) {
+  s_.view.toolbar.progress = percent;
+  s_.host.setProgress(true, percent);
+}
+
+void Calculation::calculate() {
+  if (s_.running) return;
+  CalculateRun run(s_);
+  CalculationState& calc = s_.calc;
+  calc.calculationCompleted = false;
+  if (!s_.report(checkParameters())) return;
+  if (calc.sample.inputMode == core::InputMode::Raw) {
+    // The intake runs to its end after an exit at the area question; Calculate stops then.
+    if (!s_.report(readOutlinesAndCount()) || calc.stoppedByAreaQuestion) return;
+  } else if (!s_.report(readFrequencyData())) {
+    return;
+  }
+  if (!s_.report(checkIntervalTable())) return;
+  calc.calculationCompleted = s_.report(correctAndShowResults());
+}
+
+// The checks of the parameters, in order, each stopping Calculate with its message.
+Status Calculation::checkParameters() {
+  const files::SampleDocument& typed = s_.view.sample;
+  const char sep = s_.decimalSeparator();
+  CalculationState& calc = s_.calc;
+  core::Sample& s = calc.sample;
+  s_.view.results.selectionScope.caption = "All data used to calculate vol, shape, etc.";
+  calc.sizeWindow = {};
+  calc.stoppedByAreaQuestion = false;
+  calc.dataPageAtCalculate = typed.dataPage;
+  s.inputMode = typed.dataPage == DataPage::FrequencyData ? core::InputMode::Frequency : core::InputMode::Raw;
+  const bool raw = s.inputMode == core::InputMode::Raw;
+
+  s.dataSets[0].hasPosition = !typed.outlines1.empty(1, files::XColumn);
+  s.dataSets[1].hasPosition = !typed.outlines2.empty(1, files::XColumn);
+
+  if (typed.correctToPhaseAbundance) {
+    auto abundance = core::readNumber(typed.phaseAbundance, sep);
+    if (!abundance.ok()) return abundance.status();
+    if (!(*abundance > 0)) return Status::error(msg::NoPhaseAbundance);
+  }
+
+  auto vesiclePercent = core::readNumber(typed.vesiclePercent, sep);
+  if (!vesiclePercent.ok()) return vesiclePercent.status();
+  const float vesicleFactor = core::vesicleFactor(*vesiclePercent);
+  if (vesicleFactor < 0.009) return Status::error(msg::VesiclePercent);
+
+  if (!typed.measurement) return Status::error("Please choose a measurement type");
+  s.measurement = *typed.measurement;
+  // Both raw-data pages read DS 1, so both need its first size.
+  if (raw) {
+    if (core::isWidthMeasure(s.measurement)) {
+      if (typed.outlines1.empty(1, files::WidthColumn)) return Status::error(msg::NoWidthData);
+    } else if (typed.outlines1.empty(1, files::LengthColumn)) {
+      return Status::error(msg::NoLengthData);
+    }
+  }
+
+  if (typed.scale == core::SizeScaleKind::Linear && typed.linearInterval.empty()) return Status::error(msg::NoInterval);
+
+  if (typed.dimensions.empty(2, 1) || typed.dimensions.empty(3, 1)) return Status::error(msg::NoDimensions);
+  float* dimensions[] = {&s.shape.S, &s.shape.I, &s.shape.L};
+  for (int row = 1; row <= 3; ++row) {
+    auto value = core::readNumber(typed.dimensions.cell(row, 1), sep);
+    if (!value.ok()) return value.status();
+    *dimensions[row - 1] = static_cast<float>(*value);
+  }
+  // A crystal without extent in some direction has no sections to model.
+  if (!(s.shape.S > 0 && s.shape.I > 0 && s.shape.L > 0)) return Status::error(msg::NoDimensions);
+
+  if (raw) {
+    auto area1 = readArea(typed.measuredArea1, sep);
+    if (!area1.ok()) return area1.status();
+    if (!*area1) return Status::error(msg::NoArea);
+    s.dataSets[0].measuredArea = **area1;
+    s.dataSets[0].effectiveArea = **area1 * vesicleFactor;
+    if (!typed.outlines2.empty(1, files::LengthColumn)) {
+      auto area2 = readArea(typed.measuredArea2, sep);
+      if (!area2.ok()) return area2.status();
+      if (!*area2) return Status::error(msg::NoArea2);
+      s.dataSets[1].measuredArea = **area2;
+      s.dataSets[1].effectiveArea = **area2 * vesicleFactor;
+    }
+  } else {
+    auto area = readArea(typed.frequencyArea, sep);
+    if (!area.ok()) return area.status();
+    if (!*area) return Status::error(msg::NoArea);
+    s.frequencyArea = **area;
+  }
+
+  ResultsView& view = s_.view.results;
+  clearIntervalTable(view.intervalTable);
+  calc.selection.fill(false);
+  calc.shownLimits.fill(std::nullopt);
+  view.charts.visible = true;
+  view.charts.clear();
+  calc.random.seed(calc.nextSeed(s_.host.tickCount()));
+
+  readChoices();
+  s.vesiclePercent = 100.0 * (1.0 - vesicleFactor);
+  calc.roundnessFactor = core::roundnessFactor(s.shape.roundness);
+  calc.fabricWeakness = core::fabricWeakness(s.fabricQuality);
+  return {};
+}
+
+// The parameters that need no check of their own.
+void Calculation::readChoices() {
+  const files::SampleDocument& typed = s_.view.sample;
+  core::Sample& s = s_.calc.sample;
+  s.shape.roundness = typed.roundness;
+  s.fabric = typed.fabric;
+  s.fabricQuality = typed.fabricQuality;
+  s.orientation = typed.sectionOrientation;
+  s.correctToPhaseAbundance = typed.correctToPhaseAbundance;
+  s.correction = typed.correctionMethod;
+  // Checked as a number already.
+  if (typed.correctToPhaseAbundance) s.phaseAbundance = *core::readNumber(typed.phaseAbundance, s_.decimalSeparator());
+}
+
+// The size scale's parameters; an empty or unknown choice falls back to its default,
+// which the page then shows.
+Status Calculation::readScale() {
+  files::SampleDocument& typed = s_.view.sample;
+  core::SizeScale& scale = s_.calc.sample.scale;
+  scale.kind = typed.scale;
+  switch (scale.kind) {
+    case core::SizeScaleKind::Log10: {
+      if (typed.binsPerDecade.empty()) typed.binsPerDecade = "5";
+      auto bins = core::readInteger(typed.binsPerDecade);
+      if (!bins.ok()) return bins.status();
+      scale.binsPerDecade = static_cast<int>(std::clamp<long long>(*bins, 2, 10));
+      break;
+    }
+    case core::SizeScaleKind::Log2:
+      if (typed.log2Step < 0 || typed.log2Step > 2) typed.log2Step = 1;
+      scale.log2Item = typed.log2Step;
+      break;
+    case core::SizeScaleKind::Linear: {
+      auto interval = core::readNumber(typed.linearInterval, s_.decimalSeparator());
+      if (!interval.ok()) return interval.status();
+      scale.interval = *interval;
+      break;
+    }
+    case core::SizeScaleKind::Custom:
+      scale.customLimits.clear();
+      for (int r = 1; r < typed.customLimits.rows() && !typed.customLimits.empty(r, 0); ++r) {
+        auto limit = core::readNumber(typed.customLimits.cell(r, 0), s_.decimalSeparator());
+        if (!limit.ok()) return limit.status();
+        scale.customLimits.push_back(*limit);
+      }
+      break;
+  }
+  return {};
+}
+
+// Reads both data sets, builds the size intervals and counts the intersections.
+Status Calculation::readOutlinesAndCount() {
+  files::SampleDocument& typed = s_.view.sample;
+  InputPageView& input = s_.view.input;
+  CalculationState& calc = s_.calc;
+  core::Sample& s = calc.sample;
+  core::DataSet& ds1 = s.dataSets[0];
+  core::DataSet& ds2 = s.dataSets[1];
+  ds2.present = !isBlank(typed.outlines2.cell(1, files::LengthColumn));
+  ds1.present = true;
+  ds1.clearOutlines();
+  ds2.clearOutlines();
+  calc.table.clear();
+
+  const int column = files::sizeColumn(s.measurement);
+  if (typed.outlines1.empty(1, column)) return Status::silent();
+
+  struct Source {
+    const TextGrid& grid;
+    core::DataSet& dataSet;
+    int& currentRow;
+    const char* zeroMessage;
+    const char* negativeMessage;
+  };
+  const Source sources[] = {
+      {typed.outlines1, ds1, input.outlines1Row, msg::IntersectionZero, msg::IntersectionNegative},
+      {typed.outlines2, ds2, input.outlines2Row, msg::IntersectionZero2, msg::IntersectionNegative2}};
+  for (const Source& source : sources) {
+    if (!source.dataSet.present) continue;
+    const OutlineReadProblem problem = readDataSet(source.grid, column, s_.decimalSeparator(), source.dataSet);
+    using Kind = OutlineReadProblem::Kind;
+    switch (problem.kind) {
+      case Kind::None:
+        continue;
+      case Kind::ZeroLength:
+      case Kind::NegativeSize:
+        source.currentRow = problem.row;
+        return Status::notice(problem.kind == Kind::ZeroLength ? source.zeroMessage : source.negativeMessage);
+      case Kind::Unreadable:
+        return Status::error(std::string(msg::ConversionProblem) + msg::LineBreak + problem.rowText);
+    }
+  }
+  if (!ds2.present) ds2.count = 0;
+
+  if (Status status = readScale(); !status.ok()) return status;
+  double largest = 1e-12, smallest = 1e12;
+  core::widenSizeRange(ds1, s.measurement, largest, smallest);
+  if (ds2.present) core::widenSizeRange(ds2, s.measurement, largest, smallest);
+  const core::ScaleOutcome outcome = core::generateLimits(s.scale, largest, smallest, calc.table);
+  if (outcome.capped) s_.host.showMessage(MessageKind::Warning, msg::TooManyBins);
+  if (!outcome.status.ok()) return outcome.status;
+
+  derived_.analyseOrientation();
+
+  core::countIntersections(ds1, 0, s.measurement, calc.table);
+  if (ds2.present) core::countIntersections(ds2, 1, s.measurement, calc.table);
+
+  // An exit at the area question is noted in the state; the intake still shows its counts.
+  (void)derived_.analyseSpatialDistribution(true);
+  ResultsView& view = s_.view.results;
+  view.outlineView1Visible = view.circleView1Visible = ds1.hasPosition;
+  view.outlineView2Visible = view.circleView2Visible = ds2.present && ds2.hasPosition;
+
+  core::computeNumbersPerArea(ds1, ds2, calc.table);
+  showIntervalCounts(calc.table, ds2.present, s_.decimalSeparator(), view.intervalTable);
+  for (int i = 1; i <= calc.table.limitCount; ++i)
+    calc.shownLimits[i] = core::roundedToDecimals(calc.table.limit(i), core::decimalsFor(calc.table.limit(i)));
+  input.pointCount1.caption =
+      typed.outlines1.empty(1, files::LengthColumn) ? "No points" : std::to_string(ds1.count) + " points";
+  input.pointCount2.caption = ds2.present ? std::to_string(ds2.count) + " points" : "No points";
+  return {};
+}
+
+// Frequency data: the limits and numbers per area come from the frequency grid.
+Status Calculation::readFrequencyData() {
+  const files::SampleDocument& typed = s_.view.sample;
+  const char sep = s_.decimalSeparator();
+  CalculationState& calc = s_.calc;
+  TextGrid& intervalTable = s_.view.results.intervalTable;
+  calc.table.clear();
+  int rows = 0;
+  for (int r = 1; r <= core::MaxFrequencyRows && !typed.frequencyData.empty(r, 0); ++r) {
+    core::SizeInterval& interval = calc.table.at(r);
+    auto limit = core::readNumber(typed.frequencyData.cell(r, 0), sep);
+    if (!limit.ok()) return limit.status();
+    interval.upperLimit = *limit;
+    // The limit as typed: the zero rule below may move the table's copy.
+    calc.shownLimits[r] = *limit;
+    intervalTable.set(r, LimitColumn, typed.frequencyData.cell(r, 0));
+    if (!typed.frequencyData.empty(r, 1)) {
+      auto number = core::readNumber(typed.frequencyData.cell(r, 1), sep);
+      if (!number.ok()) return number.status();
+      interval.numberPerArea = *number / calc.sample.frequencyArea;
+      interval.observedNumberPerArea = interval.numberPerArea;
+      intervalTable.set(r, Count1Column, core::formatGeneral(interval.numberPerArea, 10, sep));
+    }
+    rows = r;
+  }
+  // With fewer than two limits there is no interval to correct.
+  if (rows < 2) return Status::error("Please enter at least two size intervals of frequency data");
+  calc.table.limitCount = rows;
+  core::frequencyMidSizes(calc.table);
+  return {};
+}
+
+Status Calculation::checkIntervalTable() {
+  CalculationState& calc = s_.calc;
+  if (Status status = core::checkIntervalCount(calc.table); !status.ok()) return status;
+  calc.sizeFactor = core::sizeFactor(calc.sample.measurement, calc.sample.shape);
+  if (Status status = core::checkDescendingOrder(calc.table); !status.ok()) return status;
+  return core::checkSmallestIntervalEmpty(calc.table);
+}
+
+// From a validated interval table: the shape model, the unfolding and every result.
+Status Calculation::correctAndShowResults() {
+  CalculationState& calc = s_.calc;
+  ResultsView& view = s_.view.results;
+  const core::Sample& s = calc.sample;
+  calc.volumeFactor = core::volumeFactor(calc.roundnessFactor, s.shape);
+  s_.host.processPendingEvents();
+  const bool fullKernel = s.correction == core::CorrectionKind::FullKernel;
+  const core::ShapeModelParameters model{s.shape,       calc.roundnessFactor, calc.fabricWeakness, s.fabric,
+                                         s.orientation, s.measurement,        fullKernel};
+  core::buildModelSamples(model, calc.random, calc.model);
+  setProgress(50);
+
+  calc.selection.fill(false);
+  showSelection(calc.selection, view.intervalTable);
+  const bool errorBounds = calc.hasErrorBounds();
+  auto afterInterval = [this] {
+    setProgress(90);
+    s_.host.processPendingEvents();
+  };
+  core::UnfoldingResult unfolded;
+  if (fullKernel) {
+    afterInterval();
+    const core::FullKernelParameters parameters{core::countingArea(s, calc.table), calc.sizeFactor, calc.volumeFactor,
+                                                errorBounds};
+    auto fitted = core::unfoldFullKernel(calc.table, calc.model, parameters, calc.kernel);
+    if (!fitted.ok()) return fitted.status();
+    unfolded = *fitted;
+  } else {
+    unfolded = core::unfold(
+        calc.table, calc.model.meanCaliper, errorBounds,
+        [&calc](int i, core::ModelDistributionFractions& P) { core::modelDistribution(calc.model, calc.table, i, P); },
+        afterInterval);
+  }
+  calc.selection = unfolded.selected;
+  showSelection(calc.selection, view.intervalTable);
+
+  derived_.analyseShape();
+  // The full kernel gives each interval the volume of its crystals' own sizes.
+  if (!fullKernel) core::computeVolumeFractions(calc.table, calc.volumeFactor, calc.sizeFactor, errorBounds);
+  view.summaryTable.clear(0, 1);
+  if (Status status = derived_.updatePhaseFactor(); !status.ok()) return status;
+  derived_.showIntervalResults();
+  derived_.showSummary();
+  derived_.fitAndShowRegression();
+  derived_.drawCharts();
+  s_.host.processPendingEvents();
+
+  for (int r = 1; r <= IntervalRows; ++r)
+    calc.lastIntervalCaptions[static_cast<size_t>(r - 1)] = view.intervalTable.cell(r, LimitColumn).substr(0, 20);
+  s_.view.mainPage = MainPage::Results;
+  showAreaPercentage();
+  setProgress(100);
+  return {};
+}
+
+// The phase abundance measured directly: outline areas over the measured area.
+void Calculation::showAreaPercentage() {
+  const auto& ds = s_.calc.sample.dataSets;
+  const files::SampleDocument& typed = s_.view.sample;
+  if (!(ds[0].effectiveArea > 0)) return;
+  // The areas of the rows down to the first empty Area cell; rows past the outlines read
+  // at this Calculate add nothing.
+  auto areaSum = [](const TextGrid& grid, const core::DataSet& dataSet) {
+    double sum = 0;
+    for (int r = 1; r <= core::MaxOutlines && !grid.empty(r, files::AreaColumn); ++r) sum += dataSet.outline(r).area;
+    return sum;
+  };
+  const double sum1 = areaSum(typed.outlines1, ds[0]);
+  const float percent1 = sum1 > 0 ? static_cast<float>(sum1 * 100 / ds[0].effectiveArea) : 0.0f;
+  float percent2 = 0, percent = percent1;
+  if (!typed.outlines2.empty(1, files::AreaColumn) && ds[1].effectiveArea > 0) {
+    percent2 = static_cast<float>(areaSum(typed.outlines2, ds[1]) * 100 / ds[1].effectiveArea);
+    percent = (percent1 + percent2) / 2;
+  }
+  const char sep = s_.decimalSeparator();
+  ResultsView& view = s_.view.results;
+  view.spatialTable.set(1, 1, {});
+  if (percent1 > 0) {
+    view.summaryTable.set(0, 1, core::formatGeneral(percent, 4, sep));
+    view.spatialTable.set(1, 1, core::formatGeneral(percent1, 4, sep));
+  }
+  view.spatialTable.set(1, 2, {});
+  if (percent2 > 0) {
+    view.spatialTable.set(1, 2, core::formatGeneral(percent2, 4, sep));
+    view.spatialTable.set(1, 3, core::formatGeneral(percent, 4, sep));
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// Calculate: the checks of the parameters, the intake of the outlines (or the frequency
+// data) into size intervals, the shape model, the correction and every result after it.
+#include "app/derived_results.hpp"
+#include "app/window_session.hpp"
+#include "core/status.hpp"
+
+namespace app {
+
+class Calculation {
+ public:
+  Calculation(WindowSession& session, DerivedResults& derived) : s_(session), derived_(derived) {}
+
+  // Runs to the "Results" page, or stops at the first problem with its message; whatever
+  // way it ends, the progress bar goes and the normal cursor comes back.
+  void calculate();
+
+ private:
+  core::Status checkParameters();
+  void readChoices();
+  core::Status readScale();
+  core::Status readOutlinesAndCount();
+  core::Status readFrequencyData();
+  core::Status checkIntervalTable();
+  core::Status correctAndShowResults();
+  void showAreaPercentage();
+  void setProgress(int percent);
+
+  WindowSession& s_;
+  DerivedResults& derived_;
+};
+
+}  // namespace app

@@ -1,0 +1,74 @@
+#include "app/outline_reading.hpp"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/number_text.hpp"
+#include "files/sample_document.hpp"
+
+namespace app {
+
+namespace {
+
+using namespace files;
+
+std::string rowText(const core::TextGrid& grid, int row) {
+  std::string text;
+  for (int c = LengthColumn; c <= YColumn; ++c) {
+    if (c > LengthColumn) text += ", ";
+    text += grid.cell(row, c);
+  }
+  return text;
+}
+
+}  // namespace
+
+OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char sep, core::DataSet& ds) {
+  ds.hasWidth = !grid.empty(1, WidthColumn);
+  ds.hasArea = !grid.empty(1, AreaColumn);
+  ds.hasPosition = !grid.empty(1, XColumn);
+  ds.hasAngle = false;
+  ds.count = 0;
+  const int lastRow = std::min(grid.rows() - 1, core::MaxOutlines);
+  for (int r = 1; r <= lastRow && !grid.empty(r, sizeColumn); ++r) {
+    auto unreadable = [&] { return OutlineReadProblem{OutlineReadProblem::Kind::Unreadable, r, rowText(grid, r)}; };
+    auto number = [&](int column) { return core::parseNumber(grid.cell(r, column), sep); };
+    core::OutlineRecord& o = ds.outline(r);
+
+    std::optional<double> length = number(LengthColumn);
+    if (!length) return unreadable();
+    o.length = *length;
+    if (o.length == 0) return {OutlineReadProblem::Kind::ZeroLength, r, {}};
+    if (o.length < 0) return {OutlineReadProblem::Kind::NegativeSize, r, {}};
+    if (ds.hasWidth) {
+      std::optional<double> width = number(WidthColumn);
+      if (!width) return unreadable();
+      o.width = *width;
+      if (o.width < 0) return {OutlineReadProblem::Kind::NegativeSize, r, {}};
+    }
+    if (ds.hasArea) {
+      std::optional<double> area = number(AreaColumn);
+      if (!area) return unreadable();
+      o.area = *area;
+    }
+    if (!grid.empty(r, AngleColumn)) {
+      std::optional<double> angle = number(AngleColumn);
+      if (!angle) return unreadable();
+      o.angle = *angle;
+      ds.hasAngle = true;
+    } else {
+      o.angle = -1;
+    }
+    if (ds.hasPosition) {
+      std::optional<double> x = number(XColumn);
+      std::optional<double> y = number(YColumn);
+      if (!x || !y) return unreadable();
+      o.x = *x;
+      o.y = *y;
+    }
+    ds.count = r;
+  }
+  return {};
+}
+
+}  // namespace app

@@ -1,0 +1,22 @@
+#pragma once
+// Reading the outlines of a data set from the texts of its grid.
+#include <string>
+
+#include "core/sample.hpp"
+#include "core/text_grid.hpp"
+
+namespace app {
+
+struct OutlineReadProblem {
+  enum class Kind { None, ZeroLength, NegativeSize, Unreadable };
+  Kind kind = Kind::None;
+  int row = 0;
+  std::string rowText;  // cells 1 to 6 joined with ", " (for the conversion message)
+};
+
+// Reads rows 1, 2, ... while the size-column cell is filled (never past the grid's last
+// row) into the data set, and sets its count and flags. Stops at the first row that cannot
+// be taken.
+OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char decimalSeparator, core::DataSet& dataSet);
+
+}  // namespace app

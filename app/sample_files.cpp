@@ -1,0 +1,182 @@
+#include "app/sample_files.hpp"
+
+#include <exception>
+
+#include "app/result_tables.hpp"
+#include "core/number_text.hpp"
+#include "files/legacy_reader.hpp"
+#include "files/paths.hpp"
+#include "files/sample_writer.hpp"
+#include "files/xml_sample_reader.hpp"
+#include "granostereo/version.hpp"
+
+namespace app {
+
+namespace {
+
+const char* const OpenedCaption = "Granostereo Lab -- ";
+const char* const SavedCaption = "Granostereo Lab - ";
+const char* const NewSampleCaption = "Granostereo Lab -- New Sample";
+const char* const SampleExtension = ".csd";
+
+void show(Host& host, const std::vector<files::FileMessage>& messages) {
+  for (const files::FileMessage& m : messages)
+    host.showMessage(m.kind == files::MessageKind::Error ? MessageKind::Error : MessageKind::Warning, m.text);
+}
+
+void emptyDataSet(TextGrid& grid, int& currentRow, Label& points, std::string& area) {
+  for (int r = 1; r < grid.rows(); ++r) grid.set(r, 0, std::to_string(r));
+  grid.clear(1, 1);
+  currentRow = 1;
+  points.caption = "No points";
+  area.clear();
+}
+
+void emptyResults(ResultsView& view) {
+  view.summaryTable.clear(0, 1);
+  view.regressionTable.clear(0, 1);
+  view.lognormalTable.clear();
+  view.fractalTable.clear();
+  view.densityTable.clear();
+  clearIntervalTable(view.intervalTable);
+  showSelection({}, view.intervalTable);
+  view.resultsTable.clear();
+  view.resultsTableRow = 1;
+  view.orientationTable.clear();
+  view.widthLengthTable.clear();
+  view.orientationSummary.clear(0, 1);
+  view.spatialTable.clear(1, 1);
+  view.charts.clearAll();
+  view.outlineView1Visible = false;
+  view.circleView1Visible = false;
+  view.sizeLabel1.caption = " ";
+  view.sizeLabel2.caption = " ";
+}
+
+}  // namespace
+
+void showFabric(WindowState& w) {
+  w.input.fabricDetailsVisible = w.sample.fabric != core::FabricType::Massive;
+  w.input.fabricQuality.caption = core::formatFixed(w.sample.fabricQuality / 10.0, 1, w.sample.decimalSeparator);
+}
+
+// Defaults in every input control, empty data, results and charts, a clear modified flag,
+// under the busy cursor. The first data set is kept for an Open into the second one.
+void SampleFiles::resetToNewSample(bool keepFirstDataSet) {
+  struct Reset {
+    WindowSession& s;
+    BusyCursor busy{s.host};
+    // Whatever way the reset ends, the sample counts as unchanged.
+    ~Reset() { s.view.modified = false; }
+  } reset{s_};
+  WindowState& w = s_.view;
+  files::SampleDocument& sample = w.sample;
+  sample.vesiclePercent = "0";
+  sample.dataPage = files::DataPage::FirstDataSet;
+  sample.frequencyData.clear(1, 0);
+  sample.phaseAbundance = "0";
+  sample.correctToPhaseAbundance = false;
+  emptyResults(w.results);
+  w.caption = NewSampleCaption;
+  sample.scale = core::SizeScaleKind::Log10;
+  sample.linearInterval.clear();
+  sample.customLimits.clear(1, 0);
+  w.input.customLimitsRow = 1;
+  if (!keepFirstDataSet) emptyDataSet(sample.outlines1, w.input.outlines1Row, w.input.pointCount1, sample.measuredArea1);
+  emptyDataSet(sample.outlines2, w.input.outlines2Row, w.input.pointCount2, sample.measuredArea2);
+  sample.frequencyArea.clear();
+  sample.dimensions.set(1, 1, "1");
+  sample.dimensions.set(2, 1, "");
+  sample.dimensions.set(3, 1, "");
+  sample.measurement = core::MeasurementType::BoxLength;
+  sample.fabric = core::FabricType::Massive;
+  sample.roundness = 0;
+  sample.fabricQuality = 10;
+  sample.correctionMethod = core::CorrectionKind::Standard;
+  showFabric(w);
+  sample.binsPerDecade = "5";
+  sample.log2Step = 1;
+  w.mainPage = MainPage::DataInput;
+  sample.notes.clear();
+  w.resultPage = ResultPage::ClassicCsd;
+  // The stored results go with the tables that showed them: a later click on a "Select"
+  // box has nothing to re-derive until the next Calculate.
+  s_.calc.table.clear();
+  s_.calc.selection.fill(false);
+  s_.calc.shownLimits.fill(std::nullopt);
+  s_.calc.sizeFactor = 0;
+}
+
+// Reads the file at path into a window reset for it. In second-file mode the file's first
+// data set goes to DS 2 and DS 1 stays.
+void SampleFiles::openFile(const std::string& path, bool secondFileMode) {
+  WindowState& w = s_.view;
+  w.fileName = path;
+  resetToNewSample(secondFileMode);
+  lastRead_ = {};
+
+  files::LegacyReadResult legacy = files::testAndReadLegacyFile(path, w.sample, secondFileMode);
+  if (legacy.read.outcome != files::ReadOutcome::NotOpened) w.caption = OpenedCaption + legacy.captionFileName;
+  show(s_.host, legacy.read.messages);
+  files::SampleReadResult& read = lastRead_;
+  read = legacy.isXml ? files::readSampleXml(path, w.sample, secondFileMode) : std::move(legacy.read);
+  if (legacy.isXml) show(s_.host, read.messages);
+  if (read.errorWeighting) s_.calc.errorWeighting = *read.errorWeighting;
+  if (read.failed()) {
+    // The window holds part of the file and matches no file.
+    if (read.outcome == files::ReadOutcome::Incomplete) w.modified = true;
+    return;
+  }
+
+  w.sample.binsPerDecade = std::to_string(read.log10ScaleValue + 2);
+  showFabric(w);
+  if (!secondFileMode) w.input.pointCount1.caption = std::to_string(read.ds1Count) + " points";
+  w.input.pointCount2.caption = std::to_string(read.ds2Count) + " points";
+  s_.calc.sample.dataSets[1].present = read.ds2Count > 0;
+  w.modified = false;
+}
+
+void SampleFiles::open(bool secondFileMode) {
+  if (s_.running) return;
+  const std::string& current = s_.view.fileName;
+  FileDialog dialog{"Granostereo Lab", "CSD Files | *.csd", SampleExtension,
+                    current.empty() ? files::currentFolder() : files::folderOf(current), ""};
+  auto chosen = s_.host.chooseFileToOpen(dialog);
+  if (!chosen) {
+    s_.view.modified = false;
+    return;
+  }
+  openFile(*chosen, secondFileMode);
+}
+
+void SampleFiles::openSample() { open(false); }
+
+void SampleFiles::openSecondDataSet() { open(true); }
+
+void SampleFiles::openFromCommandLine(const std::string& argument) {
+  const std::string path(core::trimmed(argument));
+  if (path.empty() || s_.running) return;
+  try {
+    openFile(path, false);
+  } catch (const std::exception&) {
+    s_.host.showMessage(MessageKind::Error, "Problem loading file");
+  }
+}
+
+void SampleFiles::saveSample() {
+  WindowState& w = s_.view;
+  FileDialog dialog{"", "CSD files|*.csd", SampleExtension, files::folderOf(w.fileName), files::fileNameOf(w.fileName)};
+  auto chosen = s_.host.chooseFileToSave(dialog);
+  if (!chosen) return;
+  w.fileName = files::withDefaultExtension(*chosen, SampleExtension);
+  if (!s_.report(files::writeSampleFile(w.sample, w.fileName, granostereo::ProgramVersion))) return;
+  w.caption = SavedCaption + files::fileNameOf(w.fileName);
+  w.modified = false;
+}
+
+void SampleFiles::newSample() {
+  if (s_.running) return;
+  resetToNewSample(false);
+}
+
+}  // namespace app

@@ -1,0 +1,25 @@
+#include "app/workbench.hpp"
+
+#include <exception>
+
+namespace app {
+
+Workbench::Workbench(WindowState& view, Host& host)
+    : session_{view, host, {}, false},
+      sampleFiles_(session_),
+      derived_(session_),
+      calculation_(session_, derived_),
+      grids_(session_),
+      inputEvents_(session_),
+      shell_(session_, sampleFiles_) {}
+
+void Workbench::dispatch(const std::function<void()>& event) {
+  if (session_.running) return;
+  try {
+    event();
+  } catch (const std::exception& e) {
+    session_.host.showMessage(MessageKind::Error, e.what());
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#include "files/sample_document.hpp"
+
+namespace files {
+
+SampleDocument::SampleDocument() { layOutInputGrids(); }
+
+void SampleDocument::layOutInputGrids() {
+  for (TextGrid* grid : {&outlines1, &outlines2}) {
+    grid->setRow(0, {"", "Length", "Width", "Area", "Angle", "X-centre", "Y-centre", "Notes"});
+    for (int r = 1; r < grid->rows(); ++r) grid->set(r, 0, std::to_string(r));
+  }
+  dimensions.setRow(1, {"Short", "1.0"});
+  dimensions.set(2, 0, "Inter");
+  dimensions.set(3, 0, "Long");
+  customLimits.set(0, 0, "Max size");
+  frequencyData.setRow(0, {"Length Intervals", "Number / unit area"});
+}
+
+}  // namespace files

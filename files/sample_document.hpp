@@ -1,0 +1,63 @@
+#pragma once
+// The sample as the "Data input" page and the .csd file hold it: every value as the user
+// typed it or a file stored it, every choice as made. Calculate reads its numbers from
+// these texts; the sample files write and read them as they stand.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/sample.hpp"
+#include "core/size_scale.hpp"
+#include "core/text_grid.hpp"
+
+namespace files {
+
+using core::TextGrid;
+
+// The data page a sample is calculated from: the outlines (with error bounds only from the
+// first data set's page), or the binned frequency data.
+enum class DataPage { FirstDataSet = 0, SecondDataSet = 1, FrequencyData = 2 };
+
+// Columns of an outline grid; column 0 holds the row numbers.
+enum OutlineColumn { LengthColumn = 1, WidthColumn, AreaColumn, AngleColumn, XColumn, YColumn, NotesColumn };
+
+// Rows of an outline grid: the caption row and one row per outline.
+inline constexpr int OutlineGridRows = core::MaxOutlines + 1;
+
+// The column that holds the intersection size for a measurement type.
+inline int sizeColumn(core::MeasurementType t) { return core::isWidthMeasure(t) ? WidthColumn : LengthColumn; }
+
+struct SampleDocument {
+  SampleDocument();
+
+  char decimalSeparator = '.';  // of the user's locale
+
+  // Nothing after a file that names a measurement the program does not know.
+  std::optional<core::MeasurementType> measurement = core::MeasurementType::BoxLength;
+  TextGrid dimensions{4, 2};  // rows 1..3 "Short", "Inter", "Long"; column 1 the values
+  int roundness = 0;          // 0 block .. 10 ellipsoid
+  core::FabricType fabric = core::FabricType::Massive;
+  int fabricQuality = 10;
+  core::SectionOrientation sectionOrientation = core::SectionOrientation::Parallel;
+  bool correctToPhaseAbundance = false;
+  std::string phaseAbundance = "0";
+  std::string vesiclePercent = "0";
+  core::SizeScaleKind scale = core::SizeScaleKind::Log10;
+  std::string binsPerDecade = "5";
+  int log2Step = 1;  // the item "0.5 phi", "1.0 phi" or "2.0 phi"; -1 when none is chosen
+  std::string linearInterval = "0";
+  TextGrid customLimits{51, 1};
+  std::vector<std::string> notes;  // one item per line
+  core::CorrectionKind correctionMethod = core::CorrectionKind::Standard;
+
+  DataPage dataPage = DataPage::FirstDataSet;
+  std::string measuredArea1, measuredArea2, frequencyArea;
+  TextGrid outlines1{OutlineGridRows, 8};
+  TextGrid outlines2{OutlineGridRows, 8};
+  TextGrid frequencyData{core::MaxFrequencyRows + 1, 2};
+
+  // Writes the captions and row numbers of the input grids.
+  void layOutInputGrids();
+};
+
+}  // namespace files
