@@ -9,6 +9,8 @@
 namespace app {
 
 struct WindowSession {
+  WindowSession(WindowState& window, Host& windowHost) : view(window), host(windowHost) {}
+
   WindowState& view;
   Host& host;
   CalculationState calc;

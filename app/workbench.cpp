@@ -5,7 +5,7 @@
 namespace app {
 
 Workbench::Workbench(WindowState& view, Host& host)
-    : session_{view, host, {}, false},
+    : session_(view, host),
       sampleFiles_(session_),
       derived_(session_),
       calculation_(session_, derived_),

@@ -2,7 +2,7 @@
 // angles): must stay under 50 ms on one core.
 #include <benchmark/benchmark.h>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "app/synthetic_sample.hpp"
 
@@ -19,13 +19,13 @@ void BM_Calculate500Outlines(benchmark::State& state) {
   core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
   app::WindowState w;
   app::ScriptedHost host;
-  app::MainController controller(w, host);
-  controller.calc.fixedSeed = 1;
-  app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, w);
+  app::Workbench controller(w, host);
+  controller.fixSeed(1);
+  app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, w.sample);
   w.sample.roundness = 5;
   for (auto _ : state) {
-    controller.CPDClick();
-    if (!controller.calc.calculationCompleted) state.SkipWithError("Calculate stopped");
+    controller.calculator().calculate();
+    if (!controller.calculation().calculationCompleted) state.SkipWithError("Calculate stopped");
   }
 }
 BENCHMARK(BM_Calculate500Outlines)->Unit(benchmark::kMillisecond);
@@ -39,12 +39,12 @@ namespace {
 struct FullWindow {
   app::WindowState w;
   app::ScriptedHost host;
-  app::MainController controller{w, host};
+  app::Workbench controller{w, host};
   FullWindow();
 };
 
 FullWindow::FullWindow() {
-  controller.calc.fixedSeed = 1;
+  controller.fixSeed(1);
   core::SyntheticRockSpec recipe;
   recipe.minimumSize = 0.05;
   recipe.numberPerVolume = 0.02;
@@ -53,11 +53,11 @@ FullWindow::FullWindow() {
     core::RandomSource random(static_cast<uint32_t>(set + 5));
     core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
     rock.sections.resize(std::min<size_t>(rock.sections.size(), core::MaxOutlines));
-    files::SampleDocument controls;
-    app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, controls);
-    (set == 0 ? w.sample.outlines1 : w.sample.outlines2) = controls.outlines1;
-    (set == 0 ? w.sample.measuredArea1 : w.sample.measuredArea2) = controls.measuredArea1;
-    w.sample.dimensions = controls.dimensions;
+    files::SampleDocument typed;
+    app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, typed);
+    (set == 0 ? w.sample.outlines1 : w.sample.outlines2) = typed.outlines1;
+    (set == 0 ? w.sample.measuredArea1 : w.sample.measuredArea2) = typed.measuredArea1;
+    w.sample.dimensions = typed.dimensions;
   }
 }
 
@@ -67,19 +67,19 @@ void BM_SelectionChangeTwoFullDataSets(benchmark::State& state) {
   FullWindow full;
   auto& [w, host, controller] = full;
   host.answers.assign(4, 1);  // continue past any area warning
-  controller.CPDClick();
-  if (!controller.calc.calculationCompleted) {
+  controller.calculator().calculate();
+  if (!controller.calculation().calculationCompleted) {
     state.SkipWithError(host.messages.empty() ? "Calculate stopped" : host.messages.back().text.c_str());
     return;
   }
   int row = 1;
-  while (w.results.intervalTable.cell(row, 5) != "1") ++row;
+  while (!controller.calculation().selection[row]) ++row;
   bool checked = false;
   for (auto _ : state) {
-    controller.CSDDataCheckboxToggled(5, row, checked);
+    controller.derivedResults().setIntervalSelected(row, checked);
     checked = !checked;
   }
-  state.counters["outlines"] = controller.calc.sample.dataSets[0].count + controller.calc.sample.dataSets[1].count;
+  state.counters["outlines"] = controller.calculation().sample.dataSets[0].count + controller.calculation().sample.dataSets[1].count;
 }
 BENCHMARK(BM_SelectionChangeTwoFullDataSets)->Unit(benchmark::kMillisecond);
 
@@ -88,8 +88,8 @@ void BM_CalculateTwoFullDataSets(benchmark::State& state) {
   FullWindow full;
   for (auto _ : state) {
     full.host.answers.assign(4, 1);
-    full.controller.CPDClick();
-    if (!full.controller.calc.calculationCompleted) state.SkipWithError("Calculate stopped");
+    full.controller.calculator().calculate();
+    if (!full.controller.calculation().calculationCompleted) state.SkipWithError("Calculate stopped");
   }
 }
 BENCHMARK(BM_CalculateTwoFullDataSets)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,7 @@
 
 #include "app/demo_sample.hpp"
 #include "app/grid_editing.hpp"
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 
 namespace {
@@ -44,10 +44,10 @@ void CalculateTwoFullDataSets(benchmark::State& state) {
   app::ScriptedHost host;
   app::WindowState w;
   app::fillDemoSample(w, {20001, true, true, 3});
-  app::MainController c(w, host);
-  c.calc.fixedSeed = 1;
+  app::Workbench c(w, host);
+  c.fixSeed(1);
   for (auto _ : state) {
-    c.CPDClick();
+    c.calculator().calculate();
     benchmark::DoNotOptimize(w.results.intervalTable.cell(1, 2));
   }
   if (!host.messages.empty()) state.SkipWithError(host.messages.front().text.c_str());

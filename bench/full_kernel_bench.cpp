@@ -34,7 +34,7 @@ struct CubeTable {
     std::sort(sizes.begin(), sizes.end());
     std::vector<double> bounds = {table.limit(1)}, numbers;
     std::vector<core::ClassDensity> classes;
-    for (int i = 1; i < table.N; ++i) {
+    for (int i = 1; i < table.limitCount; ++i) {
       const double a = table.limit(i + 1), b = table.limit(i);
       bounds.push_back(0.999 * a);
       classes.emplace_back(a, b, b - a);
@@ -48,7 +48,7 @@ struct CubeTable {
   }
 
   void setNumbersPerArea(const std::vector<double>& y) {
-    for (int j = 1; j < table.N; ++j) table.at(j).numberPerArea = table.at(j).observedNumberPerArea = y[static_cast<size_t>(j)];
+    for (int j = 1; j < table.limitCount; ++j) table.at(j).numberPerArea = table.at(j).observedNumberPerArea = y[static_cast<size_t>(j)];
   }
 };
 
@@ -61,7 +61,7 @@ double poisson(double mean, core::RandomSource& random) {
 }
 
 void runCorrection(benchmark::State& state, CubeTable& cube, double area) {
-  if (cube.table.N != 49) state.SkipWithError("the table should have 49 intervals");
+  if (cube.table.limitCount != 49) state.SkipWithError("the table should have 49 intervals");
   core::FullKernelWorkspace workspace;
   const core::FullKernelParameters parameters{area, 1, 1, true};
   long allocated = 0;

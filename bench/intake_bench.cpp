@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "app/outline_reading.hpp"
 #include "core/intake.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_document.hpp"
@@ -24,9 +25,9 @@ void fill(core::TextGrid& grid, uint32_t seed) {
 }
 
 void BM_IntakeTwoFullDataSets(benchmark::State& state) {
-  files::SampleDocument controls;
-  fill(controls.outlines1, 1);
-  fill(controls.outlines2, 2);
+  files::SampleDocument sample;
+  fill(sample.outlines1, 1);
+  fill(sample.outlines2, 2);
   core::DataSet ds1, ds2;
   ds1.effectiveArea = ds2.effectiveArea = 10000;
   ds2.present = true;
@@ -36,15 +37,16 @@ void BM_IntakeTwoFullDataSets(benchmark::State& state) {
     ds1.clearOutlines();
     ds2.clearOutlines();
     table.clear();
-    core::readDataSet(controls.outlines1, files::LengthColumn, '.', ds1);
-    core::readDataSet(controls.outlines2, files::LengthColumn, '.', ds2);
+    app::readDataSet(sample.outlines1, files::LengthColumn, '.', ds1);
+    app::readDataSet(sample.outlines2, files::LengthColumn, '.', ds2);
     double largest = 1e-12, smallest = 1e12;
-    core::sizeRange(ds1, files::LengthColumn, largest, smallest);
-    core::sizeRange(ds2, files::LengthColumn, largest, smallest);
-    core::generateLimits(scale, largest, smallest, table);
-    core::countIntersections(ds1, 0, files::LengthColumn, table);
-    core::countIntersections(ds2, 1, files::LengthColumn, table);
-    core::numbersPerArea(ds1, ds2, table);
+    const auto length = core::MeasurementType::BoxLength;
+    core::widenSizeRange(ds1, length, largest, smallest);
+    core::widenSizeRange(ds2, length, largest, smallest);
+    benchmark::DoNotOptimize(core::generateLimits(scale, largest, smallest, table));
+    core::countIntersections(ds1, 0, length, table);
+    core::countIntersections(ds2, 1, length, table);
+    core::computeNumbersPerArea(ds1, ds2, table);
     benchmark::DoNotOptimize(table);
   }
 }

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 
 namespace {
@@ -19,21 +19,21 @@ void fill(core::TextGrid& grid) {
 struct FullSample {
   app::WindowState window;
   app::ScriptedHost host;
-  app::MainController controller{window, host};
+  app::Workbench controller{window, host};
   std::string path = (std::filesystem::temp_directory_path() / "granostereo-bench.csd").string();
 
   FullSample() {
-    fill(window.outlines1);
-    fill(window.outlines2);
-    window.measuredArea1 = "1000";
-    window.measuredArea2 = "900";
-    window.dimensions.set(2, 1, "2");
-    window.dimensions.set(3, 1, "3");
+    fill(window.sample.outlines1);
+    fill(window.sample.outlines2);
+    window.sample.measuredArea1 = "1000";
+    window.sample.measuredArea2 = "900";
+    window.sample.dimensions.set(2, 1, "2");
+    window.sample.dimensions.set(3, 1, "3");
   }
   ~FullSample() { std::filesystem::remove(path); }
   void save() {
     host.saveChoices.push_back(path);
-    controller.Save_fileClick();
+    controller.sampleFiles().saveSample();
   }
 };
 
@@ -48,8 +48,8 @@ BENCHMARK(BM_SaveFullSample)->Unit(benchmark::kMillisecond);
 void BM_OpenFullSample(benchmark::State& state) {
   FullSample sample;
   sample.save();
-  for (auto _ : state) sample.controller.openFromCommandLine(sample.path);
-  if (sample.controller.lastRead.ds2Count != core::MaxOutlines) state.SkipWithError("DS 2 not read in full");
+  for (auto _ : state) sample.controller.sampleFiles().openFromCommandLine(sample.path);
+  if (sample.controller.sampleFiles().lastRead().ds2Count != core::MaxOutlines) state.SkipWithError("DS 2 not read in full");
 }
 BENCHMARK(BM_OpenFullSample)->Unit(benchmark::kMillisecond);
 

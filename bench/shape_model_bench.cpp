@@ -14,7 +14,7 @@ void BM_ShapeModelAndDistributions(benchmark::State& state) {
   parameters.roundnessFactor = core::roundnessFactor(5);
   core::IntervalTable table;
   core::generateLimits(core::SizeScale{}, 5, 0.01, table);
-  if (table.N != 15) state.SkipWithError("the table should have 15 intervals");
+  if (table.limitCount != 15) state.SkipWithError("the table should have 15 intervals");
   core::RandomSource random(1);
   core::ModelSamples model;
   core::ModelDistributionFractions P{};
@@ -22,8 +22,8 @@ void BM_ShapeModelAndDistributions(benchmark::State& state) {
   for (auto _ : state) {
     const long before = bench::allocationCount();
     core::buildModelSamples(parameters, random, model);
-    for (int i = 1; i <= table.N - 1; ++i) {
-      core::ModelDistribution(model, table, i, P);
+    for (int i = 1; i <= table.limitCount - 1; ++i) {
+      core::modelDistribution(model, table, i, P);
       benchmark::DoNotOptimize(P);
     }
     allocated += bench::allocationCount() - before;

@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "app/main_controller.hpp"
+#include "app/derived_results.hpp"
 #include "app/scripted_host.hpp"
 
 namespace {
@@ -21,7 +21,7 @@ void fill(core::DataSet& ds, uint32_t seed, double meanLength) {
   ds.measuredArea = 100 * 100;
   for (int r = 1; r <= core::MaxOutlines; ++r) {
     const double length = 0.01 + size(random);
-    ds.outlines[static_cast<size_t>(r)] = {
+    ds.outline(r) = {
         length, length * (0.2 + 0.8 * unit(random)), length * length * 0.6, 180 * unit(random), 100 * unit(random),
         100 * unit(random)};
   }
@@ -31,23 +31,24 @@ void fill(core::DataSet& ds, uint32_t seed, double meanLength) {
 struct Window {
   app::WindowState w;
   app::ScriptedHost host;
-  app::MainController controller{w, host};
+  app::WindowSession session{w, host};
+  app::DerivedResults derived{session};
 };
 
 void BM_DistributionTwoDataSets(benchmark::State& state) {
   Window window;
-  fill(window.controller.calc.sample.dataSets[0], 1, 0.3);
-  fill(window.controller.calc.sample.dataSets[1], 2, 0.3);
-  for (auto _ : state) window.controller.CalcDistribution(true);
+  fill(window.session.calc.sample.dataSets[0], 1, 0.3);
+  fill(window.session.calc.sample.dataSets[1], 2, 0.3);
+  for (auto _ : state) benchmark::DoNotOptimize(window.derived.analyseSpatialDistribution(true));
   benchmark::DoNotOptimize(window.w.results.spatialTable);
 }
 BENCHMARK(BM_DistributionTwoDataSets)->Unit(benchmark::kMillisecond);
 
 void BM_DistributionWithProximity(benchmark::State& state) {
   Window window;
-  fill(window.controller.calc.sample.dataSets[0], 3, state.range(0) / 100.0);
+  fill(window.session.calc.sample.dataSets[0], 3, state.range(0) / 100.0);
   window.w.results.calculateProximity = true;
-  for (auto _ : state) window.controller.CalcDistribution(true);
+  for (auto _ : state) benchmark::DoNotOptimize(window.derived.analyseSpatialDistribution(true));
   benchmark::DoNotOptimize(window.w.results.spatialTable);
 }
 // Mean lengths 0.3 (typical) and 0.5 (crowded).

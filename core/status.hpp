@@ -44,6 +44,7 @@ class [[nodiscard]] Checked {
     return value_;
   }
   const T& operator*() const { return value(); }
+  const T* operator->() const { return &value(); }
 
  private:
   T value_{};

@@ -13,14 +13,10 @@ namespace fuzz {
 inline void expectSavesAndReopens(files::SampleDocument& read) {
   static files::SampleDocument reopened;
   read.binsPerDecade = "5";
-  std::string saved;
-  try {
-    saved = files::sampleFileText(read, "fuzz.csd", "1.61");
-  } catch (const core::ConversionError&) {
-    return;  // Save refuses such a sample with a message
-  }
+  const auto saved = files::sampleFileText(read, "fuzz.csd", "1.61");
+  if (!saved.ok()) return;  // Save refuses such a sample with a message
   reopened.notes.clear();
-  if (files::readSampleXmlText(saved, "fuzz.csd", reopened, false).failed()) std::abort();
+  if (files::readSampleXmlText(*saved, "fuzz.csd", reopened, false).failed()) std::abort();
 }
 
 }  // namespace fuzz

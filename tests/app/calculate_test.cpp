@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 #include <cmath>
 #include <vector>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "core/messages.hpp"
 
@@ -16,10 +19,10 @@ namespace {
 struct Calculate : ::testing::Test {
   WindowState w;
   ScriptedHost host;
-  MainController c{w, host};
+  Workbench c{w, host};
 
   Calculate() {
-    c.calc.fixedSeed = 7;
+    c.fixSeed(7);
     w.sample.dimensions.set(2, 1, "1");
     w.sample.dimensions.set(3, 1, "1");
     w.sample.measuredArea1 = "1000";
@@ -44,9 +47,9 @@ struct Calculate : ::testing::Test {
 }  // namespace
 
 TEST_F(Calculate, RawDataRunsToTheResultsPage) {
-  c.CPDClick();
+  c.calculator().calculate();
   EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
-  EXPECT_TRUE(c.calc.calculationCompleted);
+  EXPECT_TRUE(c.calculation().calculationCompleted);
   EXPECT_EQ(w.mainPage, MainPage::Results);
   EXPECT_GT(selectedCount(), 2);
   EXPECT_FALSE(w.results.resultsTable.cell(1, 1).empty());
@@ -54,23 +57,23 @@ TEST_F(Calculate, RawDataRunsToTheResultsPage) {
   EXPECT_FALSE(w.results.summaryTable.cell(1, 1).empty());
   EXPECT_FALSE(w.results.regressionTable.cell(1, 1).empty());
   EXPECT_EQ(w.results.intervalTable.cell(1, 4), "0.00");  // nothing above the largest interval
-  EXPECT_EQ(c.calc.lastIntervalCaptions[0], w.results.intervalTable.cell(1, 1));
+  EXPECT_EQ(c.calculation().lastIntervalCaptions[0], w.results.intervalTable.cell(1, 1));
   EXPECT_FALSE(w.toolbar.progressVisible);
   EXPECT_EQ(host.progressSeen.back(), 100);
-  EXPECT_GT(host.pendingEventCalls, c.calc.table.N - 1);
+  EXPECT_GT(host.pendingEventCalls, c.calculation().table.limitCount - 1);
 }
 
 TEST_F(Calculate, SameSeedSameResults) {
-  c.CPDClick();
+  c.calculator().calculate();
   TextGrid first = w.results.resultsTable;
-  c.CPDClick();
+  c.calculator().calculate();
   EXPECT_EQ(first, w.results.resultsTable);
 }
 
 TEST_F(Calculate, ErrorVariantsOnlyWithTheFirstRawPage) {
   w.sample.dataPage = files::DataPage::SecondDataSet;
-  c.CPDClick();
-  EXPECT_TRUE(c.calc.calculationCompleted);
+  c.calculator().calculate();
+  EXPECT_TRUE(c.calculation().calculationCompleted);
   EXPECT_FALSE(w.results.resultsTable.cell(1, 1).empty());
   EXPECT_TRUE(w.results.resultsTable.cell(1, 2).empty());
   EXPECT_TRUE(w.results.resultsTable.cell(1, 3).empty());
@@ -80,59 +83,59 @@ TEST_F(Calculate, ErrorVariantsOnlyWithTheFirstRawPage) {
 
 TEST_F(Calculate, FrequencyData) {
   enterFrequencyData({{"4", "2"}, {"2", "6"}, {"1", "9"}, {"0.5", ""}});
-  c.CPDClick();
-  EXPECT_TRUE(c.calc.calculationCompleted);
+  c.calculator().calculate();
+  EXPECT_TRUE(c.calculation().calculationCompleted);
   EXPECT_EQ(w.results.intervalTable.cell(1, 1), "4");
   EXPECT_EQ(w.results.intervalTable.cell(2, 2), "0.6");
-  EXPECT_DOUBLE_EQ(c.calc.table.at(3).numberPerArea, 0.9);
+  EXPECT_DOUBLE_EQ(c.calculation().table.at(3).numberPerArea, 0.9);
   EXPECT_TRUE(w.results.resultsTable.cell(1, 2).empty());
 
   w.sample.frequencyData.set(4, 1, "1");  // the smallest interval holds crystals
   host.messages.clear();
-  c.CPDClick();
+  c.calculator().calculate();
   ASSERT_EQ(host.texts().size(), 1u);
   EXPECT_EQ(host.texts()[0], core::msg::SmallestIntervalEmpty);
 }
 
 TEST_F(Calculate, DeselectingTheLargestIntervalMovesTheWindowAMiddleOneDoesNot) {
-  c.CPDClick();
-  ASSERT_TRUE(c.calc.calculationCompleted);
+  c.calculator().calculate();
+  ASSERT_TRUE(c.calculation().calculationCompleted);
   int first = 1;
   while (w.results.intervalTable.cell(first, 5) != "1") ++first;
-  float upperBefore = c.calc.sizeWindow.upper;
+  float upperBefore = c.calculation().sizeWindow.upper;
   EXPECT_EQ(upperBefore, 1.0e11f);
 
   w.results.intervalTable.set(first + 2, 5, "0");
-  c.CSDDataCheckboxToggled(5, first + 2, false);
+  c.derivedResults().setIntervalSelected(first + 2, false);
   EXPECT_EQ(w.results.selectionScope.caption, "Checked intervals only");
   // The window comes from the limits as CSDData shows them.
-  EXPECT_FLOAT_EQ(c.calc.sizeWindow.upper, std::stof(w.results.intervalTable.cell(first, 1)));
+  EXPECT_FLOAT_EQ(c.calculation().sizeWindow.upper, std::stof(w.results.intervalTable.cell(first, 1)));
   EXPECT_TRUE(w.results.resultsTable.cell(first + 2, 1).empty());
 
-  c.CSDDataCheckboxToggled(5, first, false);
-  EXPECT_FLOAT_EQ(c.calc.sizeWindow.upper, std::stof(w.results.intervalTable.cell(first + 1, 1)));
+  c.derivedResults().setIntervalSelected(first, false);
+  EXPECT_FLOAT_EQ(c.calculation().sizeWindow.upper, std::stof(w.results.intervalTable.cell(first + 1, 1)));
   EXPECT_TRUE(host.messages.empty());
 }
 
 TEST_F(Calculate, ASelectionWithoutIntervalIsRefused) {
-  c.CPDClick();
+  c.calculator().calculate();
   TextGrid results = w.results.resultsTable;
-  c.CSDDataCheckboxToggled(5, 50, true);  // a row past the last interval
+  c.derivedResults().setIntervalSelected(50, true);  // a row past the last interval
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(w.results.resultsTable, results);
   for (int r = 1; r <= 50; ++r) w.results.intervalTable.set(r, 5, "0");
-  c.CSDDataCheckboxToggled(5, 1, false);
+  c.derivedResults().setIntervalSelected(1, false);
   EXPECT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(w.results.resultsTable, results);
 }
 
 TEST_F(Calculate, PhaseAbundanceScalesSizes) {
-  c.CPDClick();
+  c.calculator().calculate();
   std::string mid = w.results.resultsTable.cell(1, 0);
   w.sample.correctToPhaseAbundance = true;
   w.sample.phaseAbundance = "5";
-  c.CPDClick();
-  EXPECT_NE(c.calc.f, 1.0f);
+  c.calculator().calculate();
+  EXPECT_NE(c.calculation().phaseFactor, 1.0f);
   EXPECT_NE(w.results.resultsTable.cell(1, 0), mid);
   // The volume of the selected intervals now matches the target to within the 0.33 exponent.
   EXPECT_NEAR(std::stod(w.results.summaryTable.cell(2, 1)), 5.0, 1.0);
@@ -140,22 +143,38 @@ TEST_F(Calculate, PhaseAbundanceScalesSizes) {
 
 TEST_F(Calculate, AreaPercentageFromTheOutlineAreas) {
   for (int r = 1; r <= 90; ++r) w.sample.outlines1.set(r, 3, "2");
-  c.CPDClick();
+  c.calculator().calculate();
   EXPECT_EQ(w.results.summaryTable.cell(0, 1), "18");  // 90 * 2 * 100 / 1000
   EXPECT_EQ(w.results.spatialTable.cell(1, 1), "18");
 }
 
+// The window repaints while Calculate runs; a click that arrives then starts nothing.
 TEST_F(Calculate, CannotBeStartedAgainWhileRunning) {
-  c.calc.running = true;
-  c.CPDClick();
-  EXPECT_FALSE(c.calc.calculationCompleted);
-  EXPECT_TRUE(w.results.intervalTable.cell(1, 1).empty());
+  struct ClickingHost : ScriptedHost {
+    std::function<void()> click;
+    void processPendingEvents() override {
+      ScriptedHost::processPendingEvents();
+      if (auto now = std::exchange(click, {})) now();
+    }
+  } clicking;
+  Workbench busy(w, clicking);
+  busy.fixSeed(7);
+  int dispatched = 0;
+  clicking.click = [&] {
+    busy.calculator().calculate();
+    busy.dispatch([&] { ++dispatched; });
+  };
+  busy.calculator().calculate();
+  EXPECT_TRUE(busy.calculation().calculationCompleted);
+  EXPECT_EQ(std::count(clicking.progressSeen.begin(), clicking.progressSeen.end(), 0), 1) << "one Calculate started";
+  EXPECT_EQ(dispatched, 0) << "no event runs while Calculate does";
+  EXPECT_FALSE(busy.running());
 }
 
 TEST_F(Calculate, AfterClearASelectClickHasNothingToRederive) {
-  c.CPDClick();
-  c.ClearButMainClick();
-  c.CSDDataCheckboxToggled(5, 1, true);
+  c.calculator().calculate();
+  c.sampleFiles().newSample();
+  c.derivedResults().setIntervalSelected(1, true);
   EXPECT_TRUE(host.messages.empty());
   EXPECT_TRUE(w.results.resultsTable.cell(1, 0).empty());
 }
@@ -163,34 +182,40 @@ TEST_F(Calculate, AfterClearASelectClickHasNothingToRederive) {
 TEST_F(Calculate, PhaseAbundanceWithoutSelectedVolumeStopsAndKeepsTheResults) {
   w.sample.correctToPhaseAbundance = true;
   w.sample.phaseAbundance = "5";
-  w.sample.scale = 3;  // the largest interval, 5 to 10, holds no crystal
+  w.sample.scale = core::SizeScaleKind::Custom;  // the largest interval, 5 to 10, holds no crystal
   w.sample.customLimits.setRow(1, {"10"});
   w.sample.customLimits.setRow(2, {"5"});
   w.sample.customLimits.setRow(3, {"1"});
   w.sample.customLimits.setRow(4, {"0.2"});
-  c.CPDClick();
-  ASSERT_TRUE(c.calc.calculationCompleted);
-  TextGrid results = w.results.resultsTable;
+  c.calculator().calculate();
+  ASSERT_TRUE(c.calculation().calculationCompleted);
   // Leave only the empty interval selected: no volume to scale.
-  for (int r = 1; r <= 50; ++r) w.results.intervalTable.set(r, 5, "0");
-  c.CSDDataCheckboxToggled(5, 1, true);
+  std::vector<int> selected;
+  for (int r = 2; r <= 50; ++r)
+    if (c.calculation().selection[r]) selected.push_back(r);
+  ASSERT_FALSE(selected.empty());
+  c.derivedResults().setIntervalSelected(1, true);
+  for (size_t k = 0; k + 1 < selected.size(); ++k) c.derivedResults().setIntervalSelected(selected[k], false);
+  ASSERT_TRUE(host.messages.empty());
+  const TextGrid results = w.results.resultsTable;
+  c.derivedResults().setIntervalSelected(selected.back(), false);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0].kind, MessageKind::Error);
   EXPECT_EQ(w.results.resultsTable, results);
 }
 
 TEST_F(Calculate, FullKernelFillsTheSameResults) {
-  c.CPDClick();
-  const core::IntervalTable standard = c.calc.table;
-  w.sample.correctionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
-  c.CPDClick();
+  c.calculator().calculate();
+  const core::IntervalTable standard = c.calculation().table;
+  w.sample.correctionMethod = core::CorrectionKind::FullKernel;
+  c.calculator().calculate();
   EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
-  ASSERT_TRUE(c.calc.calculationCompleted);
+  ASSERT_TRUE(c.calculation().calculationCompleted);
   EXPECT_EQ(w.mainPage, MainPage::Results);
   EXPECT_GT(selectedCount(), 2);
-  const core::IntervalTable& t = c.calc.table;
+  const core::IntervalTable& t = c.calculation().table;
   int differing = 0;
-  for (int i = 1; i < t.N; ++i) {
+  for (int i = 1; i < t.limitCount; ++i) {
     if (w.results.intervalTable.cell(i, 5) != "1") continue;
     SCOPED_TRACE(i);
     EXPECT_FALSE(w.results.resultsTable.cell(i, 1).empty());
@@ -198,7 +223,7 @@ TEST_F(Calculate, FullKernelFillsTheSameResults) {
     EXPECT_NE(w.results.resultsTable.cell(i, 2), "-Infinity");  // selected: N_V above its error
     differing += t.at(i).numberPerVolume != standard.at(i).numberPerVolume;
     // Volumes come from the class's mean cube, not from the cube of the mid size.
-    const double midCube = c.calc.volumeFactor * std::pow(t.at(i).midSize * c.calc.sizeFactor, 3);
+    const double midCube = c.calculation().volumeFactor * std::pow(t.at(i).midSize * c.calculation().sizeFactor, 3);
     EXPECT_NE(t.at(i).volumeFraction, midCube * t.at(i).numberPerVolume);
   }
   EXPECT_GT(differing, 0);
@@ -208,20 +233,20 @@ TEST_F(Calculate, FullKernelFillsTheSameResults) {
 }
 
 TEST_F(Calculate, FullKernelRefusesNegativeFrequencyData) {
-  w.sample.correctionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
+  w.sample.correctionMethod = core::CorrectionKind::FullKernel;
   enterFrequencyData({{"4", "2"}, {"2", "-6"}, {"1", "9"}, {"0.5", ""}});
-  c.CPDClick();
-  EXPECT_FALSE(c.calc.calculationCompleted);
+  c.calculator().calculate();
+  EXPECT_FALSE(c.calculation().calculationCompleted);
   ASSERT_EQ(host.messages.size(), 1u);
   EXPECT_EQ(host.messages[0], (RecordedMessage{MessageKind::Error, "The full-kernel correction needs numbers per area of 0 or more"}));
   EXPECT_FALSE(w.toolbar.progressVisible);
 }
 
 TEST_F(Calculate, TheCorrectionMethodIsPartOfTheSample) {
-  EXPECT_EQ(w.sample.correctionMethod, static_cast<int>(core::CorrectionKind::Standard));
-  w.sample.correctionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
-  c.CorrectionMethodChange();
+  EXPECT_EQ(w.sample.correctionMethod, core::CorrectionKind::Standard);
+  w.sample.correctionMethod = core::CorrectionKind::FullKernel;
+  c.inputEvents().sampleEdited();
   EXPECT_TRUE(w.modified);
-  c.ClearButMainClick();
-  EXPECT_EQ(w.sample.correctionMethod, static_cast<int>(core::CorrectionKind::Standard));
+  c.sampleFiles().newSample();
+  EXPECT_EQ(w.sample.correctionMethod, core::CorrectionKind::Standard);
 }

@@ -1,13 +1,13 @@
 #pragma once
-// A window, a scripted host that also keeps the questions asked, and a controller, with
-// the parameters a Calculate needs besides the outlines.
+// A window, a scripted host that also keeps the questions asked, and the calculation and
+// derived results over them, with the parameters a Calculate needs besides the outlines.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 
 namespace test {
@@ -29,7 +29,10 @@ class QuestionHost : public app::ScriptedHost {
 struct Calculation {
   app::WindowState w;
   QuestionHost host;
-  app::MainController controller{w, host};
+  app::WindowSession session{w, host};
+  app::CalculationState& calc = session.calc;
+  app::DerivedResults derived{session};
+  app::Calculation calculation{session, derived};
 
   Calculation() {
     w.sample.dimensions.set(2, 1, "2");

@@ -7,51 +7,53 @@
 namespace app {
 namespace {
 
+using M = core::MeasurementType;
+
 TEST(CellStyle, ResultsGridMarksOverBlueAndMissingLowerLimitRed) {
   WindowState w;
   w.results.resultsTable.setRow(1, {"2.5", "Over"});
   w.results.resultsTable.setRow(2, {"1.5", "3.2", "-Infinity", "4.1", "12", "0.5"});
   w.results.resultsTable.setRow(3, {"0.5", "4.0", "3.5", "4.5", "20", "0.1"});
   const CellStyle blue{std::nullopt, Blue}, red{std::nullopt, Red}, black{std::nullopt, Black};
-  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 1, 0), blue);
-  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 2, 0), blue);
-  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 0, 0), black);
-  for (int c = 0; c < 6; ++c) EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 2, c, 0), red);
-  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 3, 1, 0), black);
+  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 1, M::BoxLength), blue);
+  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 2, M::BoxLength), blue);
+  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 1, 0, M::BoxLength), black);
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 2, c, M::BoxLength), red);
+  EXPECT_EQ(cellStyle(GridId::resultsTable, w.results.resultsTable, 3, 1, M::BoxLength), black);
 }
 
 TEST(CellStyle, MarkedRowsOfTheOtherResultTables) {
   WindowState w;
   w.results.intervalTable.set(1, 4, "1.00");
   w.results.intervalTable.set(2, 4, "0.95");
-  EXPECT_EQ(cellStyle(GridId::intervalTable, w.results.intervalTable, 1, 4, 0).background, Red);
-  EXPECT_FALSE(cellStyle(GridId::intervalTable, w.results.intervalTable, 2, 4, 0).background);
-  EXPECT_FALSE(cellStyle(GridId::intervalTable, w.results.intervalTable, 1, 3, 0).background);
+  EXPECT_EQ(cellStyle(GridId::intervalTable, w.results.intervalTable, 1, 4, M::BoxLength).background, Red);
+  EXPECT_FALSE(cellStyle(GridId::intervalTable, w.results.intervalTable, 2, 4, M::BoxLength).background);
+  EXPECT_FALSE(cellStyle(GridId::intervalTable, w.results.intervalTable, 1, 3, M::BoxLength).background);
 
   w.results.densityTable.setRow(1, {"10", "5", "0", "8"});
   w.results.densityTable.setRow(2, {"5", "5", "0.5", "8"});
-  EXPECT_EQ(cellStyle(GridId::densityTable, w.results.densityTable, 1, 0, 0).text, Red);
-  EXPECT_EQ(cellStyle(GridId::densityTable, w.results.densityTable, 2, 0, 0).text, Black);
+  EXPECT_EQ(cellStyle(GridId::densityTable, w.results.densityTable, 1, 0, M::BoxLength).text, Red);
+  EXPECT_EQ(cellStyle(GridId::densityTable, w.results.densityTable, 2, 0, M::BoxLength).text, Black);
 
   w.results.fractalTable.setRow(1, {"2.3", "4", "5", "-Inf"});
-  EXPECT_EQ(cellStyle(GridId::fractalTable, w.results.fractalTable, 1, 1, 0).text, Red);
-  EXPECT_EQ(cellStyle(GridId::fractalTable, w.results.fractalTable, 2, 1, 0).text, Black);
+  EXPECT_EQ(cellStyle(GridId::fractalTable, w.results.fractalTable, 1, 1, M::BoxLength).text, Red);
+  EXPECT_EQ(cellStyle(GridId::fractalTable, w.results.fractalTable, 2, 1, M::BoxLength).text, Black);
 }
 
 TEST(CellStyle, InputGridMarks) {
   WindowState w;
   // The title of the column holding the intersection size is red; Length is always yellow.
-  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, 0), (CellStyle{PaleYellow, Red}));
-  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 2, 0), (CellStyle{std::nullopt, Black}));
-  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 2, 1), (CellStyle{std::nullopt, Red}));
-  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, 3), (CellStyle{PaleYellow, Black}));
-  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, 4), (CellStyle{PaleYellow, Red}));
-  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 5, 1, 0), CellStyle{});
-  EXPECT_EQ(cellStyle(GridId::outlines2, w.sample.outlines2, 0, 1, 0), CellStyle{}) << "only the DS 1 titles are marked";
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, M::BoxLength), (CellStyle{PaleYellow, Red}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 2, M::BoxLength), (CellStyle{std::nullopt, Black}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 2, M::BoxWidth), (CellStyle{std::nullopt, Red}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, M::EllipseMinor), (CellStyle{PaleYellow, Black}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 0, 1, M::MaxLength), (CellStyle{PaleYellow, Red}));
+  EXPECT_EQ(cellStyle(GridId::outlines1, w.sample.outlines1, 5, 1, M::BoxLength), CellStyle{});
+  EXPECT_EQ(cellStyle(GridId::outlines2, w.sample.outlines2, 0, 1, M::BoxLength), CellStyle{}) << "only the DS 1 titles are marked";
 
-  EXPECT_EQ(cellStyle(GridId::dimensions, w.sample.dimensions, 2, 1, 0).background, PaleYellow);
-  EXPECT_EQ(cellStyle(GridId::dimensions, w.sample.dimensions, 3, 1, 0).background, PaleYellow);
-  EXPECT_FALSE(cellStyle(GridId::dimensions, w.sample.dimensions, 1, 1, 0).background);
+  EXPECT_EQ(cellStyle(GridId::dimensions, w.sample.dimensions, 2, 1, M::BoxLength).background, PaleYellow);
+  EXPECT_EQ(cellStyle(GridId::dimensions, w.sample.dimensions, 3, 1, M::BoxLength).background, PaleYellow);
+  EXPECT_FALSE(cellStyle(GridId::dimensions, w.sample.dimensions, 1, 1, M::BoxLength).background);
 }
 
 TEST(CellHint, CaptionsRowsAndMarkers) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "core/number_text.hpp"
 
@@ -96,7 +96,7 @@ TextGrid sortFixture() {
 
 TEST(Sort, ByLengthIsStableAndMovesWholeRows) {
   TextGrid g = sortFixture();
-  sortOutlineRows(g, 1, '.');
+  ASSERT_TRUE(sortOutlineRows(g, 1, '.').ok());
   EXPECT_EQ(column(g, 1, 1, 4), (std::vector<std::string>{"1.5", "1.5", "2", "3"}));
   EXPECT_EQ(column(g, 0, 1, 4), (std::vector<std::string>{"2", "4", "3", "1"}));
   EXPECT_EQ(column(g, 7, 1, 4), (std::vector<std::string>{"a", "d", "b", "c"}));
@@ -106,7 +106,7 @@ TEST(Sort, ByLengthIsStableAndMovesWholeRows) {
 
 TEST(Sort, ByAngleWritesRowsWithoutAngleFirstAndEmpty) {
   TextGrid g = sortFixture();
-  sortOutlineRows(g, 4, '.');
+  ASSERT_TRUE(sortOutlineRows(g, 4, '.').ok());
   EXPECT_EQ(column(g, 4, 1, 4), (std::vector<std::string>{"", "", "0", "90"}));
   EXPECT_EQ(column(g, 7, 1, 4), (std::vector<std::string>{"c", "b", "a", "d"}));
 }
@@ -114,9 +114,9 @@ TEST(Sort, ByAngleWritesRowsWithoutAngleFirstAndEmpty) {
 TEST(Sort, NotesTitleSortsByLengthAndRowNumbersRestoreTheOrder) {
   TextGrid g = sortFixture();
   TextGrid original = g;
-  sortOutlineRows(g, 7, '.');
+  ASSERT_TRUE(sortOutlineRows(g, 7, '.').ok());
   EXPECT_EQ(column(g, 1, 1, 4), (std::vector<std::string>{"1.5", "1.5", "2", "3"}));
-  sortOutlineRows(g, 0, '.');
+  ASSERT_TRUE(sortOutlineRows(g, 0, '.').ok());
   EXPECT_EQ(g, original);
 }
 
@@ -124,7 +124,7 @@ TEST(Sort, WritesGeneralWithSixDigitsInTheLocaleSeparator) {
   TextGrid g = outlineGrid();
   g.setRow(1, {"1", "3,14159265", "2,0"});
   g.setRow(2, {"2", "0,5", "1"});
-  sortOutlineRows(g, 1, ',');
+  ASSERT_TRUE(sortOutlineRows(g, 1, ',').ok());
   EXPECT_EQ(column(g, 1, 1, 2), (std::vector<std::string>{"0,5", "3,14159"}));
   EXPECT_EQ(column(g, 2, 1, 2), (std::vector<std::string>{"1", "2"}));
 }
@@ -133,7 +133,9 @@ TEST(Sort, ANonNumberStopsWithTheReaderErrorAndLeavesTheGrid) {
   TextGrid g = sortFixture();
   g.set(3, 2, "");  // an empty Width in a present column
   TextGrid before = g;
-  EXPECT_THROW(sortOutlineRows(g, 1, '.'), core::ConversionError);
+  const core::Status sorted = sortOutlineRows(g, 1, '.');
+  ASSERT_FALSE(sorted.ok());
+  EXPECT_EQ(sorted.message(), "'' is not a valid floating point value");
   EXPECT_EQ(g, before);
 }
 
@@ -142,9 +144,9 @@ TEST(DeleteRows, RemovesTheSelectionAndKeepsTheCaptions) {
   for (int r = 1; r < 12; ++r) g.set(r, 1, std::to_string(r * 10));
   ScriptedHost host;
   WindowState w;
-  MainController c(w, host);
+  Workbench c(w, host);
   int current = 9;
-  c.MenuItem1Click(g, 5, 7, current);
+  c.grids().deleteRows(g, 5, 7, current);
   EXPECT_EQ(g.rows(), 9);
   EXPECT_EQ(current, 5);
   EXPECT_EQ(column(g, 1, 4, 5), (std::vector<std::string>{"40", "80"}));
@@ -165,14 +167,14 @@ TEST(FirstRowWithoutLength, StopsAtTheGapOrTheLastRow) {
 TEST(GridCommands, ClipboardAndClearGoThroughTheController) {
   ScriptedHost host;
   WindowState w;
-  MainController c(w, host);
+  Workbench c(w, host);
   host.clipboard = "1\t2\r\n3\t4";
-  c.Paste1Click(w.sample.outlines1, 1, 1);
+  c.grids().paste(w.sample.outlines1, 1, 1);
   EXPECT_EQ(w.sample.outlines1.cell(2, 2), "4");
   EXPECT_FALSE(w.modified) << "commands do not mark the sample changed";
-  c.copy_LWClick(w.sample.outlines1);
+  c.grids().copyLengthsAndWidths(w.sample.outlines1);
   EXPECT_EQ(host.clipboard, "Length\tWidth\r\n1\t2\r\n3\t4\r\n");
-  c.cleardataClick(w.sample.outlines1, w.input.outlines1Row);
+  c.grids().clearGrid(w.sample.outlines1, w.input.outlines1Row);
   EXPECT_TRUE(w.sample.outlines1.empty(1, 1));
   EXPECT_EQ(w.sample.outlines1.cell(1, 0), "1");
   EXPECT_EQ(w.sample.outlines1.cell(0, 1), "Length");
@@ -180,9 +182,9 @@ TEST(GridCommands, ClipboardAndClearGoThroughTheController) {
   // The one-column custom grid copies its own column.
   w.sample.customLimits.set(1, 0, "10");
   w.sample.customLimits.set(2, 0, "5");
-  c.Copyalldata1Click(w.sample.customLimits);
+  c.grids().copyAllData(w.sample.customLimits);
   EXPECT_EQ(host.clipboard, "Max size\t\r\n10\t\r\n5\t\r\n");
-  c.cleardataClick(w.sample.customLimits, w.input.customLimitsRow);
+  c.grids().clearGrid(w.sample.customLimits, w.input.customLimitsRow);
   EXPECT_TRUE(w.sample.customLimits.empty(1, 0));
   EXPECT_EQ(w.sample.customLimits.cell(0, 0), "Max size");
 }
@@ -190,12 +192,13 @@ TEST(GridCommands, ClipboardAndClearGoThroughTheController) {
 TEST(GridCommands, LoadLastSizeIntervals) {
   ScriptedHost host;
   WindowState w;
-  MainController c(w, host);
-  c.LMDSpeedButton1Click();
+  WindowSession session(w, host);
+  GridCommands grids(session);
+  grids.loadLastSizeIntervals();
   EXPECT_TRUE(w.sample.customLimits.empty(1, 0)) << "empty before the first calculation";
-  c.calc.lastIntervalCaptions[0] = "12.6";
-  c.calc.lastIntervalCaptions[49] = "0.01";
-  c.LMDSpeedButton1Click();
+  session.calc.lastIntervalCaptions[0] = "12.6";
+  session.calc.lastIntervalCaptions[49] = "0.01";
+  grids.loadLastSizeIntervals();
   EXPECT_EQ(w.sample.customLimits.cell(1, 0), "12.6");
   EXPECT_EQ(w.sample.customLimits.cell(50, 0), "0.01");
 }

@@ -12,11 +12,11 @@ TEST_F(Orientation, CalculateWritesTheStatisticsAndTheTableShowsTheCounts) {
   rows(w.sample.outlines1, {{"1", "", "", "10"}, {"2", "", "", "170"}, {"1.5", "", "", ""}});
   rows(w.sample.outlines2, {{"1"}});
   w.sample.measuredArea2 = "50";
-  controller.CPDClick();
+  calculation.calculate();
   EXPECT_EQ(w.results.orientationSummary.cell(0, 1), "0");
   EXPECT_EQ(w.results.orientationSummary.cell(0, 0), "Mean orient. (deg.)");
 
-  controller.showOrientationTableAndRose();
+  derived.showIntervalResults();
   EXPECT_TRUE(w.results.charts.roseVisible);
   EXPECT_EQ(w.results.charts.roseRange, 1);
   EXPECT_EQ(w.results.orientationTable.cell(3, 1), "1");  // 10 in the class up to 20
@@ -29,8 +29,8 @@ TEST_F(Orientation, SecondDataSetWithAnglesHasItsColumn) {
   rows(w.sample.outlines1, {{"1", "", "", "10"}});
   rows(w.sample.outlines2, {{"1", "", "", "15"}, {"1", "", "", "95"}});
   w.sample.measuredArea2 = "50";
-  controller.CPDClick();
-  controller.showOrientationTableAndRose();
+  calculation.calculate();
+  derived.showIntervalResults();
   EXPECT_EQ(w.results.orientationTable.cell(3, 1), "1");
   EXPECT_EQ(w.results.orientationTable.cell(3, 2), "1");
   EXPECT_EQ(w.results.orientationTable.cell(3, 3), "2");
@@ -39,14 +39,14 @@ TEST_F(Orientation, SecondDataSetWithAnglesHasItsColumn) {
 
 TEST_F(Orientation, WithoutAnglesTheGridKeepsItsValuesAndTheChartIsHidden) {
   rows(w.sample.outlines1, {{"1", "", "", "30"}, {"2", "", "", "30"}});
-  controller.CPDClick();
-  controller.showOrientationTableAndRose();
+  calculation.calculate();
+  derived.showIntervalResults();
   ASSERT_EQ(w.results.orientationSummary.cell(0, 1), "30");
 
   rows(w.sample.outlines1, {{"1", "", "", ""}, {"2", "", "", ""}});
-  controller.CPDClick();
-  controller.CalcOrientation();  // as the selection change may call it
-  controller.showOrientationTableAndRose();
+  calculation.calculate();
+  derived.analyseOrientation();  // as the selection change may call it
+  derived.showIntervalResults();
   EXPECT_EQ(w.results.orientationSummary.cell(0, 1), "30");
   EXPECT_FALSE(w.results.charts.roseVisible);
   EXPECT_TRUE(w.results.charts.rose.points.empty());
@@ -56,8 +56,8 @@ TEST_F(Orientation, WithoutAnglesTheGridKeepsItsValuesAndTheChartIsHidden) {
 
 TEST_F(Orientation, ASelectionWithoutAnAngledOutlineEmptiesTheValues) {
   rows(w.sample.outlines1, {{"1", "", "", "30"}, {"2", "", "", ""}});
-  controller.CPDClick();
-  controller.calc.sizeWindow = {.lower = 1.5f, .upper = 3};
-  controller.CalcOrientation();
+  calculation.calculate();
+  calc.sizeWindow = {.lower = 1.5f, .upper = 3};
+  derived.analyseOrientation();
   for (int r = 0; r < 3; ++r) EXPECT_EQ(w.results.orientationSummary.cell(r, 1), "") << r;
 }

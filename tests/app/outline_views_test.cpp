@@ -10,8 +10,8 @@ namespace {
 
 core::DataSetDistribution oneOutline(float angle) {
   core::DataSetDistribution d;
-  d.positions[1] = {10, 4, 50, 20, 3.5f, angle};
-  d.kept = 1;
+  d.keptOutlines = {{10, 4, 50, 20, 3.5f, angle}};
+  d.circles = {{0, 0, 3.5f}};
   d.box = {0, 100, 0, 50};
   d.drawScale = 4.4f;
   return d;
@@ -23,9 +23,9 @@ Rect bounds(const BezierOutline& points) {
   return r;
 }
 
-TEST(DrawRotatedEllipse, ThirteenPointsOfTheWorkedExample) {
+TEST(RotatedEllipse, ThirteenPointsOfTheWorkedExample) {
   // Length 10, Width 4 at (50, 20), box from (0, 0), f = 2: rectangle (90, 36)-(110, 44).
-  OutlinePicture picture = DrawOutlines(oneOutline(0), {}, {0, 0, 100, 50}, 1.0f, 2.0f);
+  OutlinePicture picture = outlinePicture(oneOutline(0), {}, {0, 0, 100, 50}, 1.0f, 2.0f);
   ASSERT_EQ(picture.outlines.size(), 1u);
   // Shrunk to (90, 36)-(109, 43): mid (99, 39), offsets round(19 * k) = 5 and round(7 * k) = 2;
   // angle 0 turns by 180 degrees about the middle.
@@ -35,39 +35,47 @@ TEST(DrawRotatedEllipse, ThirteenPointsOfTheWorkedExample) {
   EXPECT_EQ(picture.box, (Rect{0, 0, 100, 50}));
 }
 
-TEST(DrawRotatedEllipse, AnglesZeroAnd180DrawTheSameAnd90DrawsItUpright) {
+TEST(RotatedEllipse, AnglesZeroAnd180DrawTheSameAnd90DrawsItUpright) {
   const Rect rect{90, 36, 110, 44};
   // Turning about the integer middle of an even extent may shift the outline by one unit.
-  const Rect r0 = bounds(DrawRotatedEllipse(rect, 0)), r180 = bounds(DrawRotatedEllipse(rect, 180));
+  const Rect r0 = bounds(rotatedEllipse(rect, 0)), r180 = bounds(rotatedEllipse(rect, 180));
   EXPECT_EQ(r0.right - r0.left, r180.right - r180.left);
   EXPECT_EQ(r0.bottom - r0.top, r180.bottom - r180.top);
   EXPECT_LE(std::abs(r0.left - r180.left), 1);
   EXPECT_LE(std::abs(r0.top - r180.top), 1);
-  EXPECT_EQ(bounds(DrawRotatedEllipse(rect, 360)), r0);
-  EXPECT_EQ(bounds(DrawRotatedEllipse(rect, -180)), r180);
-  Rect upright = bounds(DrawRotatedEllipse(rect, 90));
+  EXPECT_EQ(bounds(rotatedEllipse(rect, 360)), r0);
+  EXPECT_EQ(bounds(rotatedEllipse(rect, -180)), r180);
+  Rect upright = bounds(rotatedEllipse(rect, 90));
   EXPECT_EQ(upright.right - upright.left, 7);
   EXPECT_EQ(upright.bottom - upright.top, 19);
 }
 
-TEST(DrawOutlines, SkipsOutlinesOutsideTheSizeWindowAndScalesTheBox) {
+TEST(OutlinePicture, SkipsOutlinesOutsideTheSizeWindowAndScalesTheBox) {
   core::DataSetDistribution d = oneOutline(30);
-  d.positions[2] = {20, 4, 60, 20, 0, 0};
-  EXPECT_EQ(DrawOutlines(d, {}, {0, 0, 440, 220}, 0.5f, 1).outlines.size(), 2u);
-  EXPECT_EQ(DrawOutlines(d, {10, 100}, {0, 0, 440, 220}, 0.5f, 1).outlines.size(), 1u) << "the window is strict";
-  EXPECT_EQ(DrawOutlines(d, {}, {0, 0, 440, 220}, 0.5f, 1).box, (Rect{0, 0, 220, 110}));
-  EXPECT_TRUE(DrawOutlines(core::DataSetDistribution{}, {}, {0, 0, 0, 0}, 1, 1).outlines.empty());
+  d.keptOutlines.push_back({20, 4, 60, 20, 0, 0});
+  EXPECT_EQ(outlinePicture(d, {}, {0, 0, 440, 220}, 0.5f, 1).outlines.size(), 2u);
+  EXPECT_EQ(outlinePicture(d, {10, 100}, {0, 0, 440, 220}, 0.5f, 1).outlines.size(), 1u) << "the window is strict";
+  EXPECT_EQ(outlinePicture(d, {}, {0, 0, 440, 220}, 0.5f, 1).box, (Rect{0, 0, 220, 110}));
+  EXPECT_TRUE(outlinePicture(core::DataSetDistribution{}, {}, {0, 0, 0, 0}, 1, 1).outlines.empty());
 }
 
-TEST(DrawCircles, RedBoxIsTheMeasuredAreaAndCirclesSitAtTheirPlaces) {
+TEST(CirclePicture, RedBoxIsTheMeasuredAreaAndCirclesSitAtTheirPlaces) {
   core::DataSetDistribution d = oneOutline(0);
   d.areaScale = 1.5f;
-  d.circles[1] = {10, 10, 2};
-  CirclePicture picture = DrawCircles(d, {0, 0, 100, 50}, 2.0f, 1.0f);
+  d.circles = {{10, 10, 2}};
+  CirclePicture picture = circlePicture(d, {0, 0, 100, 50}, 2.0f, 1.0f);
   EXPECT_EQ(picture.frame, (Rect{0, 0, 200, 100}));
   EXPECT_EQ(picture.redBox, (Rect{0, 0, 300, 150}));
   ASSERT_EQ(picture.circles.size(), 1u);
   EXPECT_EQ(picture.circles[0], (Rect{16, 16, 24, 24}));
+}
+
+// The proximity simulation sorts the circles smallest first: an outline without area
+// (radius 0) must not hide the circles after it.
+TEST(CirclePicture, ACircleWithoutRadiusIsLeftOutAndTheOthersDrawn) {
+  core::DataSetDistribution d = oneOutline(0);
+  d.circles = {{5, 5, 0}, {10, 10, 2}, {20, 20, 1}};
+  EXPECT_EQ(circlePicture(d, {0, 0, 100, 50}, 1.0f, 1.0f).circles.size(), 2u);
 }
 
 TEST(OutlineViewSide, FollowsTheProportionsOfTheTab) {
@@ -83,8 +91,8 @@ TEST(SizeLabel, FourDecimalsAndTheWordingOfEachDataSet) {
 }
 
 TEST(SamplePictures, HintsAndCorners) {
-  EXPECT_EQ(measurementPictureHint(1), "Width of smallest rectanglar box around crystal outline");
-  EXPECT_FALSE(measurementPictureHint(-1));
+  EXPECT_EQ(measurementPictureHint(core::MeasurementType::BoxWidth), "Width of smallest rectanglar box around crystal outline");
+  EXPECT_FALSE(measurementPictureHint(std::nullopt));
   EXPECT_EQ(roundnessCorner(88, 56, 5), (CornerSize{44, 28}));
   EXPECT_EQ(roundnessCorner(88, 56, 0), (CornerSize{0, 0}));
   EXPECT_EQ(roundnessCorner(88, 56, 10), (CornerSize{88, 56}));

@@ -32,6 +32,7 @@ struct Report : testing::Test {
     w.results.intervalTable.setRow(1, {"3.98", "2", "", "0.00", "1"}, 1);
     w.results.intervalTable.setRow(2, {"2.51", "15", "", "0.01", "0"}, 1);
     w.results.intervalTable.setRow(3, {"1.58", "47", "", "0.04", "1"}, 1);
+    calc.selection[1] = calc.selection[3] = true;
     w.results.resultsTable.setRow(1, {"3.24", "-4.33", "-4.63", "-4.10", "0.0204", "9.232"});
     w.results.resultsTable.setRow(2, {"2.04", "-2.30", "-2.47", "-2.16", "0.0976", "11.10"});
     w.results.resultsTable.setRow(3, {"1.28", "-0.63", "-0.74", "-0.53", "0.328", "9.383"});
@@ -73,9 +74,9 @@ TEST_F(Report, TitleModelLineAndShapePictureWithOneDataSet) {
 }
 
 TEST_F(Report, FabricLineAndBothAreasWithTwoDataSets) {
-  w.sample.fabric = 1;
-  w.sample.sectionOrientation = 1;
-  w.sample.measurement = 2;
+  w.sample.fabric = core::FabricType::Lineated;
+  w.sample.sectionOrientation = core::SectionOrientation::Normal;
+  w.sample.measurement = core::MeasurementType::EllipseMajor;
   calc.fabricWeakness = 0.3;
   calc.sample.dataSets[1].present = true;
   w.sample.measuredArea2 = "80";
@@ -83,7 +84,7 @@ TEST_F(Report, FabricLineAndBothAreasWithTwoDataSets) {
   EXPECT_THAT(line(r, 31), ElementsAre("100:Model shape - 1.0 : 2 : 4.5", "500:Roundness = 0.5", "800:Area Set 1 = 100.50",
                                        "1000:Area Set 2 = 80"));
   EXPECT_THAT(line(r, 32), ElementsAre("100:Ellipse Major axis", "300:Lineated", "500:Normal orientation", "700:Quality = 0.7"));
-  w.sample.fabric = 2;
+  w.sample.fabric = core::FabricType::Foliated;
   w.sample.fabricQuality = 10;
   calc.fabricWeakness = 1e-7;
   EXPECT_THAT(line(layOutReport(w, calc, Page), 32),
@@ -172,12 +173,12 @@ TEST_F(Report, EachChartPagePrintsItsOwnTableAndOtherPagesNone) {
   EXPECT_THAT(line(r, 35), ElementsAre("100:3.98", "200:2", "400:0.00", "500:Yes", "700:1.38", "800:100", "900:3.54"));
   EXPECT_EQ(r.chartPage, ResultPage::LogNormal);
 
-  for (int page : {ResultPage::Shape, ResultPage::Orientation, ResultPage::Distribution}) {
+  for (ResultPage page : {ResultPage::Shape, ResultPage::Orientation, ResultPage::Distribution}) {
     w.resultPage = page;
     r = layOutReport(w, calc, Page);
     EXPECT_THAT(line(r, 34), ElementsAre("100:Size Inter", "200:DS 1", "300:DS 2", "400:Corr Fact", "500:Select"));
     EXPECT_THAT(line(r, 35), ElementsAre("100:3.98", "200:2", "400:0.00", "500:Yes"));
-    EXPECT_FALSE(r.chartPage) << page;
+    EXPECT_FALSE(r.chartPage) << static_cast<int>(page);
   }
 }
 
@@ -191,8 +192,8 @@ struct PicturePrint : testing::Test {
     w.results.sizeLabel1.caption = "Width = 20";
     w.results.sizeLabel2.caption = "width = 10";
     for (core::DataSetDistribution& d : calc.distribution) {
-      d.positions[1] = {2, 1, 5, 5, 0.8f, 0};
-      d.circles[1] = {5, 5, 0.8f};
+      d.keptOutlines = {{2, 1, 5, 5, 0.8f, 0}};
+      d.circles = {{5, 5, 0.8f}};
     }
     // Data set 1: 20 x 10, drawn at 440 / 20; data set 2: 10 x 10.
     calc.distribution[0].box = {0, 20, 0, 10};

@@ -7,7 +7,7 @@ namespace {
 struct ShapeAnalysis : test::CalculationFixture {
   // Every model section with width/length 0.5, in place of the model of the last Calculate.
   void uniformModel() {
-    for (core::ModelSample& s : controller.calc.model.samples) s = {.normalisedLength = 1, .widthOverS = 1, .widthOverLength = 0.5f};
+    for (core::ModelSample& s : calc.model.samples) s = {.normalisedLength = 1, .widthOverS = 1, .widthOverLength = 0.5f};
   }
 };
 
@@ -15,10 +15,10 @@ struct ShapeAnalysis : test::CalculationFixture {
 
 TEST_F(ShapeAnalysis, FillsTheTableAndTheCurves) {
   rows(w.sample.outlines1, {{"2", "1"}, {"1", "0.25"}});
-  controller.CPDClick();
+  calculation.calculate();
   uniformModel();
   w.results.smoothing = 0;
-  controller.ShowShapeAnalysis();
+  derived.analyseShape();
   EXPECT_EQ(w.results.widthLengthTable.cell(11, 0), "0.50");
   EXPECT_EQ(w.results.widthLengthTable.cell(11, 1), "1");
   EXPECT_EQ(w.results.widthLengthTable.cell(11, 2), "20000");
@@ -29,33 +29,29 @@ TEST_F(ShapeAnalysis, FillsTheTableAndTheCurves) {
   EXPECT_TRUE(w.results.charts.lengthAgainstRatio2.points.empty());
 
   w.results.smoothing = 0.04;
-  controller.ShowShapeAnalysis();
+  derived.analyseShape();
   EXPECT_FALSE(w.results.charts.widthLengthMarkers);
   EXPECT_EQ(w.results.charts.modelWidthLength.points.size(), 101u);
 }
 
 TEST_F(ShapeAnalysis, WithoutWidthsThePageKeepsWhatItShows) {
   rows(w.sample.outlines1, {{"2", "1"}});
-  controller.CPDClick();
-  controller.ShowShapeAnalysis();
+  calculation.calculate();
+  derived.analyseShape();
   rows(w.sample.outlines1, {{"2", ""}});
-  controller.CPDClick();
-  controller.ShowShapeAnalysis();
+  calculation.calculate();
+  derived.analyseShape();
   EXPECT_EQ(w.results.widthLengthTable.cell(11, 1), "1");
   EXPECT_EQ(w.results.charts.lengthAgainstRatio1.points.size(), 1u);
 }
 
-TEST_F(ShapeAnalysis, AltMPutsTheModelSectionsOnTheClipboard) {
+TEST_F(ShapeAnalysis, TheModelSectionsGoOnTheClipboard) {
   w.sample.decimalSeparator = ',';
   uniformModel();
-  controller.calc.model.samples.resize(2);
-  controller.calc.model.samples[1].normalisedLength = 0;
+  calc.model.samples.resize(2);
+  calc.model.samples[1].normalisedLength = 0;
   host.clipboard = "before";
-  for (auto [alt, key] : {std::pair{false, 'M'}, {true, 'N'}}) {
-    controller.wid_len_tableKeyDown(alt, key);
-    EXPECT_EQ(host.clipboard, "before");
-  }
-  controller.wid_len_tableKeyDown(true, 'm');
+  derived.copyModelSectionsToClipboard();
   EXPECT_EQ(host.clipboard,
             "Intersection Length / Intermediate, Inter Width / Short, Width/Length for model\r\n"
             "1,000000\t1,000000\t1,000000\r\n");

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "app/settings.hpp"
 
@@ -10,27 +10,27 @@ namespace {
 struct Shell : testing::Test {
   ScriptedHost host;
   WindowState w;
-  MainController c{w, host};
+  Workbench c{w, host};
   MemorySettingsStore store;
 
   void start(std::vector<std::string> arguments = {}) {
-    c.FormCreate(store, 1920, 1080);
-    c.FormShow(arguments);
+    c.shell().start(store, 1920, 1080);
+    c.shell().firstShow(arguments);
   }
   bool asksOnClose() {
     size_t before = host.messages.size();
-    c.FormClose(store, {});
+    c.shell().close(store, {});
     return host.messages.size() > before && host.messages.back().kind == MessageKind::Question;
   }
 };
 
 TEST_F(Shell, FirstStartWithAnEmptyStoreUsesTheDefaults) {
-  AppSettings s = c.FormCreate(store, 1920, 1080);
-  EXPECT_FALSE(s.Formheight || s.Formwidth || s.Formleft || s.Formtop);
-  c.FormShow({});
+  AppSettings s = c.shell().start(store, 1920, 1080);
+  EXPECT_FALSE(s.windowHeight || s.windowWidth || s.windowLeft || s.windowTop);
+  c.shell().firstShow({});
   EXPECT_DOUBLE_EQ(w.results.smoothing, 0.04);
   EXPECT_FALSE(w.results.calculateProximity);
-  EXPECT_EQ(w.sample.measurement, 0);
+  EXPECT_EQ(w.sample.measurement, core::MeasurementType::BoxLength);
   EXPECT_EQ(w.sample.dimensions.cell(1, 1), "1.0");
   EXPECT_EQ(w.sample.outlines2.cell(20001, 0), "20001");
   EXPECT_EQ(w.results.intervalTable.cell(50, 5), "0");
@@ -53,11 +53,11 @@ TEST_P(StoredSettings, AreReadAtStart) {
   MemorySettingsStore store;
   store.values = GetParam().values;
   AppSettings s = readAppSettings(store, 1920, 1080);
-  EXPECT_EQ(s.Formleft, GetParam().left);
-  EXPECT_EQ(s.Formtop, GetParam().top);
-  EXPECT_EQ(s.Formwidth, GetParam().width);
+  EXPECT_EQ(s.windowLeft, GetParam().left);
+  EXPECT_EQ(s.windowTop, GetParam().top);
+  EXPECT_EQ(s.windowWidth, GetParam().width);
   EXPECT_EQ(s.smoothing, GetParam().smoothing);
-  EXPECT_EQ(s.Calculate_Prox, GetParam().prox);
+  EXPECT_EQ(s.calculateProximity, GetParam().prox);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,7 +74,7 @@ TEST_F(Shell, CloseWritesEverySettingAsText) {
   w.results.smoothing = 0.1;
   w.results.calculateProximity = true;
   w.fileName = "/home/ann/rocks/basalt.csd";
-  c.FormClose(store, {12, 34, 1100, 800});
+  c.shell().close(store, {12, 34, 1100, 800});
   const std::map<std::string, std::string> expected = {
       {"DirStr", "/home/ann/rocks/"}, {"open_filename", "/home/ann/rocks/basalt.csd"},
       {"Formwidth", "1100"}, {"Formheight", "800"}, {"Formleft", "12"}, {"Formtop", "34"},
@@ -83,16 +83,16 @@ TEST_F(Shell, CloseWritesEverySettingAsText) {
 
   // Read back at the next start.
   WindowState next;
-  MainController c2(next, host);
-  AppSettings s = c2.FormCreate(store, 1920, 1080);
-  EXPECT_EQ(s.Formwidth, 1100);
-  EXPECT_DOUBLE_EQ(next.smoothing, 0.1);
-  EXPECT_TRUE(next.Calc_Prox);
+  Workbench c2(next, host);
+  AppSettings s = c2.shell().start(store, 1920, 1080);
+  EXPECT_EQ(s.windowWidth, 1100);
+  EXPECT_DOUBLE_EQ(next.results.smoothing, 0.1);
+  EXPECT_TRUE(next.results.calculateProximity);
 }
 
 TEST_F(Shell, WithoutAFileTheFileValuesAreNotWrittenAndProximityOffIsEmpty) {
   w.results.smoothing = 0.04;
-  c.FormClose(store, {});
+  c.shell().close(store, {});
   EXPECT_FALSE(store.values.contains("open_filename"));
   EXPECT_FALSE(store.values.contains("DirStr"));
   EXPECT_EQ(store.values.at("Smoothing"), "4");
@@ -104,7 +104,7 @@ TEST_F(Shell, AFailingStoreIsReportedOnceAndTheSaveQuestionStillFollows) {
   w.modified = true;
   store.failing = true;
   host.answers = {1};
-  c.FormClose(store, {});
+  c.shell().close(store, {});
   EXPECT_EQ(host.texts(), (std::vector<std::string>{"Problem with registry - destroy",
                                                      "Data may have been changed - Do you want to save the file?"}));
 }
@@ -114,19 +114,19 @@ TEST_F(Shell, StartEndsCleanAndEditsAskTheSaveQuestion) {
   EXPECT_FALSE(w.modified);
   EXPECT_FALSE(asksOnClose());
 
-  w.sample.fabric = 1;
-  c.FabricRadioClick();
+  w.sample.fabric = core::FabricType::Lineated;
+  c.inputEvents().fabricChanged();
   EXPECT_TRUE(w.input.fabricDetailsVisible);
   host.answers = {1};
   EXPECT_TRUE(asksOnClose());
-  w.sample.fabric = 0;
-  c.FabricRadioClick();
+  w.sample.fabric = core::FabricType::Massive;
+  c.inputEvents().fabricChanged();
   EXPECT_FALSE(w.input.fabricDetailsVisible);
 }
 
 TEST_F(Shell, TheSaveQuestionHasNoTitleAndTwoButtons) {
   start();
-  c.sampleEdited();
+  c.inputEvents().sampleEdited();
   struct Recorder : ScriptedHost {
     Question seen;
     int ask(const Question& q) override {
@@ -134,8 +134,8 @@ TEST_F(Shell, TheSaveQuestionHasNoTitleAndTwoButtons) {
       return 1;
     }
   } recorder;
-  MainController closing(w, recorder);
-  closing.FormClose(store, {});
+  Workbench closing(w, recorder);
+  closing.shell().close(store, {});
   EXPECT_EQ(recorder.seen.title, "");
   EXPECT_EQ(recorder.seen.buttons, (std::vector<std::string>{"Save", "Do not save"}));
   EXPECT_TRUE(recorder.dialogsShown.empty()) << "\"Do not save\" saves nothing";
@@ -144,19 +144,19 @@ TEST_F(Shell, TheSaveQuestionHasNoTitleAndTwoButtons) {
 // The two tests below need the Open and Save workflows; they skip until those are merged.
 TEST_F(Shell, CancellingOpenClearsTheModifiedFlagSoClosingAsksNothing) {
   start();
-  c.sampleEdited();
+  c.inputEvents().sampleEdited();
   host.openChoices = {std::nullopt};
-  c.Button3Click();
+  c.sampleFiles().openSample();
   if (host.dialogsShown.empty()) GTEST_SKIP() << "the Open workflow is not merged yet";
   EXPECT_FALSE(asksOnClose());
 }
 
 TEST_F(Shell, AnsweringSaveRunsTheSaveWorkflow) {
   start();
-  c.sampleEdited();
+  c.inputEvents().sampleEdited();
   host.answers = {0};
   host.saveChoices = {std::nullopt};
-  c.FormClose(store, {});
+  c.shell().close(store, {});
   EXPECT_EQ(host.texts().back(), "Data may have been changed - Do you want to save the file?");
   if (host.dialogsShown.empty()) GTEST_SKIP() << "the Save workflow is not merged yet";
   EXPECT_EQ(host.dialogsShown.back().filter, "CSD files|*.csd");
@@ -165,7 +165,7 @@ TEST_F(Shell, AnsweringSaveRunsTheSaveWorkflow) {
 TEST_F(Shell, QualityFabricShowsItsValueWithOneDecimal) {
   w.sample.decimalSeparator = ',';
   w.sample.fabricQuality = 7;
-  c.QualityFabricChange();
+  c.inputEvents().fabricQualityChanged();
   EXPECT_EQ(w.input.fabricQuality.caption, "0,7");
   EXPECT_TRUE(w.modified);
 }

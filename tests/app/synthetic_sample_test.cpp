@@ -4,10 +4,14 @@
 
 #include <stdexcept>
 
-#include "core/intake.hpp"
+#include "app/outline_reading.hpp"
 #include "core/number_text.hpp"
 
 using namespace core;
+using app::OutlineReadProblem;
+using app::writeSyntheticSample;
+using files::LengthColumn;
+using files::SampleDocument;
 
 namespace {
 
@@ -23,46 +27,46 @@ SyntheticRockSpec ellipsoids() {
 
 }  // namespace
 
-TEST(SyntheticSample, TheRockIsTypedIntoTheControlsAsAUserWould) {
+TEST(SyntheticSample, TheRockIsTypedIntoTheSampleAsAUserWould) {
   const SyntheticRockSpec recipe = ellipsoids();
   RandomSource random(2);
   const SyntheticRock rock = generateSyntheticRock(recipe, random);
   const int n = static_cast<int>(rock.sections.size());
   ASSERT_GT(n, 100);
 
-  SampleDocument controls;
-  controls.decimalSeparator = ',';
-  controls.outlines1.set(n + 5, LengthColumn, "9");  // left from an earlier sample
-  controls.outlines2.set(1, LengthColumn, "9");
-  controls.measuredArea2 = "5";
-  writeSyntheticSample(recipe, rock, MeasurementType::EllipseMajor, controls);
+  SampleDocument sample;
+  sample.decimalSeparator = ',';
+  sample.outlines1.set(n + 5, LengthColumn, "9");  // left from an earlier sample
+  sample.outlines2.set(1, LengthColumn, "9");
+  sample.measuredArea2 = "5";
+  writeSyntheticSample(recipe, rock, MeasurementType::EllipseMajor, sample);
 
-  EXPECT_EQ(controls.measurement, 2);
-  EXPECT_EQ(controls.dimensions.cell(1, 1), "1");
-  EXPECT_EQ(controls.dimensions.cell(2, 1), "2");
-  EXPECT_EQ(controls.dimensions.cell(3, 1), "4");
-  EXPECT_EQ(controls.dimensions.cell(1, 0), "Short");
-  EXPECT_EQ(controls.roundness, 10);
-  EXPECT_EQ(controls.fabric, 0);
-  EXPECT_EQ(controls.dataPage, 0);
-  EXPECT_NEAR(requireNumber(controls.measuredArea1, ','), rock.measuredArea, 1e-9 * rock.measuredArea);
-  EXPECT_EQ(controls.measuredArea2, "");
-  EXPECT_EQ(controls.outlines2.cell(1, LengthColumn), "");
-  EXPECT_EQ(controls.outlines1.cell(n + 5, LengthColumn), "");
-  ASSERT_EQ(controls.notes.size(), 1u);
-  EXPECT_EQ(controls.notes[0], describeSyntheticRock(recipe));
+  EXPECT_EQ(sample.measurement, MeasurementType::EllipseMajor);
+  EXPECT_EQ(sample.dimensions.cell(1, 1), "1");
+  EXPECT_EQ(sample.dimensions.cell(2, 1), "2");
+  EXPECT_EQ(sample.dimensions.cell(3, 1), "4");
+  EXPECT_EQ(sample.dimensions.cell(1, 0), "Short");
+  EXPECT_EQ(sample.roundness, 10);
+  EXPECT_EQ(sample.fabric, FabricType::Massive);
+  EXPECT_EQ(sample.dataPage, files::DataPage::FirstDataSet);
+  EXPECT_NEAR(*readNumber(sample.measuredArea1, ','), rock.measuredArea, 1e-9 * rock.measuredArea);
+  EXPECT_EQ(sample.measuredArea2, "");
+  EXPECT_EQ(sample.outlines2.cell(1, LengthColumn), "");
+  EXPECT_EQ(sample.outlines1.cell(n + 5, LengthColumn), "");
+  ASSERT_EQ(sample.notes.size(), 1u);
+  EXPECT_EQ(sample.notes[0], describeSyntheticRock(recipe));
 
   // The program reads back every outline, to the 4 decimals written.
-  const std::string& first = controls.outlines1.cell(1, LengthColumn);
+  const std::string& first = sample.outlines1.cell(1, LengthColumn);
   EXPECT_EQ(first, formatFixed(rock.sections[0].outline.ellipseMajor, 4, ','));
   DataSet read;
-  const OutlineReadProblem problem = readDataSet(controls.outlines1, LengthColumn, ',', read);
+  const OutlineReadProblem problem = app::readDataSet(sample.outlines1, LengthColumn, ',', read);
   EXPECT_EQ(problem.kind, OutlineReadProblem::Kind::None);
   ASSERT_EQ(read.count, n);
   EXPECT_TRUE(read.hasWidth && read.hasArea && read.hasAngle && read.hasPosition);
   for (int k = 1; k <= n; ++k) {
     const OutlineMeasures& o = rock.sections[static_cast<size_t>(k - 1)].outline;
-    const OutlineRecord& r = read.outlines[static_cast<size_t>(k)];
+    const OutlineRecord& r = read.outline(k);
     ASSERT_NEAR(r.length, o.ellipseMajor, 0.5e-4);
     ASSERT_NEAR(r.width, o.ellipseMinor, 0.5e-4);
     ASSERT_NEAR(r.area, o.area, 0.5e-4);
@@ -77,20 +81,21 @@ TEST(SyntheticSample, TheRockIsTypedIntoTheControlsAsAUserWould) {
 TEST(SyntheticSample, TheFabricControlsFollowTheRockFabric) {
   struct Case {
     bool foliation, lineation;
-    int fabric;
+    FabricType fabric;
   };
-  for (const Case& c : {Case{false, false, 0}, Case{true, false, 2}, Case{false, true, 1}, Case{true, true, 2}}) {
+  for (const Case& c : {Case{false, false, FabricType::Massive}, Case{true, false, FabricType::Foliated},
+                        Case{false, true, FabricType::Lineated}, Case{true, true, FabricType::Foliated}}) {
     SyntheticRockSpec recipe;
     recipe.fabric.foliation = c.foliation;
     recipe.fabric.lineation = c.lineation;
-    SampleDocument controls;
-    controls.sectionOrientation = 1;
-    controls.fabricQuality = 3;
-    writeSyntheticSample(recipe, SyntheticRock{}, MeasurementType::BoxLength, controls);
-    EXPECT_EQ(controls.fabric, c.fabric);
-    EXPECT_EQ(controls.sectionOrientation, 0);
-    EXPECT_EQ(controls.fabricQuality, 10);
-    EXPECT_EQ(controls.roundness, 0);
+    SampleDocument sample;
+    sample.sectionOrientation = SectionOrientation::Normal;
+    sample.fabricQuality = 3;
+    writeSyntheticSample(recipe, SyntheticRock{}, MeasurementType::BoxLength, sample);
+    EXPECT_EQ(sample.fabric, c.fabric);
+    EXPECT_EQ(sample.sectionOrientation, SectionOrientation::Parallel);
+    EXPECT_EQ(sample.fabricQuality, 10);
+    EXPECT_EQ(sample.roundness, 0);
   }
 }
 
@@ -100,12 +105,12 @@ TEST(SyntheticSample, ARockWithMoreOutlinesThanADataSetHoldsIsRefused) {
   measurable.outline.boxLength = measurable.outline.ellipseMajor = measurable.outline.maximumLength = 1;
   measurable.outline.boxWidth = measurable.outline.ellipseMinor = 0.5;
   rock.sections.assign(MaxOutlines + 1, measurable);
-  SampleDocument controls;
-  EXPECT_THROW(writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls),
+  SampleDocument sample;
+  EXPECT_THROW(writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, sample),
                std::length_error);
   rock.sections.resize(MaxOutlines);
-  writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls);
-  EXPECT_EQ(controls.outlines1.cell(MaxOutlines, LengthColumn), "1.0000");
+  writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, sample);
+  EXPECT_EQ(sample.outlines1.cell(MaxOutlines, LengthColumn), "1.0000");
 }
 
 TEST(SyntheticSample, SectionsTooSmallToMeasureAreLeftOut) {
@@ -113,8 +118,8 @@ TEST(SyntheticSample, SectionsTooSmallToMeasureAreLeftOut) {
   rock.sections.resize(3);
   for (SyntheticSection& s : rock.sections) s.outline.boxLength = s.outline.boxWidth = 1;
   rock.sections[1].outline.boxWidth = 0.00004;  // written as 0.0000
-  SampleDocument controls;
-  writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, controls);
-  EXPECT_EQ(controls.outlines1.cell(2, LengthColumn), "1.0000");
-  EXPECT_TRUE(controls.outlines1.cell(3, LengthColumn).empty());
+  SampleDocument sample;
+  writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, sample);
+  EXPECT_EQ(sample.outlines1.cell(2, LengthColumn), "1.0000");
+  EXPECT_TRUE(sample.outlines1.cell(3, LengthColumn).empty());
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "app/web_links.hpp"
 
@@ -74,14 +74,14 @@ class ScriptedHttp : public HttpGet {
 struct Startup {
   ScriptedHost host;
   WindowState w;
-  MainController c{w, host};
+  Workbench c{w, host};
   MemorySettingsStore store;
   ScriptedHttp http;
 
   void start() {
-    c.http = &http;
-    c.FormCreate(store, 1920, 1080);
-    c.FormShow({});
+    c.shell().setHttp(&http);
+    c.shell().start(store, 1920, 1080);
+    c.shell().firstShow({});
   }
 };
 
@@ -111,8 +111,8 @@ TEST_F(VersionCheck, TheStoredAddressIsUsedAndAnEmptyOneTurnsTheCheckOff) {
 }
 
 TEST_F(VersionCheck, WithoutAClientThereIsNoCheck) {
-  c.FormCreate(store, 1920, 1080);
-  c.FormShow({});
+  c.shell().start(store, 1920, 1080);
+  c.shell().firstShow({});
   EXPECT_FALSE(w.toolbar.newVersion.visible);
 }
 
@@ -120,7 +120,7 @@ TEST_F(VersionCheck, ALateAnswerShowsTheLabelAndLeavesLaterEditsMarked) {
   http.answerAtOnce = false;
   start();
   EXPECT_FALSE(w.toolbar.newVersion.visible);
-  c.sampleEdited();
+  c.inputEvents().sampleEdited();
   http.pending("Granostereolab=1.62");
   EXPECT_TRUE(w.toolbar.newVersion.visible);
   EXPECT_TRUE(w.modified) << "an edit made while the check ran is not forgotten";
@@ -129,8 +129,8 @@ TEST_F(VersionCheck, ALateAnswerShowsTheLabelAndLeavesLaterEditsMarked) {
 TEST_F(VersionCheck, TheAnnouncementOpensTheDownloadPageAndEndsWithoutTheCloseSequence) {
   store.values["Download_url"] = "https://example.org/get";
   start();
-  c.sampleEdited();
-  c.availClick();
+  c.inputEvents().sampleEdited();
+  c.shell().downloadNewVersion();
   EXPECT_EQ(host.addressesOpened, std::vector<std::string>{"https://example.org/get"});
   EXPECT_TRUE(host.ended);
   EXPECT_FALSE(host.busy);
@@ -145,8 +145,8 @@ TEST(WebLinks, AboutTextsAndAddresses) {
 
   ScriptedHost host;
   WindowState w;
-  MainController c{w, host};
-  c.csd_urlClick();
+  Workbench c{w, host};
+  c.shell().openHomePage();
   EXPECT_EQ(host.addressesOpened, std::vector<std::string>{HomePage});
   EXPECT_FALSE(host.busy);
 }

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "core/intake.hpp"
 #include "files/paths.hpp"
@@ -17,16 +17,17 @@ class Workflows : public ::testing::Test {
  protected:
   app::WindowState w;
   app::ScriptedHost host;
-  app::MainController controller{w, host};
+  app::WindowSession session{w, host};
+  app::SampleFiles sampleFiles{session};
   fixtures::TempFolder folder;
 
   std::string save(const files::SampleDocument& c, const std::string& name) {
-    fixtures::writeBytes(folder.file(name), files::sampleFileText(c, name, "1.61"));
+    fixtures::writeBytes(folder.file(name), *files::sampleFileText(c, name, "1.61"));
     return folder.file(name);
   }
   void open(const std::string& path) {
     host.openChoices.push_back(path);
-    controller.Button3Click();
+    sampleFiles.openSample();
   }
   void typeSomething() {
     w.sample.outlines1.setRow(1, {"7", "6"}, 1);
@@ -41,10 +42,10 @@ TEST_F(Workflows, CancellingOpenOnlyClearsTheModifiedFlag) {
   typeSomething();
   const app::WindowState before = w;
   host.openChoices.push_back(std::nullopt);
-  controller.Button3Click();
+  sampleFiles.openSample();
   EXPECT_FALSE(w.modified);
-  EXPECT_EQ(w.sample.outlines1, before.outlines1);
-  EXPECT_EQ(w.sample.notes, before.notes);
+  EXPECT_EQ(w.sample.outlines1, before.sample.outlines1);
+  EXPECT_EQ(w.sample.notes, before.sample.notes);
   EXPECT_EQ(w.caption, before.caption);
   ASSERT_EQ(host.dialogsShown.size(), 1u);
   const app::FileDialog& d = host.dialogsShown[0];
@@ -65,8 +66,8 @@ TEST_F(Workflows, OpenLoadsASampleIntoANewWindow) {
   EXPECT_EQ((std::tuple{w.input.pointCount1.caption, w.input.pointCount2.caption, w.sample.binsPerDecade, w.input.fabricQuality.caption}),
             (std::tuple{std::string("2 points"), std::string("1 points"), std::string("5"), std::string("0.7")}));
   EXPECT_TRUE(w.input.fabricDetailsVisible) << "foliated";
-  EXPECT_TRUE(controller.calc.errorWeighting);
-  EXPECT_TRUE(controller.calc.sample.dataSets[1].present);
+  EXPECT_TRUE(session.calc.errorWeighting);
+  EXPECT_TRUE(session.calc.sample.dataSets[1].present);
   EXPECT_FALSE(w.modified);
   EXPECT_TRUE(host.messages.empty());
   // The next dialog starts in the file's folder.
@@ -77,8 +78,8 @@ TEST_F(Workflows, OpenLoadsASampleIntoANewWindow) {
 TEST_F(Workflows, OpeningFrequencyThenRawDataLoadsEach) {
   open(save(fixtures::frequencySample(), "freq.csd"));
   EXPECT_EQ((std::tuple{w.input.pointCount1.caption, w.input.pointCount2.caption}), (std::tuple{std::string("0 points"), std::string("0 points")}));
-  EXPECT_FALSE(controller.calc.errorWeighting);
-  EXPECT_TRUE(controller.lastRead.holdsFrequencyData);
+  EXPECT_FALSE(session.calc.errorWeighting);
+  EXPECT_TRUE(sampleFiles.lastRead().holdsFrequencyData);
   EXPECT_EQ(w.sample.customLimits.cell(1, 0), "10");
 
   files::SampleDocument raw;
@@ -87,9 +88,9 @@ TEST_F(Workflows, OpeningFrequencyThenRawDataLoadsEach) {
   EXPECT_EQ(w.sample.outlines1.cell(1, 1), "4");
   EXPECT_EQ(w.sample.frequencyData.cell(1, 0), "");
   EXPECT_EQ(w.sample.customLimits.cell(1, 0), "") << "a custom list does not outlive its file";
-  EXPECT_TRUE(controller.calc.errorWeighting);
+  EXPECT_TRUE(session.calc.errorWeighting);
   EXPECT_EQ(w.input.pointCount2.caption, "0 points");
-  EXPECT_FALSE(controller.calc.sample.dataSets[1].present);
+  EXPECT_FALSE(session.calc.sample.dataSets[1].present);
 }
 
 TEST_F(Workflows, OpenStar2PutsTheOtherFilesOutlinesIntoDS2) {
@@ -102,7 +103,7 @@ TEST_F(Workflows, OpenStar2PutsTheOtherFilesOutlinesIntoDS2) {
   w.input.pointCount1.caption = "1 points";
   const core::TextGrid ds1 = w.sample.outlines1;
   host.openChoices.push_back(path);
-  controller.opencsd2Click();
+  sampleFiles.openSecondDataSet();
   EXPECT_EQ(w.sample.outlines1, ds1);
   EXPECT_EQ(w.sample.outlines2, other.outlines1);
   EXPECT_EQ(w.sample.measuredArea2, "80");
@@ -117,7 +118,7 @@ TEST_F(Workflows, OpenReadsALegacyFile) {
   open(folder.file("old.txt"));
   EXPECT_EQ(w.caption, "Granostereo Lab -- old.txt");
   EXPECT_EQ((std::tuple{w.sample.binsPerDecade, w.sample.log2Step, w.sample.scale, w.input.fabricQuality.caption, w.input.pointCount1.caption}),
-            (std::tuple{std::string("4"), 2, 1, std::string("0.5"), std::string("2 points")}));
+            (std::tuple{std::string("4"), 2, core::SizeScaleKind::Log2, std::string("0.5"), std::string("2 points")}));
   EXPECT_EQ(w.sample.outlines1.cell(2, files::LengthColumn), "2.0000");
   EXPECT_TRUE(w.input.fabricDetailsVisible);
 }
@@ -128,7 +129,7 @@ TEST_F(Workflows, AFileThatCannotBeReadStopsTheOpen) {
                                {MessageKind::Error, "I can't open the file \"" + folder.file("missing.csd") +
                                                         "\" - This may be because there are non-ASCII letters in the folder or filename"}}));
   EXPECT_EQ(w.caption, "Granostereo Lab -- New Sample");
-  EXPECT_TRUE(controller.lastRead.failed());
+  EXPECT_TRUE(sampleFiles.lastRead().failed());
 
   host.messages.clear();
   fixtures::writeBytes(folder.file("broken.csd"), "<?xml version=\"1.0\"?>\r\n<CSD_data><notes><li>kept</li></notes><scale/></CSD_data>");
@@ -142,9 +143,9 @@ TEST_F(Workflows, AFileThatCannotBeReadStopsTheOpen) {
 
 TEST_F(Workflows, OpenFromTheCommandLineNeedsNoDialog) {
   const std::string path = save(fixtures::rawSample(), "cmd.csd");
-  controller.openFromCommandLine(" \t ");
+  sampleFiles.openFromCommandLine(" \t ");
   EXPECT_EQ(w.caption, "Granostereolab");
-  controller.openFromCommandLine("  " + path + "\n");
+  sampleFiles.openFromCommandLine("  " + path + "\n");
   EXPECT_TRUE(host.dialogsShown.empty());
   EXPECT_EQ(w.caption, "Granostereo Lab -- cmd.csd");
   EXPECT_EQ(w.fileName, path);
@@ -157,7 +158,7 @@ TEST_F(Workflows, SaveAddsTheExtensionAndSetsTheCaption) {
   w.sample.vesiclePercent = "";
   w.modified = true;
   host.saveChoices.push_back(folder.file("sample2"));
-  controller.Save_fileClick();
+  sampleFiles.saveSample();
   const app::FileDialog& d = host.dialogsShown.back();
   EXPECT_EQ((std::tuple{d.title, d.filter, d.defaultExtension, d.folder, d.fileName}),
             (std::tuple{std::string(""), std::string("CSD files|*.csd"), std::string(".csd"), folder.path().string(),
@@ -168,7 +169,7 @@ TEST_F(Workflows, SaveAddsTheExtensionAndSetsTheCaption) {
   EXPECT_FALSE(w.modified);
   files::SampleDocument expected = fixtures::rawSample();
   expected.vesiclePercent = "0";
-  EXPECT_EQ(fixtures::bytesOf(folder.file("sample2.csd")), files::sampleFileText(expected, "sample2.csd", "1.61"));
+  EXPECT_EQ(fixtures::bytesOf(folder.file("sample2.csd")), *files::sampleFileText(expected, "sample2.csd", "1.61"));
 }
 
 TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
@@ -177,12 +178,12 @@ TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
   const std::string before = fixtures::bytesOf(path);
   w.modified = true;
   host.saveChoices.push_back(std::nullopt);
-  controller.Save_fileClick();
+  sampleFiles.saveSample();
   EXPECT_TRUE(w.modified);
 
   w.sample.phaseAbundance = "lots";
   host.saveChoices.push_back(path);
-  controller.Save_fileClick();
+  sampleFiles.saveSample();
   EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
                                {MessageKind::Error, "The sample was not saved to \"" + path + "\": 'lots' is not a valid floating point value"}}));
   EXPECT_EQ(fixtures::bytesOf(path), before);
@@ -191,7 +192,7 @@ TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
 
   w.sample.phaseAbundance = "0";
   host.saveChoices.push_back(folder.file("no/such/folder/x.csd"));
-  controller.Save_fileClick();
+  sampleFiles.saveSample();
   EXPECT_EQ(host.messages.back().text,
             "The sample was not saved to \"" + folder.file("no/such/folder/x.csd") + "\": No such file or directory");
   EXPECT_EQ(w.fileName, folder.file("no/such/folder/x.csd"));
@@ -200,35 +201,36 @@ TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
 
 TEST_F(Workflows, ClearEmptiesTheWindowAndKeepsTheCaptions) {
   typeSomething();
-  w.sample.fabric = 1;
+  w.sample.fabric = core::FabricType::Lineated;
   w.sample.fabricQuality = 3;
   w.sample.dimensions.set(2, 1, "4");
   w.results.summaryTable.set(1, 1, "9");
   w.results.spatialTable.set(2, 1, "1.2");
-  w.sample.scale = 3;
+  w.sample.scale = core::SizeScaleKind::Custom;
   w.sample.customLimits.set(1, 0, "5");
   w.results.smoothing = 0.1;
-  controller.calc.errorWeighting = true;
-  controller.ClearButMainClick();
+  session.calc.errorWeighting = true;
+  sampleFiles.newSample();
 
   const app::WindowState fresh;
-  EXPECT_EQ(w.sample.outlines1, fresh.outlines1);
-  EXPECT_EQ(w.results.intervalTable, fresh.CSDData);
-  EXPECT_EQ(w.results.summaryTable, fresh.paramgrid);
-  EXPECT_EQ(w.results.spatialTable, fresh.dist_grid);
-  EXPECT_EQ(w.sample.customLimits, fresh.customLimits);
+  EXPECT_EQ(w.sample.outlines1, fresh.sample.outlines1);
+  EXPECT_EQ(w.results.intervalTable, fresh.results.intervalTable);
+  EXPECT_EQ(w.results.summaryTable, fresh.results.summaryTable);
+  EXPECT_EQ(w.results.spatialTable, fresh.results.spatialTable);
+  EXPECT_EQ(w.sample.customLimits, fresh.sample.customLimits);
   EXPECT_TRUE(w.sample.notes.empty());
   EXPECT_TRUE(w.results.charts.classicPoints.points.empty());
   EXPECT_EQ(w.caption, "Granostereo Lab -- New Sample");
   EXPECT_EQ((std::tuple{w.sample.dimensions.cell(1, 1), w.sample.dimensions.cell(2, 1), w.sample.fabric, w.sample.fabricQuality, w.input.fabricQuality.caption, w.sample.scale}),
-            (std::tuple{std::string("1"), std::string(""), 0, 10, std::string("1.0"), 0}));
+            (std::tuple{std::string("1"), std::string(""), core::FabricType::Massive, 10, std::string("1.0"),
+                        core::SizeScaleKind::Log10}));
   EXPECT_FALSE(w.input.fabricDetailsVisible);
   EXPECT_EQ((std::tuple{w.input.pointCount1.caption, w.sample.linearInterval, w.results.sizeLabel1.caption}),
             (std::tuple{std::string("No points"), std::string(""), std::string(" ")}));
   EXPECT_FALSE(w.modified);
   EXPECT_FALSE(host.busy);
   EXPECT_EQ(w.results.smoothing, 0.1) << "not part of the sample";
-  EXPECT_TRUE(controller.calc.errorWeighting);
+  EXPECT_TRUE(session.calc.errorWeighting);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class CommandLine : public ::testing::Test {
     return c;
   }
   std::string save(const files::SampleDocument& c, const std::string& name) {
-    fixtures::writeBytes(folder.file(name), files::sampleFileText(c, name, "1.61"));
+    fixtures::writeBytes(folder.file(name), *files::sampleFileText(c, name, "1.61"));
     return folder.file(name);
   }
 };
@@ -144,7 +144,7 @@ TEST_F(CommandLine, TheReadableReportShowsTheTablesAndMessages) {
 
 TEST_F(CommandLine, MethodOverridesTheCorrectionTheFileNames) {
   files::SampleDocument fullKernel = sample();
-  fullKernel.correctionMethod = static_cast<int>(core::CorrectionKind::FullKernel);
+  fullKernel.correctionMethod = core::CorrectionKind::FullKernel;
   const std::string standardFile = save(sample(), "s.csd"), fullKernelFile = save(fullKernel, "k.csd");
   struct Case {
     std::string file;

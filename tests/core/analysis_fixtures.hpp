@@ -12,7 +12,7 @@ namespace test {
 inline core::DataSet dataSetOf(const std::vector<core::OutlineRecord>& rows) {
   core::DataSet ds;
   ds.present = true;
-  for (const core::OutlineRecord& o : rows) ds.outlines[static_cast<size_t>(++ds.count)] = o;
+  for (const core::OutlineRecord& o : rows) ds.outline(++ds.count) = o;
   return ds;
 }
 

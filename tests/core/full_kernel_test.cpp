@@ -31,7 +31,7 @@ struct CubeSample {
   }
 
   void setNumbersPerArea(const std::vector<double>& y) {
-    for (int j = 1; j < table.N; ++j) {
+    for (int j = 1; j < table.limitCount; ++j) {
       table.at(j).numberPerArea = y[static_cast<size_t>(j)];
       table.at(j).observedNumberPerArea = y[static_cast<size_t>(j)];
     }
@@ -49,10 +49,10 @@ std::vector<double> sectionsOfExponentialCsd(const CubeSample& s, double n0, dou
   for (const ModelSample& m : s.model.samples) sizes.push_back(m.modelSize);
   std::sort(sizes.begin(), sizes.end());
   std::vector<double> bounds = {t.limit(1)};
-  for (int j = 1; j < t.N; ++j) bounds.push_back(0.999 * t.limit(j + 1));
+  for (int j = 1; j < t.limitCount; ++j) bounds.push_back(0.999 * t.limit(j + 1));
   std::vector<ClassDensity> thin;
   std::vector<double> numbers;
-  for (int i = 1; i < t.N; ++i) {
+  for (int i = 1; i < t.limitCount; ++i) {
     const double a = t.limit(i + 1), step = (t.limit(i) - a) / 16;
     for (int k = 0; k < 16; ++k) {
       thin.emplace_back(a + k * step, a + (k + 1) * step, step / C);
@@ -73,12 +73,12 @@ std::vector<double> sectionsOfExponentialCsd(const CubeSample& s, double n0, dou
 // Noise-free sections of an exponential CSD: the classes between 0.25 C and 5 C come back.
 TEST(FullKernel, NoiseFreeSectionsOfAnExponentialCsdGiveItBack) {
   CubeSample s;
-  ASSERT_EQ(s.table.N, 13);
+  ASSERT_EQ(s.table.limitCount, 13);
   const double n0 = 2, C = 1;
   s.setNumbersPerArea(sectionsOfExponentialCsd(s, n0, C));
   FullKernelWorkspace workspace;
-  unfoldFullKernel(s.table, s.model, {1e5, 1.0, 1.0, false}, workspace);
-  for (int i = 1; i < s.table.N; ++i) {
+  ASSERT_TRUE(unfoldFullKernel(s.table, s.model, {1e5, 1.0, 1.0, false}, workspace).ok());
+  for (int i = 1; i < s.table.limitCount; ++i) {
     const double a = s.table.limit(i + 1), b = s.table.limit(i);
     const double truth = exponentialNumber(n0, C, a, b);
     const double mid = s.table.at(i).midSize;
@@ -115,10 +115,10 @@ TEST(FullKernel, FillsTheResultsOfEveryInterval) {
     const double k = 1.7, volumeFactor = 0.9;
     FullKernelWorkspace workspace;
     const UnfoldingResult r =
-        unfoldFullKernel(s.table, s.model, {CountedSample::AREA, k, volumeFactor, errorVariants}, workspace);
+        *unfoldFullKernel(s.table, s.model, {CountedSample::AREA, k, volumeFactor, errorVariants}, workspace);
     EXPECT_EQ(r.overcorrectedAt, 0);
     int selected = 0;
-    for (int i = 1; i < s.table.N; ++i) {
+    for (int i = 1; i < s.table.limitCount; ++i) {
       SCOPED_TRACE(i);
       const SizeInterval& c = s.table.at(i);
       const double a = s.table.limit(i + 1), b = s.table.limit(i);
@@ -126,8 +126,8 @@ TEST(FullKernel, FillsTheResultsOfEveryInterval) {
       ASSERT_GE(c.numberPerVolume, 0);
       EXPECT_GE(c.correctionFactor, 0);
       EXPECT_LT(c.correctionFactor, 1);
-      const double lower = s.table.lower[static_cast<size_t>(i)].numberPerVolume;
-      const double upper = s.table.upper[static_cast<size_t>(i)].numberPerVolume;
+      const double lower = s.table.lower[i].numberPerVolume;
+      const double upper = s.table.upper[i].numberPerVolume;
       if (c.numberPerVolume > 0) {
         // The crystals' mean cube lies inside the class, and is not the cube of the mid size.
         const double cube = c.volumeFraction / (volumeFactor * k * k * k * c.numberPerVolume);
@@ -137,7 +137,7 @@ TEST(FullKernel, FillsTheResultsOfEveryInterval) {
         if (errorVariants) {
           EXPECT_NEAR(upper + lower, 2 * c.numberPerVolume, 1e-12 * upper);
           EXPECT_GT(upper, c.numberPerVolume);
-          EXPECT_NEAR(s.table.upper[static_cast<size_t>(i)].volumeFraction / c.volumeFraction,
+          EXPECT_NEAR(s.table.upper[i].volumeFraction / c.volumeFraction,
                       upper / c.numberPerVolume, 1e-12);
         }
       }
@@ -150,18 +150,18 @@ TEST(FullKernel, FillsTheResultsOfEveryInterval) {
       selected += isSelected;
     }
     EXPECT_GE(selected, 6);  // the body of the CSD
-    EXPECT_FALSE(r.selected[static_cast<size_t>(s.table.N)]);
+    EXPECT_FALSE(r.selected[static_cast<size_t>(s.table.limitCount)]);
   }
 }
 
 // The selection does not depend on whether the variants are shown.
 TEST(FullKernel, SelectionIsTheSameWithAndWithoutErrorVariants) {
-  IntervalFlags withVariants{}, without{};
+  IntervalSelection withVariants{}, without{};
   for (bool errorVariants : {true, false}) {
     CountedSample s(9);
     FullKernelWorkspace workspace;
     (errorVariants ? withVariants : without) =
-        unfoldFullKernel(s.table, s.model, {CountedSample::AREA, 1, 1, errorVariants}, workspace).selected;
+        unfoldFullKernel(s.table, s.model, {CountedSample::AREA, 1, 1, errorVariants}, workspace)->selected;
   }
   EXPECT_EQ(withVariants, without);
 }
@@ -180,11 +180,11 @@ TEST(FullKernel, EmptyAndLoneIntervalsStayFiniteAndUnselectedWhenEmpty) {
     CountedSample s(10);
     for (int i : c.emptied) s.table.at(i).numberPerArea = s.table.at(i).observedNumberPerArea = 0;
     FullKernelWorkspace workspace;
-    const UnfoldingResult r = unfoldFullKernel(s.table, s.model, {CountedSample::AREA, 1, 1, true}, workspace);
-    for (int i = 1; i < s.table.N; ++i) {
+    const UnfoldingResult r = *unfoldFullKernel(s.table, s.model, {CountedSample::AREA, 1, 1, true}, workspace);
+    for (int i = 1; i < s.table.limitCount; ++i) {
       const SizeInterval& interval = s.table.at(i);
       EXPECT_TRUE(std::isfinite(interval.numberPerVolume) && interval.numberPerVolume >= 0) << i;
-      EXPECT_TRUE(std::isfinite(s.table.lower[static_cast<size_t>(i)].numberPerVolume)) << i;
+      EXPECT_TRUE(std::isfinite(s.table.lower[i].numberPerVolume)) << i;
       EXPECT_TRUE(std::isfinite(interval.correctionFactor)) << i;
       if (interval.observedNumberPerArea == 0) {
         EXPECT_FALSE(r.selected[static_cast<size_t>(i)]) << i;
@@ -209,14 +209,14 @@ TEST(FullKernel, WideAndEmptyClassesOfOtherScalesStayFinite) {
     CubeSample s;
     s.table.clear();
     generateLimits(c.scale, 5.5, 0.05, s.table);
-    std::vector<double> y(static_cast<size_t>(s.table.N), 0.0);
-    for (int j = 1; j < s.table.N - 1; ++j) y[static_cast<size_t>(j)] = 0.1 * j;
+    std::vector<double> y(static_cast<size_t>(s.table.limitCount), 0.0);
+    for (int j = 1; j < s.table.limitCount - 1; ++j) y[static_cast<size_t>(j)] = 0.1 * j;
     s.setNumbersPerArea(y);
     FullKernelWorkspace workspace;
-    unfoldFullKernel(s.table, s.model, {50, 1, 1, true}, workspace);
-    for (int i = 1; i < s.table.N; ++i) {
+    ASSERT_TRUE(unfoldFullKernel(s.table, s.model, {50, 1, 1, true}, workspace).ok());
+    for (int i = 1; i < s.table.limitCount; ++i) {
       EXPECT_TRUE(std::isfinite(s.table.at(i).numberPerVolume) && s.table.at(i).numberPerVolume >= 0) << i;
-      EXPECT_TRUE(std::isfinite(s.table.upper[static_cast<size_t>(i)].numberPerVolume)) << i;
+      EXPECT_TRUE(std::isfinite(s.table.upper[i].numberPerVolume)) << i;
       EXPECT_TRUE(std::isfinite(s.table.at(i).volumeFraction)) << i;
     }
   }
@@ -226,17 +226,14 @@ TEST(FullKernel, NegativeNumbersPerAreaAreRefused) {
   CountedSample s(11);
   s.table.at(3).numberPerArea = -0.5;
   FullKernelWorkspace workspace;
-  try {
-    unfoldFullKernel(s.table, s.model, {CountedSample::AREA, 1, 1, false}, workspace);
-    ADD_FAILURE() << "a negative number per area was accepted";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_STREQ(e.what(), "The full-kernel correction needs numbers per area of 0 or more");
-  }
+  const auto refused = unfoldFullKernel(s.table, s.model, {CountedSample::AREA, 1, 1, false}, workspace);
+  ASSERT_FALSE(refused.ok()) << "a negative number per area was accepted";
+  EXPECT_EQ(refused.status().message(), "The full-kernel correction needs numbers per area of 0 or more");
 }
 
 TEST(FullKernel, CountingAreaTurnsNumbersPerAreaBackIntoCounts) {
   IntervalTable t;
-  t.N = 3;
+  t.limitCount = 3;
   t.at(1).countDS1 = 30;
   t.at(1).countDS2 = 10;
   t.at(2).countDS1 = 60;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace core;
 
 TEST(NumberText, FixedRoundsHalfToEvenOnTheExactValue) {
@@ -39,13 +41,21 @@ TEST(NumberText, ReadsNumbersWithTheGivenSeparatorOnly) {
 }
 
 TEST(NumberText, ConversionFailuresQuoteTheText) {
-  try {
-    requireNumber("abc", '.');
-    FAIL();
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'abc' is not a valid floating point value");
-  }
-  EXPECT_THROW(requireInteger("x"), ConversionError);
+  const auto number = readNumber("abc", '.');
+  ASSERT_FALSE(number.ok());
+  EXPECT_EQ(number.status().message(), "'abc' is not a valid floating point value");
+  EXPECT_EQ(number.status().kind(), ProblemKind::Error);
+  EXPECT_EQ(readInteger("x").status().message(), "'x' is not a valid integer value");
+  EXPECT_EQ(*readNumber(" 1,5 ", ','), 1.5);
+}
+
+// The results defined on a table's rounded values read them back as the table shows them.
+TEST(NumberText, RoundedToDecimalsIsTheShownValue) {
+  EXPECT_EQ(roundedToDecimals(2.345, 2), 2.35);  // 2.345 is stored a little above
+  EXPECT_EQ(roundedToDecimals(0.125, 2), 0.12);  // an exact tie goes to the even digit
+  EXPECT_EQ(roundedToDecimals(-0.001, 2), 0.0);
+  EXPECT_FALSE(roundedToDecimals(std::nan(""), 2));
+  EXPECT_FALSE(roundedToDecimals(1e70, 2)) << "too long to read back";
 }
 
 TEST(NumberText, DecimalsForFollowsTheSizeOfTheValue) {

@@ -4,18 +4,18 @@
 
 #include <cmath>
 
-#include "core/orientation_display.hpp"
 #include "analysis_fixtures.hpp"
+#include "core/number_text.hpp"
+#include "core/rose_diagram.hpp"
 
 using core::analyseOrientation;
 using test::anglesOf;
 
 namespace {
 
-std::vector<std::string> gridColumn1(const core::OrientationStatistics& s) {
-  core::TextGrid grid(3, 2);
-  core::writeOrientationGrid(s, '.', grid);
-  return {grid.cell(0, 1), grid.cell(1, 1), grid.cell(2, 1)};
+// The statistics with the decimals the orientation page shows them with.
+std::vector<std::string> asShown(const core::OrientationStatistics& s) {
+  return {core::formatFixed(s.meanOrientation, 0), core::formatFixed(s.ratio, 2), core::formatFixed(s.alignment, 2)};
 }
 
 std::vector<double> evenlySpread() {
@@ -45,14 +45,14 @@ TEST(Orientation, StatisticsAsWritten) {
   };
   for (const StatisticsCase& c : cases) {
     const auto analysis = analyseOrientation(anglesOf(c.angles), nullptr, {});
-    EXPECT_EQ(gridColumn1(analysis.statistics), c.expected) << c.name;
+    EXPECT_EQ(asShown(analysis.statistics), c.expected) << c.name;
     EXPECT_EQ(analysis.statistics.counted, static_cast<int>(c.angles.size())) << c.name;
   }
 }
 
 TEST(Orientation, EvenlySpreadAnglesShowNoAlignment) {
   const auto s = analyseOrientation(anglesOf(evenlySpread()), nullptr, {}).statistics;
-  const auto written = gridColumn1(s);
+  const auto written = asShown(s);
   EXPECT_EQ(written[1], "1.00");
   EXPECT_EQ(written[2], "0.00");
   EXPECT_GE(s.meanOrientation, 0);  // undefined here, but an axis all the same
@@ -61,14 +61,13 @@ TEST(Orientation, EvenlySpreadAnglesShowNoAlignment) {
 
 TEST(Orientation, ClassesLeaveOutAnglesOutsideZeroTo180AndLengthsOutsideTheWindow) {
   core::DataSet ds = anglesOf({0, 9.99, 10, 179.9, 180, -1, 200, 45});
-  ds.outlines[8].length = 2;  // the window limit itself is outside
+  ds.outline(8).length = 2;  // the window limit itself is outside
   const auto analysis = analyseOrientation(ds, nullptr, {.lower = 0.5f, .upper = 2});
   const auto& c = analysis.counts.ds1;
   EXPECT_EQ(c[1], 2);   // 0 and 9.99
   EXPECT_EQ(c[2], 1);   // 10
   EXPECT_EQ(c[18], 1);  // 179.9
   EXPECT_EQ(c[5], 0);   // 45, Length on the upper limit
-  EXPECT_EQ(c[0] + c[19], 0);
   EXPECT_EQ(analysis.statistics.counted, 4);
 }
 
@@ -84,38 +83,7 @@ TEST(Orientation, TwoDataSetsArePooledButCountedApart) {
   EXPECT_NEAR(analysis.statistics.meanOrientation, 3.4, 0.1);
 }
 
-TEST(Orientation, NoCountedOutlineEmptiesTheValues) {
-  core::TextGrid grid(3, 2);
-  grid.set(0, 1, "45");
-  grid.set(2, 1, "0.50");
-  const auto analysis = analyseOrientation(anglesOf({-1, 180}), nullptr, {});
-  core::writeOrientationGrid(analysis.statistics, '.', grid);
-  EXPECT_EQ(analysis.statistics.counted, 0);
-  for (int r = 0; r < 3; ++r) EXPECT_EQ(grid.cell(r, 1), "") << r;
-}
-
-TEST(OrientationDisplay, TableRowsAreClassLimitsWithCounts) {
-  core::OrientationCounts counts;
-  counts.ds1[1] = 3;
-  counts.ds2[1] = 1;
-  counts.ds1[18] = 2;
-  core::TextGrid table(20, 4);
-  table.set(5, 2, "stale");
-  core::writeOrientationTable(counts, false, table);
-  EXPECT_EQ(table.cell(1, 0), "0");
-  EXPECT_EQ(table.cell(2, 0), "10");
-  EXPECT_EQ(table.cell(2, 1), "3");
-  EXPECT_EQ(table.cell(2, 2), "");  // data set 2 has no angles
-  EXPECT_EQ(table.cell(2, 3), "4");
-  EXPECT_EQ(table.cell(19, 0), "180");
-  EXPECT_EQ(table.cell(19, 3), "2");
-  EXPECT_EQ(table.cell(5, 2), "");
-  core::writeOrientationTable(counts, true, table);
-  EXPECT_EQ(table.cell(2, 2), "1");
-  EXPECT_EQ(table.cell(3, 2), "0");
-}
-
-TEST(OrientationDisplay, RoseIsSymmetricAndClosed) {
+TEST(RoseDiagram, IsSymmetricAndClosed) {
   core::OrientationCounts counts;
   counts.ds1[1] = 4;
   counts.ds1[10] = 6;
@@ -142,9 +110,3 @@ TEST(OrientationDisplay, RoseIsSymmetricAndClosed) {
   EXPECT_EQ(rose.points[110].x, 0);
 }
 
-TEST(OrientationDisplay, Hints) {
-  EXPECT_EQ(core::orient_gridGetCellHint(1, 0), "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks");
-  EXPECT_EQ(core::orient_gridGetCellHint(2, 1), "Alignment factor = 0 for massive rocks and 1 for perfectly foliated rocks");
-  EXPECT_EQ(core::orient_tableGetCellHint(0, 3), "Total number of crystals");
-  EXPECT_EQ(core::orient_tableGetCellHint(1, 3), "");
-}

@@ -59,15 +59,15 @@ TEST(Proximity, SparseCirclesArePlacedWithoutOverlapInsideTheRedBox) {
   });
   EXPECT_EQ(passesSeen, 167);
   const auto& c = d.circles;
-  EXPECT_TRUE(std::is_sorted(c.begin() + 1, c.begin() + 301, [](auto& a, auto& b) { return a.radius < b.radius; }));
-  EXPECT_EQ(c[301].radius, 0);
+  ASSERT_EQ(c.size(), 300u);
+  EXPECT_TRUE(std::is_sorted(c.begin(), c.end(), [](auto& a, auto& b) { return a.radius < b.radius; }));
   const float right = d.box.minX + (d.box.maxX - d.box.minX) * d.areaScale;
   const float bottom = d.box.minY + (d.box.maxY - d.box.minY) * d.areaScale;
-  for (int i = 1; i <= 300; ++i) {
+  for (size_t i = 0; i < c.size(); ++i) {
     EXPECT_GE(c[i].x, d.box.minX);
     EXPECT_LE(c[i].x, right);
     EXPECT_LE(c[i].y, bottom);
-    for (int k = 1; k < i; ++k) ASSERT_GE(core::gapBetween(c[i], c[k]), 0) << i << " " << k;
+    for (size_t k = 0; k < i; ++k) ASSERT_GE(core::gapBetween(c[i], c[k]), 0) << i << " " << k;
   }
 }
 
@@ -75,7 +75,7 @@ TEST(Proximity, ASeedRepeatsTheRun) {
   auto rows = lattice(10, 3, 1);
   core::DataSetDistribution a = distributionOf(rows, 900), b = distributionOf(rows, 900);
   EXPECT_EQ(proximityOf(a, 4), proximityOf(b, 4));
-  EXPECT_EQ(a.circles[50].x, b.circles[50].x);
+  EXPECT_EQ(a.circles[49].x, b.circles[49].x);
 }
 
 TEST(Proximity, OrderedCirclesAreFartherApartThanRandomOnesAndClusteredNearer) {
@@ -122,8 +122,8 @@ TEST(Proximity, ACircleThatNeverFitsTakesItsLeastOverlappingTry) {
     }
   }
   proximityOf(d, 21);
-  EXPECT_EQ(d.circles[1].x, first.x);
-  EXPECT_EQ(d.circles[1].y, first.y);
-  EXPECT_EQ(d.circles[2].x, second.x);
-  EXPECT_EQ(d.circles[2].y, second.y);
+  EXPECT_EQ(d.circles[0].x, first.x);
+  EXPECT_EQ(d.circles[0].y, first.y);
+  EXPECT_EQ(d.circles[1].x, second.x);
+  EXPECT_EQ(d.circles[1].y, second.y);
 }

@@ -46,14 +46,6 @@ TEST(ShapeAnalysis, BinsHoldTheirUpperLimit) {
   EXPECT_EQ(a.sampleBins[10], 1);  // 0.5
   EXPECT_EQ(a.sampleBins[20], 1);  // a square outline in the row labelled 1.00
   EXPECT_EQ(a.modelBins[6], core::ModelSampleCount);
-
-  core::TextGrid table(22, 3);
-  core::writeWidthLengthTable(a, ',', table);
-  using Texts = std::vector<std::string>;
-  EXPECT_EQ(test::cells(table, 1, 0, 2), (Texts{"0.0", "", ""}));
-  EXPECT_EQ(test::cells(table, 2, 0, 2), (Texts{"0,05", "1", "0"}));
-  EXPECT_EQ(test::cells(table, 7, 0, 2), (Texts{"0,30", "0", "20000"}));
-  EXPECT_EQ(test::cells(table, 21, 0, 2), (Texts{"1,00", "1", "0"}));
 }
 
 TEST(ShapeAnalysis, WidthAboveLengthCountsWithItsReciprocal) {
@@ -94,8 +86,8 @@ TEST(ShapeAnalysis, SmoothedDensityFoldsBackAboutTheUpperEnd) {
 
 TEST(ShapeAnalysis, OnlyOutlinesInsideTheWindowTakePart) {
   core::DataSet ds = ratiosOf({0.5, 0.2, 0.9});
-  ds.outlines[1].length = 2;  // on the upper limit
-  ds.outlines[3].length = 0.5;  // on the lower limit
+  ds.outline(1).length = 2;  // on the upper limit
+  ds.outline(3).length = 0.5;  // on the lower limit
   const auto a = analyseShape(ds, nullptr, {.lower = 0.5f, .upper = 2}, modelOf(0.5f), 0);
   EXPECT_EQ(a.sampleBins[4], 1);
   EXPECT_EQ(std::accumulate(a.sampleBins.begin(), a.sampleBins.end(), 0), 1);
@@ -109,7 +101,7 @@ TEST(ShapeAnalysis, SecondDataSetAddsToTheSampleAndHasItsOwnScatter) {
   EXPECT_EQ(a.sampleBins[5], 2);
   EXPECT_EQ(a.sampleBins[10], 1);
   EXPECT_EQ(a.scatter2.points.size(), 2u);
-  ds2.outlines[1].width = 0;  // no scatter for a data set whose first width is 0
+  ds2.outline(1).width = 0;  // no scatter for a data set whose first width is 0
   EXPECT_TRUE(analyseShape(ds1, &ds2, {}, modelOf(0.5f), 0).scatter2.points.empty());
 }
 
@@ -120,15 +112,11 @@ TEST(ShapeAnalysis, FirstRatioZeroLeavesTheDistributionsEmptyButNotTheScatter) {
   EXPECT_TRUE(a.sampleCurve.points.empty());
   EXPECT_TRUE(a.modelCurve.points.empty());
   EXPECT_TRUE(a.scatter1.points.empty());  // the first width is 0
-  core::TextGrid table(22, 3);
-  table.set(3, 1, "7");
-  core::writeWidthLengthTable(a, '.', table);
-  EXPECT_EQ(table.cell(3, 1), "");
 
   // The first ratio inside the window decides; the scatter still shows the outlines
   // inside it, as the first row's width is above 0.
   core::DataSet ds = ratiosOf({0.5, 0});
-  ds.outlines[1].length = 5;
+  ds.outline(1).length = 5;
   const auto b = analyseShape(ds, nullptr, {.lower = 0, .upper = 2}, modelOf(0.5f), 0);
   EXPECT_FALSE(b.binned);  // the first ratio in the window is 0
   EXPECT_EQ(b.scatter1.points.size(), 1u);
@@ -141,18 +129,3 @@ TEST(ShapeAnalysis, WithoutWidthsNothingIsShown) {
   EXPECT_FALSE(analyseShape(core::DataSet{}, nullptr, {}, modelOf(0.5f), 0).shown);
 }
 
-TEST(ShapeAnalysis, ModelSectionsTextListsSectionsWithALength) {
-  ModelSamples model;
-  model.samples.assign(3, {});
-  model.samples[0] = {.normalisedLength = 0.5f, .widthOverS = 0.25f};
-  model.samples[2] = {.normalisedLength = 3, .widthOverS = 1};
-  EXPECT_EQ(core::modelSectionsText(model, ','),
-            "Intersection Length / Intermediate, Inter Width / Short, Width/Length for model\r\n"
-            "0,500000\t0,250000\t0,500000\r\n"
-            "3,000000\t1,000000\t0,333333\r\n");
-}
-
-TEST(ShapeAnalysis, HintsOnTheCaptionRowOnly) {
-  EXPECT_EQ(core::wid_len_tableGetCellHint(0, 2), "Number of model slices in interval");
-  EXPECT_EQ(core::wid_len_tableGetCellHint(3, 2), "");
-}

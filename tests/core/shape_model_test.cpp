@@ -118,15 +118,15 @@ TEST(ShapeModel, SphereSectionsFollowTheSphereSectionLaw) {
   // the crystal is taken at (r + 1) / 2 in units of U[i+1].
   IntervalTable table;
   generateLimits(SizeScale{}, 2.3, 0.05, table);
-  ASSERT_EQ(table.N, 10);
+  ASSERT_EQ(table.limitCount, 10);
   ModelDistributionFractions P{}, P1{};
-  ModelDistribution(model, table, 3, P);
-  ModelDistribution(model, table, 1, P1);
+  modelDistribution(model, table, 3, P);
+  modelDistribution(model, table, 1, P1);
   const double r = table.limit(3) / table.limit(4);
   const double rho = (r + 1) / 2;
   // Intervals 3 .. N-1; interval N reaches down to 0.
   double total = 0;
-  for (int j = 1; j <= table.N - 3; ++j) {
+  for (int j = 1; j <= table.limitCount - 3; ++j) {
     const double upper = j == 1 ? 1e9 : std::pow(r, 2 - j);
     const double expected = sphereSectionCdf(upper / rho) - sphereSectionCdf(std::pow(r, 1 - j) / rho);
     EXPECT_NEAR(P[j], expected, binomialTolerance(expected)) << "P[" << j << "]";
@@ -207,7 +207,7 @@ TEST(ShapeModel, ARoundedCrystalLiesBetweenItsEllipsoidAndItsBlock) {
 
 TEST(ShapeModel, ModelDistributionCountsEachSectionInTheIntervalItFallsInto) {
   IntervalTable table;
-  table.N = 4;
+  table.limitCount = 4;
   const double limits[] = {8, 4, 2, 1, 0};
   for (int i = 1; i <= 5; ++i) table.limit(i) = limits[i - 1];
   // Interval 2: the crystal is taken at 3 = 1.5 x its lower limit 2; bounds in units of 2.
@@ -221,12 +221,11 @@ TEST(ShapeModel, ModelDistributionCountsEachSectionInTheIntervalItFallsInto) {
   };
   for (size_t k = 0; k < std::size(sizes); ++k) model.samples[k].modelSize = sizes[k];
   ModelDistributionFractions P{};
-  ModelDistribution(model, table, 2, P);
+  modelDistribution(model, table, 2, P);
   EXPECT_EQ(P[1], 1 / n);
   EXPECT_EQ(P[2], 1 / n);
   EXPECT_EQ(P[3], 1 / n);
   EXPECT_EQ(P[4], 0);  // interval 5 has no extent
-  EXPECT_EQ(P[0], 0);
 }
 
 TEST(ShapeModel, DimensionsThatAreNotPositiveNumbersAreRefused) {

@@ -6,12 +6,10 @@
 #include <cmath>
 #include <random>
 
-#include "core/distribution_display.hpp"
 #include "core/nearest_neighbour.hpp"
 #include "analysis_fixtures.hpp"
 
 using test::dataSetOf;
-using Texts = std::vector<std::string>;
 
 namespace {
 
@@ -31,18 +29,19 @@ core::DataSetDistribution gathered(const core::DataSet& ds, core::SizeWindow win
 
 float bigROf(const core::DataSet& ds, double area) {
   const core::DataSetDistribution d = gathered(ds);
-  return core::bigR(core::observedNearestNeighbours(d).distances, d.kept, area);
+  return core::bigR(core::observedNearestNeighbours(d).distances, d.keptCount(), area);
 }
 
 // The searches as the sums over all pairs define them.
 core::NearestNeighbourSums allPairs(const core::DataSetDistribution& d) {
   core::NearestNeighbourSums sums;
-  for (int i = 1; i <= d.kept; ++i) {
+  const auto& kept = d.keptOutlines;
+  for (size_t i = 0; i < kept.size(); ++i) {
     float distance = core::NoNeighbour, gap = core::NoNeighbour;
-    for (int k = 1; k <= d.kept; ++k) {
+    for (size_t k = 0; k < kept.size(); ++k) {
       if (k == i) continue;
-      distance = std::min(distance, core::distanceBetween(d.positions[i], d.positions[k]));
-      gap = std::min(gap, core::gapBetween(d.positions[i], d.positions[k]));
+      distance = std::min(distance, core::distanceBetween(kept[i], kept[k]));
+      gap = std::min(gap, core::gapBetween(kept[i], kept[k]));
     }
     sums.distances += distance;
     if (gap > 0) sums.gaps += gap;
@@ -55,40 +54,37 @@ core::NearestNeighbourSums allPairs(const core::DataSetDistribution& d) {
 TEST(SpatialStatistics, RadiusOfTheEquivalentCircle) {
   core::DataSet ds = dataSetOf({{.length = 4, .width = 2, .area = 3.141 * 9, .angle = 30, .x = 5, .y = 6}});
   ds.hasArea = ds.hasWidth = true;
-  EXPECT_FLOAT_EQ(gathered(ds).positions[1].radius, 3);  // from the area, with 3.141
+  EXPECT_FLOAT_EQ(gathered(ds).keptOutlines[0].radius, 3);  // from the area, with 3.141
   ds.hasArea = false;
-  EXPECT_FLOAT_EQ(gathered(ds).positions[1].radius, 1.5);  // (Length + Width) / 4
+  EXPECT_FLOAT_EQ(gathered(ds).keptOutlines[0].radius, 1.5);  // (Length + Width) / 4
   ds.hasWidth = false;
   const auto d = gathered(ds);
-  EXPECT_FLOAT_EQ(d.positions[1].radius, 2);  // Length / 2
-  EXPECT_FLOAT_EQ(d.circles[1].radius, 2);
-  EXPECT_FLOAT_EQ(d.positions[1].angle, 30);
-  EXPECT_FLOAT_EQ(d.positions[1].x, 5);
+  EXPECT_FLOAT_EQ(d.keptOutlines[0].radius, 2);  // Length / 2
+  EXPECT_FLOAT_EQ(d.circles[0].radius, 2);
+  EXPECT_FLOAT_EQ(d.keptOutlines[0].angle, 30);
+  EXPECT_FLOAT_EQ(d.keptOutlines[0].x, 5);
 }
 
-TEST(SpatialStatistics, KeepsOutlinesStrictlyInsideTheWindowAndEndsTheLists) {
+TEST(SpatialStatistics, KeepsOutlinesStrictlyInsideTheWindowAndNothingElse) {
   core::DataSet ds = positionsOf({{1, 1}, {2, 2}, {3, 3}, {4, 4}});
-  ds.outlines[1].length = 0.5;
-  ds.outlines[2].length = 2;
-  ds.outlines[3].length = 1.5;
-  ds.outlines[4].length = 1;
-  core::DataSetDistribution d;
-  d.positions[3].length = 9;  // left over from a larger run
+  ds.outline(1).length = 0.5;
+  ds.outline(2).length = 2;
+  ds.outline(3).length = 1.5;
+  ds.outline(4).length = 1;
+  core::DataSetDistribution d = gathered(positionsOf({{9, 9}, {9, 9}, {9, 9}}));  // a larger run before
   core::gatherPositions(ds, {.lower = 0.5f, .upper = 2}, true, d);
-  EXPECT_EQ(d.kept, 2);
-  EXPECT_FLOAT_EQ(d.positions[1].x, 3);
-  EXPECT_FLOAT_EQ(d.positions[2].x, 4);
-  EXPECT_EQ(d.positions[3].length, 0);
-  EXPECT_EQ(d.circles[3].radius, 0);
+  ASSERT_EQ(d.keptCount(), 2);
+  EXPECT_FLOAT_EQ(d.keptOutlines[0].x, 3);
+  EXPECT_FLOAT_EQ(d.keptOutlines[1].x, 4);
+  EXPECT_EQ(d.circles.size(), 2u);
 }
 
 TEST(SpatialStatistics, EveryOutlineOfAFullDataSetTakesPart) {
   std::vector<std::pair<double, double>> centres;
   for (int i = 0; i < core::MaxOutlines; ++i) centres.push_back({i % 150, i / 150});
   const core::DataSetDistribution d = gathered(positionsOf(centres, 1));
-  EXPECT_EQ(d.kept, core::MaxOutlines);
-  EXPECT_FLOAT_EQ(d.positions[core::MaxOutlines].y, 133);
-  EXPECT_EQ(d.positions[core::MaxOutlines + 1].length, 0);
+  EXPECT_EQ(d.keptCount(), core::MaxOutlines);
+  EXPECT_FLOAT_EQ(d.keptOutlines.back().y, 133);
   EXPECT_FLOAT_EQ(core::observedNearestNeighbours(d).distances, core::MaxOutlines);
 }
 
@@ -106,7 +102,7 @@ TEST(SpatialStatistics, BoxIsTheExtentOfTheOutlinesWhereverTheyLie) {
 
   // Without recompute the box of the last Calculate stays, whatever is kept now.
   core::gatherPositions(ds, {.lower = 5}, false, d);
-  EXPECT_EQ(d.kept, 0);
+  EXPECT_EQ(d.keptCount(), 0);
   EXPECT_FLOAT_EQ(d.box.maxX, 1011);
   // With recompute and nothing kept, the box is empty.
   core::gatherPositions(ds, {.lower = 5}, true, d);
@@ -124,10 +120,6 @@ TEST(SpatialStatistics, AreaQuestionOnlyAboveAFifthMoreThanTheBox) {
   const core::PositionBox box{.minX = 0, .maxX = 10, .minY = 0, .maxY = 10};
   EXPECT_FALSE(core::areaExceedsBox(105, box));
   EXPECT_TRUE(core::areaExceedsBox(105.01, box));
-  EXPECT_EQ(core::areaWarningText(2, 1234.567, box, ','),
-            "Dataset 2: Measured area (1234,57) is greater than\r\n"
-            "area estimated from crystal positions (100,00)\r\n\r\n"
-            "Do you wish to exit and change 'Measured area' or continue?");
 }
 
 TEST(SpatialStatistics, BigROfARegularLatticeIsTwo) {
@@ -192,21 +184,3 @@ TEST(SpatialStatistics, GridSearchGivesExactlyTheAllPairsMinima) {
   }
 }
 
-TEST(DistributionGrid, WritesComputedDataSetsAndTheirMean) {
-  core::TextGrid grid(4, 4);
-  core::DataSetDistribution ds1, ds2;
-  ds1.bigR = 1.2344f;
-  ds1.proximity = 0.5f;
-  core::writeDistributionGrid(ds1, ds2, false, '.', grid);
-  EXPECT_EQ(test::cells(grid, 2, 1, 3), (Texts{"1.234", "", ""}));
-  EXPECT_EQ(test::cells(grid, 3, 1, 3), (Texts{"", "", ""}));  // proximity not asked for
-
-  grid = core::TextGrid(4, 4);
-  grid.set(2, 1, "0.900");  // an earlier run's value stays when data set 1 gives 0 now
-  ds1 = {};
-  ds2.bigR = 1.5f;
-  ds2.proximity = 0.8f;
-  core::writeDistributionGrid(ds1, ds2, true, ',', grid);
-  EXPECT_EQ(test::cells(grid, 2, 1, 3), (Texts{"0.900", "1,500", "0,750"}));
-  EXPECT_EQ(test::cells(grid, 3, 1, 3), (Texts{"", "0,800", "0,400"}));
-}

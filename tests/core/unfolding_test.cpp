@@ -10,7 +10,7 @@ namespace {
 // a crystal's sections in its own interval, 30 % one below and 10 % two below.
 IntervalTable threeIntervals(double na1, double na2, double na3) {
   IntervalTable t;
-  t.N = 4;
+  t.limitCount = 4;
   const double limits[] = {8, 4, 2, 1, 0};
   const double mids[] = {6, 3, 1.5, 0};
   const double na[] = {na1, na2, na3, 0};
@@ -95,7 +95,7 @@ TEST(Unfolding, VolumeFractionsAndPhaseAbundanceFactor) {
   // Target 10 % and a CSD volume of 1.25 %: f = 8^0.33, not 2.
   IntervalTable one = threeIntervals(7.2, 0, 0);
   one.at(1).volumeFraction = 0.0125;
-  IntervalFlags selected{};
+  IntervalSelection selected{};
   selected[1] = true;
   EXPECT_NEAR(*phaseAbundanceFactor(one, selected, 10), std::pow(8.0f, 0.33), 1e-6);
   EXPECT_NEAR(*phaseAbundanceFactor(one, selected, 10), 1.986, 5e-4);

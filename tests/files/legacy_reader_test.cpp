@@ -8,6 +8,10 @@
 namespace {
 
 using files::LegacyReadResult;
+using core::FabricType;
+using core::MeasurementType;
+using core::SectionOrientation;
+using core::SizeScaleKind;
 
 const std::string data = GRANOSTEREO_TEST_DATA;
 
@@ -27,7 +31,8 @@ TEST(LegacyReader, ReadsAVersion13FileWithTwoDataSetsAndNotes) {
   EXPECT_TRUE(r.read.messages.empty());
   EXPECT_EQ(column(c.dimensions, 1, 3), (std::vector<std::string>{"12.00", "8.00", "4.00"}));
   EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.sectionOrientation, c.roundness, c.scale, c.log2Step, c.measurement}),
-            (std::tuple{1, 7, 1, 5, 1, 2, 1}));
+            (std::tuple{FabricType::Lineated, 7, SectionOrientation::Normal, 5, SizeScaleKind::Log2, 2,
+                        std::optional(MeasurementType::BoxWidth)}));
   EXPECT_EQ((std::tuple{c.measuredArea1, c.measuredArea2}), (std::tuple{std::string("100"), std::string("50")}));
   EXPECT_EQ(r.read.log10ScaleValue, 2);
   EXPECT_EQ(column(c.outlines1, files::WidthColumn, 4), (std::vector<std::string>{"3.5000", "2.2500", "1.1250", ""}))
@@ -36,7 +41,7 @@ TEST(LegacyReader, ReadsAVersion13FileWithTwoDataSetsAndNotes) {
   EXPECT_EQ(column(c.outlines2, files::WidthColumn, 3), (std::vector<std::string>{"4.5000", "-0.5000", ""}))
       << "DS 2 values are taken whatever their sign";
   EXPECT_EQ(c.notes, (std::vector<std::string>{"first note", "", "last note"}));
-  EXPECT_EQ((std::tuple{r.read.ds1Count, r.read.ds2Count, c.dataPage}), (std::tuple{3, 2, 0}));
+  EXPECT_EQ((std::tuple{r.read.ds1Count, r.read.ds2Count, c.dataPage}), (std::tuple{3, 2, files::DataPage::FirstDataSet}));
   EXPECT_EQ(r.read.errorWeighting, true);
 }
 
@@ -47,10 +52,11 @@ TEST(LegacyReader, ReadsAVersion10FileOfFrequencyData) {
   EXPECT_TRUE(r.read.messages.empty());
   EXPECT_EQ(column(c.dimensions, 1, 3), (std::vector<std::string>{"1,00", "", "5,00"}));
   EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.sectionOrientation, c.roundness, c.scale, c.measurement}),
-            (std::tuple{0, 10, 0, 4, 0, 0}));
+            (std::tuple{FabricType::Massive, 10, SectionOrientation::Parallel, 4, SizeScaleKind::Log10,
+                        std::optional(MeasurementType::BoxLength)}));
   EXPECT_EQ(r.read.log10ScaleValue, 3);
   EXPECT_EQ(c.frequencyArea, "20");
-  EXPECT_EQ(c.dataPage, 2);
+  EXPECT_EQ(c.dataPage, files::DataPage::FrequencyData);
   EXPECT_EQ(column(c.frequencyData, 0, 4), (std::vector<std::string>{"10", "5", "2,5", ""}));
   EXPECT_EQ(column(c.frequencyData, 1, 3), (std::vector<std::string>{"3", "7", "0"}));
   EXPECT_EQ(c.notes, std::vector<std::string>{"note"});
@@ -64,7 +70,8 @@ TEST(LegacyReader, ADamagedNumberStopsTheReadAndKeepsWhatWasRead) {
   LegacyReadResult r = files::testAndReadLegacyFile(data + "/legacy_damaged.txt", c, false);
   EXPECT_EQ(r.read.messages, errorBox("Unexpected data in data file at or near line 10"));
   EXPECT_FALSE(r.read.failed()) << "the Open goes on with what was read";
-  EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.measurement}), (std::tuple{2, 0, 2}));
+  EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.measurement}),
+            (std::tuple{FabricType::Foliated, 0, std::optional(MeasurementType::EllipseMajor)}));
   EXPECT_EQ(column(c.frequencyData, 0, 2), (std::vector<std::string>{"10", ""}));
   EXPECT_EQ(c.frequencyData.cell(1, 1), "3");
 }

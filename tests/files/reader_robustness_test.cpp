@@ -39,19 +39,16 @@ struct Windows {
 
 void expectSavesAndReopens(Windows& w, const std::string& bytes) {
   w.read.binsPerDecade = "5";
-  std::string saved;
-  try {
-    saved = files::sampleFileText(w.read, "f.csd", "1.61");
-  } catch (const core::ConversionError&) {
-    return;  // Save refuses with a message
-  }
+  const auto saved = files::sampleFileText(w.read, "f.csd", "1.61");
+  if (!saved.ok()) return;  // Save refuses with a message
   w.reopened = w.blank;
-  files::SampleReadResult r = files::readSampleXmlText(saved, "f.csd", w.reopened, false);
-  ASSERT_FALSE(r.failed()) << bytes << "\n---\n" << saved << "\n" << r.messages.front().text;
-  const std::string resaved = files::sampleFileText(w.reopened, "f.csd", "1.61");
+  files::SampleReadResult r = files::readSampleXmlText(*saved, "f.csd", w.reopened, false);
+  ASSERT_FALSE(r.failed()) << bytes << "\n---\n" << *saved << "\n" << r.messages.front().text;
+  const auto resaved = files::sampleFileText(w.reopened, "f.csd", "1.61");
+  ASSERT_TRUE(resaved.ok()) << bytes;
   w.again = w.blank;
-  files::readSampleXmlText(resaved, "f.csd", w.again, false);
-  EXPECT_EQ(files::sampleFileText(w.again, "f.csd", "1.61"), resaved) << bytes;
+  files::readSampleXmlText(*resaved, "f.csd", w.again, false);
+  EXPECT_EQ(*files::sampleFileText(w.again, "f.csd", "1.61"), *resaved) << bytes;
 }
 
 std::string mutated(std::string bytes, std::mt19937& random) {

@@ -40,15 +40,15 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// The controls that tests/files/data/raw_sample.csd holds (saved as A&B.csd).
+// The sample that tests/files/data/raw_sample.csd holds (saved as A&B.csd).
 inline files::SampleDocument rawSample() {
   files::SampleDocument c;
   c.dimensions.set(1, 1, "1.0");
   c.dimensions.set(2, 1, "2");
   c.dimensions.set(3, 1, "3.5");
-  c.fabric = 2;
+  c.fabric = core::FabricType::Foliated;
   c.fabricQuality = 7;
-  c.sectionOrientation = 1;
+  c.sectionOrientation = core::SectionOrientation::Normal;
   c.roundness = 4;
   c.correctToPhaseAbundance = true;
   c.phaseAbundance = "12.5";
@@ -62,14 +62,14 @@ inline files::SampleDocument rawSample() {
   return c;
 }
 
-// The controls that tests/files/data/freq_sample.csd holds (saved as freq.csd).
+// The sample that tests/files/data/freq_sample.csd holds (saved as freq.csd).
 inline files::SampleDocument frequencySample() {
   files::SampleDocument c;
   c.dimensions.setRow(1, {"Short", "1"});
   c.dimensions.set(2, 1, "1.5");
   c.dimensions.set(3, 1, "2");
-  c.measurement = 1;
-  c.scale = 3;
+  c.measurement = core::MeasurementType::BoxWidth;
+  c.scale = core::SizeScaleKind::Custom;
   c.customLimits.set(1, 0, "10");
   c.customLimits.set(2, 0, "5");
   c.customLimits.set(3, 0, "2.5");

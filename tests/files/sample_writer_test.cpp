@@ -16,7 +16,9 @@ namespace {
 const std::string data = GRANOSTEREO_TEST_DATA;
 
 std::string textOf(const files::SampleDocument& c, const std::string& name = "s.csd") {
-  return files::sampleFileText(c, name, "1.61");
+  const auto text = files::sampleFileText(c, name, "1.61");
+  EXPECT_TRUE(text.ok()) << text.status().message();
+  return text.ok() ? *text : std::string();
 }
 
 TEST(SampleWriter, WritesTheRawSampleByteForByte) {
@@ -25,7 +27,7 @@ TEST(SampleWriter, WritesTheRawSampleByteForByte) {
 
 TEST(SampleWriter, WritesFrequencyDataWhenDS1HasNoLengthOrWidthWhateverThePage) {
   files::SampleDocument c = fixtures::frequencySample();
-  c.dataPage = 0;
+  c.dataPage = files::DataPage::FirstDataSet;
   EXPECT_EQ(textOf(c, "freq.csd"), fixtures::bytesOf(data + "/freq_sample.csd"));
 }
 
@@ -39,23 +41,23 @@ TEST(SampleWriter, EdgeCasesOfTheLines) {
   const Case cases[] = {
       {"5 bins per decade", [](auto& c) { c.binsPerDecade = "5"; }, "<scale_type>log10</scale_type>\r\n<scale_val>3</scale_val>\r\n", nullptr},
       {"2 bins per decade", [](auto& c) { c.binsPerDecade = "2"; }, "<scale_val>0</scale_val>\r\n", nullptr},
-      {"2.0 phi", [](auto& c) { c.scale = 1; c.log2Step = 2; },
+      {"2.0 phi", [](auto& c) { c.scale = core::SizeScaleKind::Log2; c.log2Step = 2; },
        "<scale_type>log2</scale_type>\r\n<scale_val>2</scale_val>\r\n</scale>", nullptr},
-      {"linear", [](auto& c) { c.scale = 2; c.linearInterval = "0.5"; },
+      {"linear", [](auto& c) { c.scale = core::SizeScaleKind::Linear; c.linearInterval = "0.5"; },
        "<scale_type>lin</scale_type>\r\n<interval>0.5</interval>\r\n</scale>", "scale_val"},
-      {"custom limits", [](auto& c) { c.scale = 3; c.customLimits.set(1, 0, "10"); c.customLimits.set(2, 0, "5"); c.customLimits.set(3, 0, "2.5"); },
+      {"custom limits", [](auto& c) { c.scale = core::SizeScaleKind::Custom; c.customLimits.set(1, 0, "10"); c.customLimits.set(2, 0, "5"); c.customLimits.set(3, 0, "2.5"); },
        "<bin_list> \"10\",\"5\",\"2.5\"</bin_list>\r\n", nullptr},
-      {"empty custom grid", [](auto& c) { c.scale = 3; }, "<bin_list> \"\"</bin_list>\r\n", nullptr},
-      {"escaped custom item", [](auto& c) { c.scale = 3; c.customLimits.set(1, 0, "a\"b"); },
+      {"empty custom grid", [](auto& c) { c.scale = core::SizeScaleKind::Custom; }, "<bin_list> \"\"</bin_list>\r\n", nullptr},
+      {"escaped custom item", [](auto& c) { c.scale = core::SizeScaleKind::Custom; c.customLimits.set(1, 0, "a\"b"); },
        "<bin_list> \"a&quot;b\"</bin_list>\r\n", nullptr},
       {"no phase abundance", [](auto& c) { c.phaseAbundance = "0"; }, "<roundness>0</roundness>\r\n<vesicle_correction>", "phase_vol"},
       {"blank phase abundance", [](auto& c) { c.phaseAbundance = ""; }, "<roundness>0</roundness>\r\n<vesicle_correction>", "phase_vol"},
       {"phase abundance with the switch", [](auto& c) { c.correctToPhaseAbundance = true; c.phaseAbundance = "12.5"; },
        "<vpa_correction>correct</vpa_correction>\r\n<phase_vol>12.5</phase_vol>\r\n", nullptr},
-      {"full-kernel correction", [](auto& c) { c.correctionMethod = 1; },
+      {"full-kernel correction", [](auto& c) { c.correctionMethod = core::CorrectionKind::FullKernel; },
        "<vesicle_correction>0</vesicle_correction>\r\n<correction_method>full_kernel</correction_method>\r\n</sample_data>\r\n",
        nullptr},
-      {"standard correction", [](auto& c) { c.correctionMethod = 0; }, "</vesicle_correction>\r\n</sample_data>\r\n",
+      {"standard correction", [](auto& c) { c.correctionMethod = core::CorrectionKind::Standard; }, "</vesicle_correction>\r\n</sample_data>\r\n",
        "correction_method"},
       {"comma phase abundance", [](auto& c) { c.decimalSeparator = ','; c.phaseAbundance = "1,5"; }, "<phase_vol>1,5</phase_vol>\r\n", nullptr},
       {"lengths only", [](auto& c) { c.outlines1.set(1, 1, "2"); c.outlines1.set(2, 1, "3"); },
@@ -66,14 +68,14 @@ TEST(SampleWriter, EdgeCasesOfTheLines) {
        "<col3> </col3>\r\n<orient>0 </orient>\r\n</outline>\r\n<outline>\r\n<col1>3 </col1>\r\n<col2> </col2>\r\n<col3> </col3>\r\n</outline>\r\n</size1>", nullptr},
       {"rows after a gap", [](auto& c) { c.outlines1.set(1, 1, "2"); c.outlines1.set(3, 1, "9"); },
        "<col1>2 </col1>\r\n<col2> </col2>\r\n<col3> </col3>\r\n</outline>\r\n</size1>", "<col1>9"},
-      {"width alone keeps a row", [](auto& c) { c.measurement = 1; c.outlines1.setRow(1, {"", "4"}, 1); },
+      {"width alone keeps a row", [](auto& c) { c.measurement = core::MeasurementType::BoxWidth; c.outlines1.setRow(1, {"", "4"}, 1); },
        "<col1>Box_Wid</col1></data_type>\r\n<data_type><col2></col2></data_type>\r\n<outline>\r\n<col1> </col1>\r\n<col2>4 </col2>", nullptr},
       {"DS 2 with a length only", [](auto& c) { c.outlines1.set(1, 1, "2"); c.outlines2.set(1, 1, "5"); },
        "</size1>\r\n<size2>\r\n<area></area>\r\n", nullptr},
       {"no DS 2", [](auto& c) { c.outlines1.set(1, 1, "2"); c.outlines2.set(2, 1, "5"); }, "</size1>\r\n<notes>", "size2"},
-      {"unknown measurement, raw", [](auto& c) { c.measurement = -1; c.outlines1.set(1, 1, "2"); },
+      {"unknown measurement, raw", [](auto& c) { c.measurement = std::nullopt; c.outlines1.set(1, 1, "2"); },
        "<data_type><col1></col1></data_type>\r\n", nullptr},
-      {"unknown measurement, frequency", [](auto& c) { c.measurement = -1; }, "<data_type></data_type>\r\n", nullptr},
+      {"unknown measurement, frequency", [](auto& c) { c.measurement = std::nullopt; }, "<data_type></data_type>\r\n", nullptr},
       {"frequency rows end at an empty limit", [](auto& c) { c.frequencyData.setRow(1, {"10", "2"}); c.frequencyData.setRow(3, {"2", "1"}); },
        "<bin>\r\n<bin_size> 10</bin_size>\r\n<num1> 2</num1>\r\n</bin>\r\n</number_area> \r\n<notes>", nullptr},
       {"escaped dimension", [](auto& c) { c.dimensions.set(1, 1, "<1>"); },
@@ -113,10 +115,10 @@ TEST(SampleWriter, RefusesNumbersItCannotReadBeforeTouchingTheFile) {
   for (const Case& test : cases) {
     files::SampleDocument c;
     test.edit(c);
-    EXPECT_THROW(textOf(c), core::ConversionError) << test.what;
-    auto problem = files::writeSampleFile(c, path, "1.61");
-    ASSERT_TRUE(problem) << test.what;
-    EXPECT_EQ(*problem, "The sample was not saved to \"" + path + "\": " + test.message);
+    EXPECT_EQ(files::sampleFileText(c, "s.csd", "1.61").status().message(), test.message) << test.what;
+    const core::Status saved = files::writeSampleFile(c, path, "1.61");
+    ASSERT_FALSE(saved.ok()) << test.what;
+    EXPECT_EQ(saved.message(), "The sample was not saved to \"" + path + "\": " + test.message);
     EXPECT_EQ(fixtures::bytesOf(path), "previous");
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1) << "no file left behind";
@@ -125,15 +127,15 @@ TEST(SampleWriter, RefusesNumbersItCannotReadBeforeTouchingTheFile) {
 TEST(SampleWriter, BinsPerDecadeMatterOnlyOnTheLog10Page) {
   files::SampleDocument c;
   c.binsPerDecade = "";
-  c.scale = 1;
-  EXPECT_NO_THROW(textOf(c));
+  c.scale = core::SizeScaleKind::Log2;
+  EXPECT_TRUE(files::sampleFileText(c, "s.csd", "1.61").ok());
 }
 
 TEST(SampleWriter, AnEmptyVesiclePercentIsSavedAndShownAsZero) {
   fixtures::TempFolder folder;
   files::SampleDocument c;
   c.vesiclePercent = "";
-  ASSERT_FALSE(files::writeSampleFile(c, folder.file("v.csd"), "1.61"));
+  ASSERT_TRUE(files::writeSampleFile(c, folder.file("v.csd"), "1.61").ok());
   EXPECT_EQ(c.vesiclePercent, "0");
   EXPECT_THAT(fixtures::bytesOf(folder.file("v.csd")), HasSubstr("<name>v.csd</name>\r\n"));
   EXPECT_THAT(fixtures::bytesOf(folder.file("v.csd")), HasSubstr("<vesicle_correction>0</vesicle_correction>\r\n"));

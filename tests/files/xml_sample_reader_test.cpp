@@ -11,6 +11,10 @@ namespace {
 
 using files::ReadOutcome;
 using files::SampleReadResult;
+using core::FabricType;
+using core::MeasurementType;
+using core::SectionOrientation;
+using core::SizeScaleKind;
 
 const std::string data = GRANOSTEREO_TEST_DATA;
 
@@ -32,7 +36,7 @@ TEST(XmlSampleReader, ReadsBackWhatTheWriterWroteAndWritesTheSameBytesAgain) {
     SampleReadResult result = files::readSampleXml(data + "/" + name, c, false);
     ASSERT_FALSE(result.failed()) << name;
     EXPECT_TRUE(result.messages.empty()) << name;
-    EXPECT_EQ(files::sampleFileText(c, name == std::string("raw_sample.csd") ? "A&B.csd" : "freq.csd", "1.61"), original)
+    EXPECT_EQ(*files::sampleFileText(c, name == std::string("raw_sample.csd") ? "A&B.csd" : "freq.csd", "1.61"), original)
         << name;
   }
 }
@@ -48,7 +52,8 @@ TEST(XmlSampleReader, FillsTheControlsOfARawSample) {
   EXPECT_EQ(c.notes, expected.notes);
   EXPECT_EQ((std::tuple{c.fabric, c.fabricQuality, c.sectionOrientation, c.roundness, c.correctToPhaseAbundance, c.phaseAbundance,
                         c.vesiclePercent, c.measuredArea1, c.measuredArea2, c.measurement}),
-            (std::tuple{2, 7, 1, 4, true, std::string("12.5"), std::string("5"), std::string("100"), std::string("50"), 0}));
+            (std::tuple{FabricType::Foliated, 7, SectionOrientation::Normal, 4, true, std::string("12.5"), std::string("5"),
+                        std::string("100"), std::string("50"), std::optional(MeasurementType::BoxLength)}));
   EXPECT_EQ((std::tuple{result.ds1Count, result.ds2Count, result.frequencyRowCount, result.log10ScaleValue}),
             (std::tuple{2, 1, 0, 3LL}));
   EXPECT_EQ(result.errorWeighting, true);
@@ -60,8 +65,8 @@ TEST(XmlSampleReader, FillsTheControlsOfAFrequencySample) {
   SampleReadResult result = files::readSampleXml(data + "/freq_sample.csd", c, false);
   EXPECT_EQ(c.frequencyData, fixtures::frequencySample().frequencyData);
   EXPECT_EQ(c.customLimits, fixtures::frequencySample().customLimits);
-  EXPECT_EQ(c.scale, 3);
-  EXPECT_EQ(c.measurement, 1);
+  EXPECT_EQ(c.scale, SizeScaleKind::Custom);
+  EXPECT_EQ(c.measurement, MeasurementType::BoxWidth);
   EXPECT_EQ(c.frequencyArea, "20");
   EXPECT_EQ(result.frequencyRowCount, 2);
   EXPECT_EQ(result.errorWeighting, false);
@@ -100,22 +105,22 @@ TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
 TEST(XmlSampleReader, ReadsTheSizeScale) {
   struct Case {
     const char* scale;
-    int page;
+    SizeScaleKind page;
     int log2Item;
     long long log10Value;
   };
   const Case cases[] = {
-      {"<scale_type>log2</scale_type><scale_val>2</scale_val>", 1, 2, 2},
-      {"<scale_type>log10</scale_type><scale_val> 6 </scale_val>", 0, 1, 6},
-      {"<scale_type>lin</scale_type><interval>5</interval>", 2, 1, 3},
-      {"<scale_type>custom</scale_type>", 3, 1, 3},
-      {"<scale_type>log2</scale_type><scale_val>7</scale_val>", 1, 1, 7},
-      {"<scale_type>other</scale_type>", 2, 1, 3},
-      {"", 2, 1, 3},
+      {"<scale_type>log2</scale_type><scale_val>2</scale_val>", SizeScaleKind::Log2, 2, 2},
+      {"<scale_type>log10</scale_type><scale_val> 6 </scale_val>", SizeScaleKind::Log10, 1, 6},
+      {"<scale_type>lin</scale_type><interval>5</interval>", SizeScaleKind::Linear, 1, 3},
+      {"<scale_type>custom</scale_type>", SizeScaleKind::Custom, 1, 3},
+      {"<scale_type>log2</scale_type><scale_val>7</scale_val>", SizeScaleKind::Log2, 1, 7},
+      {"<scale_type>other</scale_type>", SizeScaleKind::Linear, 1, 3},
+      {"", SizeScaleKind::Linear, 1, 3},
   };
   for (const Case& test : cases) {
     files::SampleDocument c;
-    c.scale = 2;
+    c.scale = SizeScaleKind::Linear;
     SampleReadResult result = readText(sampleXml("", "<size1/>", std::string("<scale>") + test.scale + "</scale>"), c);
     EXPECT_EQ((std::tuple{c.scale, c.log2Step, result.log10ScaleValue}), (std::tuple{test.page, test.log2Item, test.log10Value}))
         << test.scale;
@@ -140,23 +145,26 @@ TEST(XmlSampleReader, ReadsTheParameters) {
                      "<size1/>"),
            c);
   EXPECT_EQ((std::tuple{c.fabricQuality, c.roundness, c.sectionOrientation, c.correctToPhaseAbundance, c.dimensions.cell(1, 1)}),
-            (std::tuple{10, 0, 1, true, std::string("1.0")}));
+            (std::tuple{10, 0, SectionOrientation::Normal, true, std::string("1.0")}));
   files::SampleDocument other;
   readText(sampleXml("<orientation>X</orientation><vpa_correction>yes</vpa_correction>", "<size1/>"), other);
-  EXPECT_EQ((std::tuple{other.sectionOrientation, other.correctToPhaseAbundance}), (std::tuple{0, false}));
+  EXPECT_EQ((std::tuple{other.sectionOrientation, other.correctToPhaseAbundance}),
+            (std::tuple{SectionOrientation::Parallel, false}));
 }
 
 TEST(XmlSampleReader, ReadsTheCorrectionMethod) {
   struct Case {
     const char* element;
-    int method;
+    core::CorrectionKind method;
   };
-  for (const Case& c : {Case{"<correction_method> full_kernel </correction_method>", 1},
-                        Case{"<correction_method>standard</correction_method>", 0},
-                        Case{"<correction_method>other</correction_method>", 0}, Case{"", 0}}) {
-    files::SampleDocument controls;
-    readText(sampleXml(std::string("<vesicle_correction>0</vesicle_correction>") + c.element, "<size1/>"), controls);
-    EXPECT_EQ(controls.correctionMethod, c.method) << c.element;
+  using core::CorrectionKind;
+  for (const Case& c : {Case{"<correction_method> full_kernel </correction_method>", CorrectionKind::FullKernel},
+                        Case{"<correction_method>standard</correction_method>", CorrectionKind::Standard},
+                        Case{"<correction_method>other</correction_method>", CorrectionKind::Standard},
+                        Case{"", CorrectionKind::Standard}}) {
+    files::SampleDocument sample;
+    readText(sampleXml(std::string("<vesicle_correction>0</vesicle_correction>") + c.element, "<size1/>"), sample);
+    EXPECT_EQ(sample.correctionMethod, c.method) << c.element;
   }
 }
 
@@ -171,7 +179,7 @@ TEST(XmlSampleReader, ReadsOutlinesAsTheFileOrdersThem) {
                     "<outline><col3>1 </col3></outline>"
                     "</size1>"),
       c);
-  EXPECT_EQ(c.measurement, 2);
+  EXPECT_EQ(c.measurement, MeasurementType::EllipseMajor);
   EXPECT_EQ(result.ds1Count, 3);
   EXPECT_EQ(c.outlines1.cell(1, files::AngleColumn), "") << "as wide as long: no direction";
   EXPECT_EQ(c.outlines1.cell(2, files::AngleColumn), "45");
@@ -184,7 +192,7 @@ TEST(XmlSampleReader, ReadsOutlinesAsTheFileOrdersThem) {
 TEST(XmlSampleReader, AnUnknownKeySelectsNoMeasurement) {
   files::SampleDocument c;
   readText(sampleXml("", "<number_area><data_type>Feret</data_type></number_area>"), c);
-  EXPECT_EQ(c.measurement, -1);
+  EXPECT_FALSE(c.measurement);
 }
 
 TEST(XmlSampleReader, SecondFileModePutsTheFilesFirstDataSetIntoDS2) {
@@ -194,7 +202,7 @@ TEST(XmlSampleReader, SecondFileModePutsTheFilesFirstDataSetIntoDS2) {
   source.measuredArea1 = "80";
   source.notes = {"other file"};
   source.roundness = 6;
-  const std::string xml = files::sampleFileText(source, "other.csd", "1.61");
+  const std::string xml = *files::sampleFileText(source, "other.csd", "1.61");
 
   files::SampleDocument c;
   c.outlines1.setRow(1, {"9", "8"}, 1);
