@@ -371,7 +371,7 @@ Status Calculation::correctAndShowResults() {
   s_.host.processPendingEvents();
 
   for (int r = 1; r <= IntervalRows; ++r)
-    calc.lastIntervalCaptions[static_cast<size_t>(r - 1)] = view.intervalTable.cell(r, LimitColumn).substr(0, 20);
+    calc.lastLimitTexts[static_cast<size_t>(r - 1)] = view.intervalTable.cell(r, LimitColumn).substr(0, 20);
   s_.view.mainPage = MainPage::Results;
   showAreaPercentage();
   setProgress(100);

@@ -51,7 +51,9 @@ struct CalculationState {
   std::array<core::DataSetDistribution, 2> distribution;
   core::OrientationAnalysis orientation;  // counts and statistics of the last orientation analysis
 
-  std::array<std::string, 50> lastIntervalCaptions;
+  // The limits of the last Calculate as the interval table showed them, each cut to 20
+  // characters: "Load last size intervals" puts them into the custom limits.
+  std::array<std::string, core::SelectableRows> lastLimitTexts;
 
   bool calculated() const { return sizeFactor != 0; }
   // N_V min and max exist only for the first data set's page.

@@ -14,7 +14,7 @@ struct DemoSampleOptions {
   uint32_t seed = 1;
 };
 
-// Writes the outlines into lengths (and lengths2), the measured areas and the crystal
+// Writes the outlines into the first (and second) data set, the measured areas and the crystal
 // dimensions; the other controls keep their values.
 void fillDemoSample(WindowState& w, const DemoSampleOptions& options);
 

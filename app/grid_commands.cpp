@@ -45,6 +45,6 @@ void GridCommands::goToFirstEmptyRow(int dataSet) {
   else input.outlines2Row = firstRowWithoutLength(sample.outlines2);
 }
 
-void GridCommands::loadLastSizeIntervals() { loadSizeIntervals(s_.view.sample.customLimits, s_.calc.lastIntervalCaptions); }
+void GridCommands::loadLastSizeIntervals() { loadSizeIntervals(s_.view.sample.customLimits, s_.calc.lastLimitTexts); }
 
 }  // namespace app

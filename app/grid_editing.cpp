@@ -128,8 +128,8 @@ int firstRowWithoutLength(const TextGrid& grid) {
   return r;
 }
 
-void loadSizeIntervals(TextGrid& custom, const std::array<std::string, 50>& captions) {
-  for (int r = 1; r <= 50; ++r) custom.set(r, 0, captions[static_cast<size_t>(r - 1)]);
+void loadSizeIntervals(TextGrid& customLimits, const std::array<std::string, core::SelectableRows>& limits) {
+  for (int r = 1; r <= core::SelectableRows; ++r) customLimits.set(r, 0, limits[static_cast<size_t>(r - 1)]);
 }
 
 }  // namespace app

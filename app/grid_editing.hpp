@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/interval_selection.hpp"
 #include "core/status.hpp"
 #include "core/text_grid.hpp"
 
@@ -39,7 +40,7 @@ void deleteRows(TextGrid& grid, int top, int bottom);
 // The first row without a Length, or the grid's last row when every row has one.
 int firstRowWithoutLength(const TextGrid& grid);
 
-// Writes the interval captions of the last calculation into rows 1..50 of custom.
-void loadSizeIntervals(TextGrid& custom, const std::array<std::string, 50>& captions);
+// Writes the limits of the last calculation into rows 1..50 of the custom limits.
+void loadSizeIntervals(TextGrid& customLimits, const std::array<std::string, core::SelectableRows>& limits);
 
 }  // namespace app

@@ -26,7 +26,7 @@ struct ResultTable {
   int lastColumn = -1;
 };
 
-// The result table printed beside CSDData: the one of the active chart page.
+// The result table printed beside the interval table: the one of the active chart page.
 ResultTable tableOfPage(const WindowState& w) {
   switch (w.resultPage) {
     case ResultPage::ClassicCsd:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/charts.hpp"
+#include "core/interval_selection.hpp"
 #include "core/text_grid.hpp"
 #include "files/sample_document.hpp"
 
@@ -33,7 +34,7 @@ struct InputPageView {
 };
 
 // The rows of the interval table that the results use, and its columns.
-inline constexpr int IntervalRows = 50;
+inline constexpr int IntervalRows = core::SelectableRows;
 enum IntervalColumn { NumberColumn = 0, LimitColumn, Count1Column, Count2Column, CorrectionColumn, SelectColumn };
 
 // The tables, labels and charts of the "Results" page.

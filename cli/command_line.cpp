@@ -44,7 +44,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   calcCommand->add_flag("--json", calc.json, "One JSON object a file, one a line");
   calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
       ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
-  calcCommand->add_option("--toggle", calc.toggles, "Click the \"Select\" box of these CSDData rows in turn")
+  calcCommand->add_option("--toggle", calc.toggles, "Click the \"Select\" box of these interval-table rows in turn")
       ->delimiter(',')
       ->check(CLI::Range(1, 50));
   calcCommand->add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");

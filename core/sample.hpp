@@ -30,7 +30,7 @@ const char* measurementCaption(MeasurementType t);
 const char* measurementKey(MeasurementType t);
 char fabricLetter(FabricType f);
 char orientationLetter(SectionOrientation o);
-// The item of the control CorrectionMethod: "Standard" or "Full kernel".
+// The name of a correction method as the data input page lists it: "Standard" or "Full kernel".
 const char* correctionCaption(CorrectionKind c);
 
 // Crystal dimensions: L along x, I along y, S along z.

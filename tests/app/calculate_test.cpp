@@ -57,7 +57,7 @@ TEST_F(Calculate, RawDataRunsToTheResultsPage) {
   EXPECT_FALSE(w.results.summaryTable.cell(1, 1).empty());
   EXPECT_FALSE(w.results.regressionTable.cell(1, 1).empty());
   EXPECT_EQ(w.results.intervalTable.cell(1, 4), "0.00");  // nothing above the largest interval
-  EXPECT_EQ(c.calculation().lastIntervalCaptions[0], w.results.intervalTable.cell(1, 1));
+  EXPECT_EQ(c.calculation().lastLimitTexts[0], w.results.intervalTable.cell(1, 1));
   EXPECT_FALSE(w.toolbar.progressVisible);
   EXPECT_EQ(host.progressSeen.back(), 100);
   EXPECT_GT(host.pendingEventCalls, c.calculation().table.limitCount - 1);
@@ -108,7 +108,7 @@ TEST_F(Calculate, DeselectingTheLargestIntervalMovesTheWindowAMiddleOneDoesNot) 
   w.results.intervalTable.set(first + 2, 5, "0");
   c.derivedResults().setIntervalSelected(first + 2, false);
   EXPECT_EQ(w.results.selectionScope.caption, "Checked intervals only");
-  // The window comes from the limits as CSDData shows them.
+  // The window comes from the limits as the interval table shows them.
   EXPECT_FLOAT_EQ(c.calculation().sizeWindow.upper, std::stof(w.results.intervalTable.cell(first, 1)));
   EXPECT_TRUE(w.results.resultsTable.cell(first + 2, 1).empty());
 

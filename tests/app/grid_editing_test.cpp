@@ -196,8 +196,8 @@ TEST(GridCommands, LoadLastSizeIntervals) {
   GridCommands grids(session);
   grids.loadLastSizeIntervals();
   EXPECT_TRUE(w.sample.customLimits.empty(1, 0)) << "empty before the first calculation";
-  session.calc.lastIntervalCaptions[0] = "12.6";
-  session.calc.lastIntervalCaptions[49] = "0.01";
+  session.calc.lastLimitTexts[0] = "12.6";
+  session.calc.lastLimitTexts[49] = "0.01";
   grids.loadLastSizeIntervals();
   EXPECT_EQ(w.sample.customLimits.cell(1, 0), "12.6");
   EXPECT_EQ(w.sample.customLimits.cell(50, 0), "0.01");

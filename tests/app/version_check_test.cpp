@@ -45,10 +45,10 @@ TEST(VersionAnswer, OnlyAnotherPublishedVersionShowsTheLabel) {
       {"ERROR\n", true, "There is a new version  of this program available - click here to download"},
   };
   for (const Case& c : cases) {
-    Label avail{"New version available", false};
-    showVersionAnswer(c.fetched, avail);
-    EXPECT_EQ(avail.visible, c.shown) << c.fetched;
-    EXPECT_EQ(avail.caption, c.caption) << c.fetched;
+    Label announcement{"New version available", false};
+    showVersionAnswer(c.fetched, announcement);
+    EXPECT_EQ(announcement.visible, c.shown) << c.fetched;
+    EXPECT_EQ(announcement.caption, c.caption) << c.fetched;
   }
 }
 

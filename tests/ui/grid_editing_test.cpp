@@ -130,7 +130,7 @@ class GridEditingTest : public QObject {
   }
 
   void customPageButtons() {
-    form->controller().calc.lastIntervalCaptions[0] = "3.98";
+    form->controller().calc.lastLimitTexts[0] = "3.98";
     QTest::mouseClick(form->input->LMDSpeedButton1, Qt::LeftButton);
     QCOMPARE(w().sample.customLimits.cell(1, 0), std::string("3.98"));
     QTest::mouseClick(form->input->LMDSpeedButton2, Qt::LeftButton);
