@@ -9,12 +9,13 @@
 #include "core/csd_charts.hpp"
 #include "core/series.hpp"
 #include "core/text_grid.hpp"
+#include "granostereo/version.hpp"
 
 namespace app {
 
 using core::TextGrid;
 
-inline constexpr const char* program_version = "1.61";
+inline constexpr const char* program_version = granostereo::ProgramVersion;
 
 // Pages of rawfreq.
 enum RawFreqPage { PageRawDS1 = 0, PageRawDS2 = 1, PageFrequency = 2 };

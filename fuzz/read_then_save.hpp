@@ -7,6 +7,7 @@
 #include "core/number_text.hpp"
 #include "files/sample_writer.hpp"
 #include "files/xml_sample_reader.hpp"
+#include "granostereo/version.hpp"
 
 namespace fuzz {
 
@@ -15,7 +16,7 @@ inline void expectSavesAndReopens(core::SampleControls& read) {
   read.binsbox = "5";
   std::string saved;
   try {
-    saved = files::sampleFileText(read, "fuzz.csd", "1.61");
+    saved = files::sampleFileText(read, "fuzz.csd", granostereo::ProgramVersion);
   } catch (const core::ConversionError&) {
     return;  // Save refuses such a sample with a message
   }
