@@ -220,8 +220,6 @@ TEST(JsonReport, WritesGapsAsNullAndErrorBarsWithTheirColour) {
   EXPECT_EQ(r["values"]["sizeFactor"], 0.0);
 }
 
-}  // namespace
-
 TEST_F(CommandLine, SynthesizeWritesASampleThatCalculates) {
   const std::string path = folder.file("synthetic.csd");
   Output made = granostereo({"synthesize", path, "--shape", "1:2:3", "--outlines", "300", "--seed", "4"});
@@ -240,3 +238,5 @@ TEST_F(CommandLine, SynthesizeWritesASampleThatCalculates) {
   EXPECT_EQ(bad.code, 2);
   EXPECT_THAT(bad.err, HasSubstr("S:I:L"));
 }
+
+}  // namespace

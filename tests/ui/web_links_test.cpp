@@ -115,6 +115,9 @@ class WebLinksTest : public QObject {
                               "Frequency data", "Correction method", "Classic CSD", "Print Graph", "Copy Graph", "Save Graph",
                               ".csd files", "Older text files", "granostereo calc", "convert", "synthesize", "validate"})
       QVERIFY2(text.contains(topic), topic);
+    // The build fills the program's version into the help's title and heading.
+    QCOMPARE(help.browser->documentTitle(), QString("Granostereolab 1.61 Help"));
+    QVERIFY(text.startsWith("Granostereolab 1.61\n"));
 
     // Every link of the contents leads to a place in the file.
     QFile file(path);
