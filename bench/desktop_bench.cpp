@@ -34,7 +34,7 @@ void SortFullGridByLength(benchmark::State& state) {
     state.PauseTiming();
     core::TextGrid grid = w.sample.outlines1;
     state.ResumeTiming();
-    app::sortOutlineRows(grid, 1, '.');
+    if (!app::sortOutlineRows(grid, 1, '.').ok()) state.SkipWithError("a cell is not a number");
     benchmark::DoNotOptimize(grid.cell(1, 1));
   }
 }

@@ -67,7 +67,7 @@ void runCorrection(benchmark::State& state, CubeTable& cube, double area) {
   long allocated = 0;
   for (auto _ : state) {
     const long before = bench::allocationCount();
-    core::unfoldFullKernel(cube.table, cube.model, parameters, workspace);
+    benchmark::DoNotOptimize(core::unfoldFullKernel(cube.table, cube.model, parameters, workspace));
     allocated += bench::allocationCount() - before;
   }
   state.counters["iterations pass 1"] = workspace.lastIteration[0];
