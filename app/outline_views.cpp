@@ -36,9 +36,9 @@ BezierOutline rotatedEllipse(Rect rect, int angle) {
   const int left = rect.left, top = rect.top, right = rect.right - 1, bottom = rect.bottom - 1;
   const int midX = (left + right) / 2;
   const int midY = (top + bottom) / 2;
-  constexpr float Kappa = 0.2761423587799072f;
-  const int offX = roundInt(static_cast<float>(right - left) * Kappa);
-  const int offY = roundInt(static_cast<float>(bottom - top) * Kappa);
+  constexpr float kappa = 0.2761423587799072f;
+  const int offX = roundInt(static_cast<float>(right - left) * kappa);
+  const int offY = roundInt(static_cast<float>(bottom - top) * kappa);
   BezierOutline points = {{{left, midY},
                            {left, midY - offY},
                            {midX - offX, top},

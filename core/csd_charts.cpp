@@ -52,9 +52,9 @@ void classic(const CsdResults& r, const RegressionLine& line, CsdCharts& charts)
 
 // The bars start at the first selected row among the first 49 (the 49th when none is).
 void histogram(const CsdResults& r, LineSeries& bars) {
-  constexpr int LastRowSearched = 49;
-  int first = LastRowSearched;
-  for (int i = 1; i <= LastRowSearched; ++i)
+  constexpr int lastRowSearched = 49;
+  int first = lastRowSearched;
+  for (int i = 1; i <= lastRowSearched; ++i)
     if (r.isSelected(i)) {
       first = i;
       break;

@@ -87,11 +87,11 @@ NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
   // The gap search must look as far as the largest radius reaches; a few large outlines
   // would make that far for everyone. They are kept apart and compared with every outline,
   // and the grid holds only the others, so its search reaches as far as they do.
-  constexpr size_t LargeOutlines = 64;
-  const bool split = radii.size() > LargeOutlines;
+  constexpr size_t largeOutlines = 64;
+  const bool split = radii.size() > largeOutlines;
   float largeRadius = 0;  // the largest radius held in the grid
   if (split) {
-    auto cut = radii.end() - LargeOutlines - 1;
+    auto cut = radii.end() - largeOutlines - 1;
     std::nth_element(radii.begin(), cut, radii.end());
     largeRadius = *cut;
   } else if (!radii.empty()) {

@@ -47,15 +47,15 @@ enum class DataKind { Unknown, Raw, Frequency };
 
 class LegacyReader {
  public:
-  LegacyReader(std::string_view text, files::SampleDocument& controls, bool secondFileMode, SampleReadResult& result)
-      : in(text), c(controls), secondFileMode(secondFileMode), result(result) {}
+  LegacyReader(std::string_view text, SampleDocument& sample, bool secondFileMode, SampleReadResult& result)
+      : in(text), sample_(sample), secondFileMode_(secondFileMode), result_(result) {}
 
   void read(int version) {
     try {
       readHeader(version);
       readData();
     } catch (const UnexpectedData& failure) {
-      result.error(msg::unexpectedData(failure.line));
+      result_.error(msg::unexpectedData(failure.line));
     }
     fillGrids();
   }
@@ -66,7 +66,7 @@ class LegacyReader {
   void readHeader(int version) {
     readDimensions();
     fabricLetter(letter());
-    c.fabricQuality = position((1.0 - in.requireNumber()) * 10.0);
+    sample_.fabricQuality = position((1.0 - in.requireNumber()) * 10.0);
     in.skipLine();
     orientationLetter(letter());
     readAreas();
@@ -84,58 +84,58 @@ class LegacyReader {
   void readDimensions() {
     const double S = in.requireNumber(), I = in.requireNumber(), L = in.requireNumber();
     in.skipLine();
-    auto dimension = [&](double v) { return v == 0 ? std::string() : core::formatFixed(v, 2, c.decimalSeparator); };
-    c.dimensions.set(1, 1, core::formatFixed(S, 2, c.decimalSeparator));
-    c.dimensions.set(2, 1, dimension(I));
-    c.dimensions.set(3, 1, dimension(L));
+    auto dimension = [&](double v) { return v == 0 ? std::string() : core::formatFixed(v, 2, sample_.decimalSeparator); };
+    sample_.dimensions.set(1, 1, core::formatFixed(S, 2, sample_.decimalSeparator));
+    sample_.dimensions.set(2, 1, dimension(I));
+    sample_.dimensions.set(3, 1, dimension(L));
   }
 
   void fabricLetter(char letter) {
-    if (auto f = std::string_view("MLF").find(letter); f != std::string_view::npos) c.fabric = static_cast<core::FabricType>(f);
+    if (auto f = std::string_view("MLF").find(letter); f != std::string_view::npos) sample_.fabric = static_cast<core::FabricType>(f);
   }
 
   void orientationLetter(char letter) {
-    if (letter == 'P') c.sectionOrientation = core::SectionOrientation::Parallel;
-    if (letter == 'N') c.sectionOrientation = core::SectionOrientation::Normal;
+    if (letter == 'P') sample_.sectionOrientation = core::SectionOrientation::Parallel;
+    if (letter == 'N') sample_.sectionOrientation = core::SectionOrientation::Normal;
   }
 
   void measurementLetter(char letter) {
     // L, W and A name the first three measurement types.
     if (auto m = std::string_view("LWA").find(letter); m != std::string_view::npos)
-      c.measurement = static_cast<core::MeasurementType>(m);
-    valueColumn = letter == 'W' ? files::WidthColumn : files::LengthColumn;
+      sample_.measurement = static_cast<core::MeasurementType>(m);
+    valueColumn_ = letter == 'W' ? files::WidthColumn : files::LengthColumn;
   }
 
   void readAreas() {
-    firstArea = in.requireNumber();
-    std::string& area1 = secondFileMode ? c.measuredArea2 : c.measuredArea1;
-    area1 = core::formatGeneral(firstArea, 15, c.decimalSeparator);
+    firstArea_ = in.requireNumber();
+    std::string& area1 = secondFileMode_ ? sample_.measuredArea2 : sample_.measuredArea1;
+    area1 = core::formatGeneral(firstArea_, 15, sample_.decimalSeparator);
     if (in.lineHasMore()) {
       double second = in.requireNumber();
-      if (second != 0 && !secondFileMode) c.measuredArea2 = core::formatGeneral(second, 15, c.decimalSeparator);
+      if (second != 0 && !secondFileMode_) sample_.measuredArea2 = core::formatGeneral(second, 15, sample_.decimalSeparator);
     }
     in.skipLine();
   }
 
   void readRoundnessAndScale(int version) {
-    c.roundness = position(in.requireNumber() * 10.0);
+    sample_.roundness = position(in.requireNumber() * 10.0);
     long long type = 10;
     if (version == 13) {
       type = in.requireInteger();
-      result.log10ScaleValue = in.requireInteger();
+      result_.log10ScaleValue = in.requireInteger();
     }
     in.skipLine();
-    const long long value = result.log10ScaleValue;
+    const long long value = result_.log10ScaleValue;
     if (type == 10) {
-      c.scale = core::SizeScaleKind::Log10;
+      sample_.scale = core::SizeScaleKind::Log10;
     } else if (type == 2) {
-      c.scale = core::SizeScaleKind::Log2;
-      if (value >= 0 && value <= 2) c.log2Step = static_cast<int>(value);
+      sample_.scale = core::SizeScaleKind::Log2;
+      if (value >= 0 && value <= 2) sample_.log2Step = static_cast<int>(value);
     } else if (type == CustomScaleType) {
-      c.scale = core::SizeScaleKind::Custom;
+      sample_.scale = core::SizeScaleKind::Custom;
     } else {
-      c.scale = core::SizeScaleKind::Linear;
-      c.linearInterval = std::to_string(value);
+      sample_.scale = core::SizeScaleKind::Linear;
+      sample_.linearInterval = std::to_string(value);
     }
   }
 
@@ -150,22 +150,22 @@ class LegacyReader {
         break;
       }
       const double number = in.requireNumber();
-      frequency.add(*x);
-      frequencyNumbers.add(number);
+      frequency_.add(*x);
+      frequencyNumbers_.add(number);
     }
     if (single && *single == SecondDataSetSentinel) {
-      kind = DataKind::Raw;
+      kind_ = DataKind::Raw;
       in.skipLine();
       readSecondDataSet();
     } else if (single && isNotesSentinel(*single)) {
-      kind = DataKind::Frequency;
+      kind_ = DataKind::Frequency;
       in.skipLine();
       readNotes();
     } else if (!single && in.onlyBlanksRemain()) {
-      kind = DataKind::Frequency;
+      kind_ = DataKind::Frequency;
     } else {
-      kind = DataKind::Raw;
-      if (single && *single != 0) firstSet.add(*single);
+      kind_ = DataKind::Raw;
+      if (single && *single != 0) firstSet_.add(*single);
       in.skipLine();
       readFirstDataSet();
     }
@@ -177,7 +177,7 @@ class LegacyReader {
       in.skipLine();
       if (*v == SecondDataSetSentinel) return readSecondDataSet();
       if (isNotesSentinel(*v)) return readNotes();
-      if (*v > 0) firstSet.add(*v);
+      if (*v > 0) firstSet_.add(*v);
     }
   }
 
@@ -189,7 +189,7 @@ class LegacyReader {
       if (!in.lineHasMore()) {
         in.skipLine();
         if (isNotesSentinel(*x)) return readNotes();
-        if (*x != 0) secondSet.add(*x);
+        if (*x != 0) secondSet_.add(*x);
         break;
       }
       in.requireNumber();
@@ -197,55 +197,55 @@ class LegacyReader {
     while (auto v = in.nextNumber()) {
       in.skipLine();
       if (isNotesSentinel(*v)) return readNotes();
-      secondSet.add(*v);
+      secondSet_.add(*v);
     }
   }
 
   void readNotes() {
-    while (!in.atEnd()) c.notes.emplace_back(in.readLine());
+    while (!in.atEnd()) sample_.notes.emplace_back(in.readLine());
   }
 
   void fillGrids() {
-    const char sep = c.decimalSeparator;
+    const char sep = sample_.decimalSeparator;
     // A failure among the first pairs still shows the pairs read so far.
-    if (kind == DataKind::Unknown && !frequency.values.empty()) kind = DataKind::Frequency;
-    if (kind == DataKind::Raw) {
-      if (!secondFileMode) result.errorWeighting = true;
-      c.dataPage = DataPage::FirstDataSet;
-      core::TextGrid& grid = secondFileMode ? c.outlines2 : c.outlines1;
-      int& count = secondFileMode ? result.ds2Count : result.ds1Count;
-      count = writeValues(firstSet, grid, "outlines in the first data set");
-      if (!secondFileMode) result.ds2Count = writeValues(secondSet, c.outlines2, "outlines in the second data set");
-    } else if (kind == DataKind::Frequency) {
-      result.errorWeighting = false;
-      result.holdsFrequencyData = true;
-      c.frequencyArea = core::formatGeneral(firstArea, 15, sep);
-      c.dataPage = DataPage::FrequencyData;
-      for (size_t r = 0; r < frequency.values.size(); ++r) {
+    if (kind_ == DataKind::Unknown && !frequency_.values.empty()) kind_ = DataKind::Frequency;
+    if (kind_ == DataKind::Raw) {
+      if (!secondFileMode_) result_.errorWeighting = true;
+      sample_.dataPage = DataPage::FirstDataSet;
+      core::TextGrid& grid = secondFileMode_ ? sample_.outlines2 : sample_.outlines1;
+      int& count = secondFileMode_ ? result_.ds2Count : result_.ds1Count;
+      count = writeValues(firstSet_, grid, "outlines in the first data set");
+      if (!secondFileMode_) result_.ds2Count = writeValues(secondSet_, sample_.outlines2, "outlines in the second data set");
+    } else if (kind_ == DataKind::Frequency) {
+      result_.errorWeighting = false;
+      result_.holdsFrequencyData = true;
+      sample_.frequencyArea = core::formatGeneral(firstArea_, 15, sep);
+      sample_.dataPage = DataPage::FrequencyData;
+      for (size_t r = 0; r < frequency_.values.size(); ++r) {
         const int row = static_cast<int>(r) + 1;
-        c.frequencyData.set(row, 0, core::formatGeneral(frequency.values[r], 10, sep));
-        c.frequencyData.set(row, 1, core::formatGeneral(frequencyNumbers.values[r], 10, sep));
+        sample_.frequencyData.set(row, 0, core::formatGeneral(frequency_.values[r], 10, sep));
+        sample_.frequencyData.set(row, 1, core::formatGeneral(frequencyNumbers_.values[r], 10, sep));
       }
-      result.frequencyRowCount = static_cast<int>(frequency.values.size());
-      if (frequency.overflow) result.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
+      result_.frequencyRowCount = static_cast<int>(frequency_.values.size());
+      if (frequency_.overflow) result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency_ rows"));
     }
   }
 
   int writeValues(const Column& column, core::TextGrid& grid, const char* what) {
     for (size_t r = 0; r < column.values.size(); ++r)
-      grid.set(static_cast<int>(r) + 1, valueColumn, core::formatFixed(column.values[r], 4, c.decimalSeparator));
-    if (column.overflow) result.warning(msg::tooManyRows(core::MaxOutlines, what));
+      grid.set(static_cast<int>(r) + 1, valueColumn_, core::formatFixed(column.values[r], 4, sample_.decimalSeparator));
+    if (column.overflow) result_.warning(msg::tooManyRows(core::MaxOutlines, what));
     return static_cast<int>(column.values.size());
   }
 
-  files::SampleDocument& c;
-  bool secondFileMode;
-  SampleReadResult& result;
-  DataKind kind = DataKind::Unknown;
-  int valueColumn = files::LengthColumn;
-  double firstArea = 0;
-  Column frequency{core::MaxFrequencyRows}, frequencyNumbers{core::MaxFrequencyRows};
-  Column firstSet{core::MaxOutlines}, secondSet{core::MaxOutlines};
+  SampleDocument& sample_;
+  bool secondFileMode_;
+  SampleReadResult& result_;
+  DataKind kind_ = DataKind::Unknown;
+  int valueColumn_ = files::LengthColumn;
+  double firstArea_ = 0;
+  Column frequency_{core::MaxFrequencyRows}, frequencyNumbers_{core::MaxFrequencyRows};
+  Column firstSet_{core::MaxOutlines}, secondSet_{core::MaxOutlines};
 };
 
 // The version of a header line "Granostereolab 1.3": the digits at the 16th and 18th
@@ -261,14 +261,14 @@ bool startsAsXml(std::string_view bytes) { return withoutByteOrderMark(bytes).su
 
 }  // namespace
 
-LegacyReadResult readLegacyText(std::string_view bytes, files::SampleDocument& controls, bool secondFileMode) {
+LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, bool secondFileMode) {
   LegacyReadResult outcome;
   const std::string_view text = withoutByteOrderMark(bytes);
   if (startsAsXml(text)) {
     outcome.isXml = true;
     return outcome;
   }
-  LegacyReader reader(text, controls, secondFileMode, outcome.read);
+  LegacyReader reader(text, sample, secondFileMode, outcome.read);
   int version = 10;
   try {
     auto header = headerVersion(reader.in.readLine());
@@ -282,7 +282,7 @@ LegacyReadResult readLegacyText(std::string_view bytes, files::SampleDocument& c
   return outcome;
 }
 
-LegacyReadResult testAndReadLegacyFile(const std::string& path, files::SampleDocument& controls, bool secondFileMode) {
+LegacyReadResult testAndReadLegacyFile(const std::string& path, SampleDocument& sample, bool secondFileMode) {
   // The start tells an XML file, which is left whole to its own reader.
   auto bytes = readFileBytes(path, 8);
   if (bytes && !startsAsXml(*bytes)) bytes = readFileBytes(path);
@@ -292,7 +292,7 @@ LegacyReadResult testAndReadLegacyFile(const std::string& path, files::SampleDoc
     outcome.read.error(msg::cannotOpen(path));
     return outcome;
   }
-  LegacyReadResult outcome = readLegacyText(*bytes, controls, secondFileMode);
+  LegacyReadResult outcome = readLegacyText(*bytes, sample, secondFileMode);
   outcome.captionFileName = fileNameOf(path);
   return outcome;
 }

@@ -15,11 +15,11 @@ struct LegacyReadResult {
   SampleReadResult read;
 };
 
-// Opens the file at path; a legacy file is read to its end into the controls.
+// Opens the file at path; a legacy file is read to its end into the sample.
 // In second-file mode the file's first data set goes to DS 2 and DS 1 is left alone.
-LegacyReadResult testAndReadLegacyFile(const std::string& path, files::SampleDocument& controls, bool secondFileMode);
+LegacyReadResult testAndReadLegacyFile(const std::string& path, SampleDocument& sample, bool secondFileMode);
 
 // The same over the bytes of a file that has been opened.
-LegacyReadResult readLegacyText(std::string_view bytes, files::SampleDocument& controls, bool secondFileMode);
+LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, bool secondFileMode);
 
 }  // namespace files

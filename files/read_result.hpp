@@ -1,5 +1,5 @@
 #pragma once
-// What reading a sample file tells the Open workflow besides the controls it filled.
+// What reading a sample file tells the Open workflow besides the sample it filled.
 #include <optional>
 #include <ostream>
 #include <string>

@@ -88,8 +88,8 @@ std::vector<std::string_view> listItems(std::string_view list) {
 
 class XmlSampleReader {
  public:
-  XmlSampleReader(files::SampleDocument& controls, bool secondFileMode, SampleReadResult& result)
-      : c(controls), secondFileMode(secondFileMode), result(result) {}
+  XmlSampleReader(SampleDocument& sample, bool secondFileMode, SampleReadResult& result)
+      : sample_(sample), secondFileMode_(secondFileMode), result_(result) {}
 
   void read(xml_node root) {
     readNotes(root.child("notes"));
@@ -97,14 +97,14 @@ class XmlSampleReader {
     readScale(requireChild(root, "scale"));
     xml_node frequency = root.child("number_area");
     if (frequency) readFrequencyData(frequency);
-    if (!secondFileMode && !frequency) {
+    if (!secondFileMode_ && !frequency) {
       xml_node first = root.child("size1");
       if (!first) throw ReadFailure{msg::missingElement("size1 or number_area")};
-      result.errorWeighting = true;
-      result.ds1Count = readDataSet(first, c.outlines1, c.measuredArea1, "outlines in DS 1");
+      result_.errorWeighting = true;
+      result_.ds1Count = readDataSet(first, sample_.outlines1, sample_.measuredArea1, "outlines in DS 1");
     }
-    if (xml_node source = root.child(secondFileMode ? "size1" : "size2"))
-      result.ds2Count = readDataSet(source, c.outlines2, c.measuredArea2, "outlines in DS 2");
+    if (xml_node source = root.child(secondFileMode_ ? "size1" : "size2"))
+      result_.ds2Count = readDataSet(source, sample_.outlines2, sample_.measuredArea2, "outlines in DS 2");
   }
 
  private:
@@ -113,7 +113,7 @@ class XmlSampleReader {
   std::string number(std::string_view value) const {
     std::string t(core::trimmed(value));
     if (t == "NaN") return {};
-    const char sep = c.decimalSeparator;
+    const char sep = sample_.decimalSeparator;
     const char other = sep == ',' ? '.' : sep == '.' ? ',' : sep;
     if (size_t at = t.find(other); other != sep && at != std::string::npos) t[at] = sep;
     return t;
@@ -134,29 +134,29 @@ class XmlSampleReader {
 
   void readNotes(xml_node notes) {
     for (xml_node line : notes.children())
-      if (Text t = text(line)) c.notes.emplace_back(*t);
+      if (Text t = text(line)) sample_.notes.emplace_back(*t);
   }
 
   void readParameters(xml_node p) {
     for (int row = 1; const char* name : {"short", "inter", "long"}) {
-      if (Text t = childText(p, name)) c.dimensions.set(row, 1, number(*t));
+      if (Text t = childText(p, name)) sample_.dimensions.set(row, 1, number(*t));
       ++row;
     }
     Text fabric = childText(p, "fabric");
     if (!fabric) throw ReadFailure{msg::missingElement("fabric")};
     if (auto f = std::string_view("MLF").find(fabric->front()); f != std::string_view::npos)
-      c.fabric = static_cast<core::FabricType>(f);
-    setPosition(c.fabricQuality, p, "quality");
+      sample_.fabric = static_cast<core::FabricType>(f);
+    setPosition(sample_.fabricQuality, p, "quality");
     if (Text o = childText(p, "orientation")) {
-      if (o->front() == 'P') c.sectionOrientation = core::SectionOrientation::Parallel;
-      if (o->front() == 'N') c.sectionOrientation = core::SectionOrientation::Normal;
+      if (o->front() == 'P') sample_.sectionOrientation = core::SectionOrientation::Parallel;
+      if (o->front() == 'N') sample_.sectionOrientation = core::SectionOrientation::Normal;
     }
-    setPosition(c.roundness, p, "roundness");
-    setNumber(c.phaseAbundance, childText(p, "phase_vol"));
-    setNumber(c.vesiclePercent, childText(p, "vesicle_correction"));
-    if (Text v = childText(p, "vpa_correction"); v && core::trimmed(*v) == "correct") c.correctToPhaseAbundance = true;
+    setPosition(sample_.roundness, p, "roundness");
+    setNumber(sample_.phaseAbundance, childText(p, "phase_vol"));
+    setNumber(sample_.vesiclePercent, childText(p, "vesicle_correction"));
+    if (Text v = childText(p, "vpa_correction"); v && core::trimmed(*v) == "correct") sample_.correctToPhaseAbundance = true;
     if (Text m = childText(p, "correction_method"); m && core::trimmed(*m) == "full_kernel")
-      c.correctionMethod = core::CorrectionKind::FullKernel;
+      sample_.correctionMethod = core::CorrectionKind::FullKernel;
   }
 
   void readScale(xml_node scale) {
@@ -165,55 +165,55 @@ class XmlSampleReader {
     std::optional<core::SizeScaleKind> type;
     if (Text t = childText(scale, "scale_type")) {
       auto found = std::find(std::begin(types), std::end(types), core::trimmed(*t));
-      if (found != std::end(types)) c.scale = *(type = static_cast<core::SizeScaleKind>(found - std::begin(types)));
+      if (found != std::end(types)) sample_.scale = *(type = static_cast<core::SizeScaleKind>(found - std::begin(types)));
     }
     if (Text v = childText(scale, "scale_val")) {
       auto n = core::parseInteger(*v);
       if (!n) throw ReadFailure{msg::notAWholeNumber("scale_val", std::string(*v))};
-      result.log10ScaleValue = *n;
-      if (type == core::SizeScaleKind::Log2 && *n >= 0 && *n <= 2) c.log2Step = static_cast<int>(*n);
+      result_.log10ScaleValue = *n;
+      if (type == core::SizeScaleKind::Log2 && *n >= 0 && *n <= 2) sample_.log2Step = static_cast<int>(*n);
     }
-    setNumber(c.linearInterval, childText(scale, "interval"));
+    setNumber(sample_.linearInterval, childText(scale, "interval"));
     if (Text list = childText(scale, "bin_list")) {
       auto items = listItems(*list);
       if (static_cast<int>(items.size()) > core::MaxCustomLimits)
-        result.warning(msg::tooManyRows(core::MaxCustomLimits, "custom size limits"));
+        result_.warning(msg::tooManyRows(core::MaxCustomLimits, "custom size limits"));
       for (int row = 1; row <= core::MaxCustomLimits && row <= static_cast<int>(items.size()); ++row)
-        c.customLimits.set(row, 0, number(items[static_cast<size_t>(row) - 1]));
+        sample_.customLimits.set(row, 0, number(items[static_cast<size_t>(row) - 1]));
     }
   }
 
   void readFrequencyData(xml_node area) {
-    result.errorWeighting = false;
-    result.holdsFrequencyData = true;
-    setNumber(c.frequencyArea, childText(area, "area1"));
-    if (Text key = childText(area, "data_type")) c.measurement = measurementOf(*key);
+    result_.errorWeighting = false;
+    result_.holdsFrequencyData = true;
+    setNumber(sample_.frequencyArea, childText(area, "area1"));
+    if (Text key = childText(area, "data_type")) sample_.measurement = measurementOf(*key);
     int row = 0;
     for (xml_node bin = area.child("bin"); bin; bin = bin.next_sibling()) {
       Text size = childText(bin, "bin_size");
       if (!size) continue;
       if (row == core::MaxFrequencyRows) {
-        result.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
+        result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
         break;
       }
       ++row;
-      c.frequencyData.set(row, 0, number(*size));
-      if (Text n = childText(bin, "num1")) c.frequencyData.set(row, 1, number(*n));
+      sample_.frequencyData.set(row, 0, number(*size));
+      if (Text n = childText(bin, "num1")) sample_.frequencyData.set(row, 1, number(*n));
     }
-    result.frequencyRowCount = row;
+    result_.frequencyRowCount = row;
   }
 
   // The outlines into the grid's rows from 1; an outline without a length adds its other
   // values to the row that the next outline fills. Returns the number of rows filled.
   int readDataSet(xml_node source, core::TextGrid& grid, std::string& area, const char* what) {
     setNumber(area, childText(source, "area"));
-    if (Text key = childText(source.child("data_type"), "col1")) c.measurement = measurementOf(*key);
+    if (Text key = childText(source.child("data_type"), "col1")) sample_.measurement = measurementOf(*key);
     int row = 1;
     for (xml_node outline = source.child("outline"); outline; outline = outline.next_sibling()) {
       Text length = childText(outline, "col1");
       if (row > core::MaxOutlines) {
         if (!length) continue;
-        result.warning(msg::tooManyRows(core::MaxOutlines, what));
+        result_.warning(msg::tooManyRows(core::MaxOutlines, what));
         break;
       }
       if (length) grid.set(row, files::LengthColumn, number(*length));
@@ -230,18 +230,18 @@ class XmlSampleReader {
     return row - 1;
   }
 
-  files::SampleDocument& c;
-  bool secondFileMode;
-  SampleReadResult& result;
+  SampleDocument& sample_;
+  bool secondFileMode_;
+  SampleReadResult& result_;
 };
 
 std::string parseFailure(const pugi::xml_parse_result& parsed) {
   return std::string(parsed.description()) + " at byte " + std::to_string(parsed.offset);
 }
 
-// Reads the parsed document into the controls.
+// Reads the parsed document into the sample.
 SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xml_parse_result& parsed,
-                              const std::string& path, files::SampleDocument& controls, bool secondFileMode) {
+                              const std::string& path, SampleDocument& sample, bool secondFileMode) {
   SampleReadResult result;
   xml_node root = document.document_element();
   if (!parsed || !root) {
@@ -250,7 +250,7 @@ SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xm
     return result;
   }
   try {
-    XmlSampleReader(controls, secondFileMode, result).read(root);
+    XmlSampleReader(sample, secondFileMode, result).read(root);
   } catch (const ReadFailure& failure) {
     result.outcome = ReadOutcome::Incomplete;
     result.error(failure.message);
@@ -261,18 +261,18 @@ SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xm
 // Whitespace between elements is not element text; no document type is read, so no
 // entities beyond the predefined ones are expanded. Text kept in its element rather than
 // in a node of its own halves the memory of a large sample.
-constexpr unsigned parseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
+constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
 
 }  // namespace
 
-SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, files::SampleDocument& controls,
+SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& path, SampleDocument& sample,
                                    bool secondFileMode) {
   pugi::xml_document document;
-  auto parsed = document.load_buffer(bytes.data(), bytes.size(), parseOptions);
-  return readDocument(document, parsed, path, controls, secondFileMode);
+  auto parsed = document.load_buffer(bytes.data(), bytes.size(), ParseOptions);
+  return readDocument(document, parsed, path, sample, secondFileMode);
 }
 
-SampleReadResult readSampleXml(const std::string& path, files::SampleDocument& controls, bool secondFileMode) {
+SampleReadResult readSampleXml(const std::string& path, SampleDocument& sample, bool secondFileMode) {
   auto bytes = readFileBytes(path);
   if (!bytes) {
     SampleReadResult result;
@@ -282,8 +282,8 @@ SampleReadResult readSampleXml(const std::string& path, files::SampleDocument& c
   }
   // Parsed where the bytes lie, without a copy of the file.
   pugi::xml_document document;
-  auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size(), parseOptions);
-  return readDocument(document, parsed, path, controls, secondFileMode);
+  auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size(), ParseOptions);
+  return readDocument(document, parsed, path, sample, secondFileMode);
 }
 
 }  // namespace files
