@@ -227,7 +227,7 @@ class LegacyReader {
         sample_.frequencyData.set(row, 1, core::formatGeneral(frequencyNumbers_.values[r], 10, sep));
       }
       result_.frequencyRowCount = static_cast<int>(frequency_.values.size());
-      if (frequency_.overflow) result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency_ rows"));
+      if (frequency_.overflow) result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
     }
   }
 
