@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <stdexcept>
 
 namespace app {
 
@@ -32,7 +31,7 @@ std::string formatted(const char* format, auto... values) {
 
 }  // namespace
 
-std::vector<ValidationScenario> chosenScenarios(const std::vector<std::string>& queries) {
+core::Checked<std::vector<ValidationScenario>> chosenScenarios(const std::vector<std::string>& queries) {
   const std::vector<ValidationScenario> all = defaultScenarios();
   if (queries.empty()) return all;
   std::vector<ValidationScenario> chosen;
@@ -43,7 +42,7 @@ std::vector<ValidationScenario> chosenScenarios(const std::vector<std::string>& 
     if (!found) {
       std::string known;
       for (const ValidationScenario& s : all) known += (known.empty() ? "" : ", ") + s.name;
-      throw std::invalid_argument("Unknown shape \"" + query + "\"; the shapes are: " + known);
+      return core::Status::error("Unknown shape \"" + query + "\"; the shapes are: " + known);
     }
     chosen.push_back(*found);
   }
@@ -74,12 +73,14 @@ ValidationRow summariseDraws(const std::string& shape, core::CorrectionKind meth
   return row;
 }
 
-std::vector<ValidationRow> runValidation(const ValidationOptions& options,
-                                         const std::function<void(const ValidationRow&)>& rowDone) {
-  if (options.draws < 1) throw std::invalid_argument("The number of draws must be at least 1");
-  if (options.outlines < 1) throw std::invalid_argument("The number of outlines must be at least 1");
+core::Checked<std::vector<ValidationRow>> runValidation(const ValidationOptions& options,
+                                                        const std::function<void(const ValidationRow&)>& rowDone) {
+  if (options.draws < 1) return core::Status::error("The number of draws must be at least 1");
+  if (options.outlines < 1) return core::Status::error("The number of outlines must be at least 1");
+  const auto scenarios = chosenScenarios(options.shapes);
+  if (!scenarios.ok()) return scenarios.status();
   std::vector<ValidationRow> rows;
-  for (const ValidationScenario& scenario : chosenScenarios(options.shapes)) {
+  for (const ValidationScenario& scenario : *scenarios) {
     for (core::CorrectionKind method : options.methods) {
       std::vector<ValidationDraw> draws;
       for (int d = 0; d < options.draws; ++d)

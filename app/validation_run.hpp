@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/validation.hpp"
+#include "core/status.hpp"
 
 namespace app {
 
@@ -33,18 +34,18 @@ struct ValidationRow {
   int errorBarsHoldingTruth = 0;
 };
 
-// The default scenarios the options name, in their order. Throws std::invalid_argument
-// naming the known shapes when a name matches none.
-std::vector<ValidationScenario> chosenScenarios(const std::vector<std::string>& names);
+// The default scenarios the options name, in their order; refused, naming the known
+// shapes, when a name matches none.
+core::Checked<std::vector<ValidationScenario>> chosenScenarios(const std::vector<std::string>& names);
 
 // Summary of the draws of one shape and method.
 ValidationRow summariseDraws(const std::string& shape, core::CorrectionKind method,
                              const std::vector<ValidationDraw>& draws);
 
 // Every chosen shape with every method; `rowDone` hears of each row as it is finished.
-// Throws std::invalid_argument for an unknown shape or a count below 1.
-std::vector<ValidationRow> runValidation(const ValidationOptions& options,
-                                         const std::function<void(const ValidationRow&)>& rowDone = {});
+// Refused for an unknown shape or a count below 1.
+core::Checked<std::vector<ValidationRow>> runValidation(const ValidationOptions& options,
+                                                        const std::function<void(const ValidationRow&)>& rowDone = {});
 
 // The table: deviations in percent (slope as the characteristic length, volume) and ln
 // units (intercept), mean and spread over the draws, and the share of the intervals whose

@@ -1,7 +1,5 @@
 #include "cli/validate.hpp"
 
-#include <stdexcept>
-
 #include "cli/command_line.hpp"
 #include "cli/correction_method_option.hpp"
 
@@ -26,14 +24,17 @@ CLI::App* addValidateCommand(CLI::App& app, ValidateOptions& o) {
 int validate(const ValidateOptions& o, std::ostream& out, std::ostream& err) {
   app::ValidationOptions options = o.run;
   if (o.method != "both") options.methods = {correctionKind(o.method)};
-  try {
-    app::chosenScenarios(options.shapes);
-  } catch (const std::invalid_argument& e) {
-    err << e.what() << '\n';
+  if (const auto scenarios = app::chosenScenarios(options.shapes); !scenarios.ok()) {
+    err << scenarios.status().message() << '\n';
     return Unusable;
   }
   out << app::validationTableHeader() << std::flush;
-  app::runValidation(options, [&out](const app::ValidationRow& row) { out << app::validationTableRow(row) << std::flush; });
+  const auto rows =
+      app::runValidation(options, [&out](const app::ValidationRow& row) { out << app::validationTableRow(row) << std::flush; });
+  if (!rows.ok()) {
+    err << rows.status().message() << '\n';
+    return Unusable;
+  }
   return Completed;
 }
 

@@ -27,7 +27,7 @@ TEST(Validation, FullKernelRecoversTheTruthWhereTheStandardMethodIsBiased) {
     options.shapes = {shape};
     options.draws = DRAWS;
     options.seed = 101;
-    const std::vector<ValidationRow> rows = runValidation(options);
+    const std::vector<ValidationRow> rows = *runValidation(options);
     ASSERT_EQ(rows.size(), 2u);
     const ValidationRow& standard = rows[0];
     const ValidationRow& full = rows[1];
@@ -49,21 +49,18 @@ TEST(Validation, FullKernelRecoversTheTruthWhereTheStandardMethodIsBiased) {
 }
 
 TEST(Validation, ShapesAreNamedInFullOrByTheirFirstWord) {
-  const std::vector<ValidationScenario> chosen = chosenScenarios({"sphere", "tablet 1:4:5", "foliated"});
+  const std::vector<ValidationScenario> chosen = *chosenScenarios({"sphere", "tablet 1:4:5", "foliated"});
   ASSERT_EQ(chosen.size(), 3u);
   EXPECT_EQ(chosen[0].name, "sphere");
   EXPECT_EQ(chosen[1].name, "tablet 1:4:5");
   EXPECT_EQ(chosen[2].name, "foliated tablet 1:4:5");
-  EXPECT_EQ(chosenScenarios({}).size(), defaultScenarios().size());
-  try {
-    chosenScenarios({"cube", "brick"});
-    ADD_FAILURE() << "an unknown shape was accepted";
-  } catch (const std::invalid_argument& e) {
-    EXPECT_EQ(std::string(e.what()).rfind("Unknown shape \"brick\"; the shapes are: cube 1:1:1, tablet 1:4:5", 0), 0u);
-  }
+  EXPECT_EQ(chosenScenarios({})->size(), defaultScenarios().size());
+  const auto unknown = chosenScenarios({"cube", "brick"});
+  ASSERT_FALSE(unknown.ok()) << "an unknown shape was accepted";
+  EXPECT_EQ(unknown.status().message().rfind("Unknown shape \"brick\"; the shapes are: cube 1:1:1, tablet 1:4:5", 0), 0u);
   ValidationOptions none;
   none.draws = 0;
-  EXPECT_THROW(runValidation(none), std::invalid_argument);
+  EXPECT_EQ(runValidation(none).status().message(), "The number of draws must be at least 1");
 }
 
 TEST(Validation, TableShowsMeansSpreadsAndTheShareOfErrorBarsHoldingTheTruth) {
