@@ -22,6 +22,7 @@
 #include "ui/print_dialogs.hpp"
 #include "ui/qt_settings_store.hpp"
 #include "ui/report_printer.hpp"
+#include "ui/widget_choices.hpp"
 
 namespace ui {
 
@@ -51,19 +52,21 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   ProgressBar1->setMaximumWidth(160);
   buildToolBar();
   host_ = std::make_unique<QtHost>(this, ProgressBar1, progressShown_);
-  controller_ = std::make_unique<app::MainController>(w, *host_);
+  workbench_ = std::make_unique<app::Workbench>(w, *host_);
   http_ = std::make_unique<QtHttpGet>();
-  controller_->http = http_.get();
+  workbench_->shell().setHttp(http_.get());
   connect(http_.get(), &QtHttpGet::answered, this, &Form1::showAvail);
-  connect(host_.get(), &QtHost::busyChanged, this, [this](bool busy) { setOperationsEnabled(!busy || !controller_->calc.running); });
+  connect(host_.get(), &QtHost::busyChanged, this, [this](bool busy) { setOperationsEnabled(!busy || !workbench_->running()); });
 
   Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
-  input = new InputPage(*controller_, dispatch);
-  results = new ResultsPage(*controller_, dispatch);
+  input = new InputPage(*workbench_, dispatch);
+  results = new ResultsPage(*workbench_, dispatch);
   PageControl1 = new QTabWidget;
   PageControl1->addTab(input, "Data input");
   PageControl1->addTab(results, "Results");
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) { w.mainPage = page; });
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+    if (auto mainPage = mainPageAt(page)) w.mainPage = *mainPage;
+  });
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
   layout->setContentsMargins(6, 2, 6, 0);
@@ -84,11 +87,8 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
                                                          : QRect(0, 0, 1920, 1080);
   resize(1000, 700);
   move(screen.center() - rect().center());
-  try {
-    applyStoredBounds(controller_->FormCreate(*settings_, screen.width(), screen.height()));
-  } catch (const std::exception& e) {
-    host_->showMessage(app::MessageKind::Error, e.what());
-  }
+  workbench_->dispatch(
+      [&] { applyStoredBounds(workbench_->shell().start(*settings_, screen.width(), screen.height())); });
   AboutBox = new TAboutBox(*host_, this);
   refresh();
 }
@@ -100,8 +100,8 @@ Form1::~Form1() {
 }
 
 void Form1::applyStoredBounds(const app::AppSettings& stored) {
-  resize(stored.Formwidth.value_or(width()), stored.Formheight.value_or(height()));
-  move(stored.Formleft.value_or(x()), stored.Formtop.value_or(y()));
+  resize(stored.windowWidth.value_or(width()), stored.windowHeight.value_or(height()));
+  move(stored.windowLeft.value_or(x()), stored.windowTop.value_or(y()));
 }
 
 QToolButton* Form1::toolButton(const QString& caption, const std::string& hint, QIcon icon) {
@@ -154,22 +154,23 @@ void Form1::buildToolBar() {
   bar->addWidget(spacer);
   bar->addWidget(csd_url);
 
-  connect(openfilebut, &QToolButton::clicked, this, [this] { run([this] { controller_->Button3Click(); }, Refresh::All); });
-  connect(Save_file, &QToolButton::clicked, this, [this] { run([this] { controller_->Save_fileClick(); }, Refresh::All); });
-  connect(ClearButMain, &QToolButton::clicked, this, [this] { run([this] { controller_->ClearButMainClick(); }, Refresh::All); });
-  connect(CPD, &QToolButton::clicked, this, [this] { run([this] { controller_->CPDClick(); }, Refresh::All); });
+  connect(openfilebut, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
+  connect(Save_file, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
+  connect(ClearButMain, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().newSample(); }, Refresh::All); });
+  connect(CPD, &QToolButton::clicked, this, [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
   connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
   connect(PrintBut, &QToolButton::clicked, this, [this] { run([this] { PrintRsultsClick(); }, Refresh::Input); });
   connect(HelpButton, &QToolButton::clicked, this, &Form1::HelpButtonClick);
   connect(AboutBut, &QToolButton::clicked, this, [this] { AboutBox->exec(); });
-  connect(csd_url, &ClickLabel::clicked, this, [this] { run([this] { controller_->csd_urlClick(); }, Refresh::Input); });
-  connect(avail, &ClickLabel::clicked, this, [this] { run([this] { controller_->availClick(); }, Refresh::Input); });
+  connect(csd_url, &ClickLabel::clicked, this, [this] { run([this] { workbench_->shell().openHomePage(); }, Refresh::Input); });
+  connect(avail, &ClickLabel::clicked, this, [this] { run([this] { workbench_->shell().downloadNewVersion(); }, Refresh::Input); });
 }
 
 void Form1::PrintRsultsClick() {
-  if (!app::readyToPrintReport(controller_->calc, *host_)) return;
+  const app::CalculationState& calc = workbench_->calculation();
+  if (!app::readyToPrintReport(calc, *host_)) return;
   if (auto printer = PrintDialog1(this))
-    printReport(*printer, w, controller_->calc, [this](int page) { return results->chartOfPage(page); });
+    printReport(*printer, w, calc, [this](app::ResultPage page) { return results->chartOfPage(page); });
 }
 
 void Form1::HelpButtonClick() {
@@ -203,21 +204,19 @@ void Form1::commitOpenEditor() {
   if (qobject_cast<QAbstractItemView*>(focus->parentWidget()->parentWidget())) focus->clearFocus();
 }
 
+// While a long operation runs, the workbench refuses the event; the window then neither
+// closes a cell editor nor shows the state half way.
 void Form1::run(const std::function<void()>& operation, Refresh scope) {
-  if (controller_->calc.running) return;
+  if (workbench_->running()) return;
   commitOpenEditor();
-  try {
-    operation();
-  } catch (const std::exception& e) {
-    host_->showMessage(app::MessageKind::Error, e.what());
-  }
+  workbench_->dispatch(operation);
   refresh(scope);
 }
 
 void Form1::refresh(Refresh scope) {
   setUpdatesEnabled(false);
   setWindowTitle(QString::fromStdString(w.caption));
-  if (PageControl1->currentIndex() != w.mainPage) PageControl1->setCurrentIndex(w.mainPage);
+  if (PageControl1->currentIndex() != indexOf(w.mainPage)) PageControl1->setCurrentIndex(indexOf(w.mainPage));
   progressShown_->setVisible(w.toolbar.progressVisible);
   showAvail();
   input->refresh();
@@ -236,20 +235,16 @@ void Form1::showEvent(QShowEvent* event) {
   if (shown_) return;
   shown_ = true;
   // The first-show steps run once the window is on the screen.
-  QTimer::singleShot(0, this, [this] { run([this] { controller_->FormShow(arguments_); }, Refresh::All); });
+  QTimer::singleShot(0, this, [this] { run([this] { workbench_->shell().firstShow(arguments_); }, Refresh::All); });
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-  if (controller_->calc.running) {
+  if (workbench_->running()) {
     event->ignore();
     return;
   }
   commitOpenEditor();
-  try {
-    controller_->FormClose(*settings_, {x(), y(), width(), height()});
-  } catch (const std::exception& e) {
-    host_->showMessage(app::MessageKind::Error, e.what());
-  }
+  workbench_->dispatch([this] { workbench_->shell().close(*settings_, {x(), y(), width(), height()}); });
   event->accept();
 }
 
@@ -257,7 +252,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 // aimed at the main window is dropped: nothing may start again, and nothing typed or
 // clicked meanwhile is replayed when it ends. Dialogs shown by the operation still work.
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (controller_ && controller_->calc.running && watched->isWidgetType() &&
+  if (workbench_ && workbench_->running() && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     switch (event->type()) {
       case QEvent::MouseButtonPress:

@@ -1,11 +1,11 @@
 #pragma once
 // The main window: toolbar, banner, the "Data input" and "Results" pages and the status
-// bar, bound to the window state; every window event runs one controller operation.
+// bar, bound to the window state; every window event runs one job of the workbench.
 #include <QMainWindow>
 #include <memory>
 
-#include "app/main_controller.hpp"
 #include "app/settings.hpp"
+#include "app/workbench.hpp"
 #include "ui/about_box.hpp"
 #include "ui/click_label.hpp"
 #include "ui/dispatch.hpp"
@@ -31,7 +31,7 @@ class Form1 : public QMainWindow {
   explicit Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings = nullptr);
   ~Form1() override;
 
-  app::MainController& controller() { return *controller_; }
+  app::Workbench& workbench() { return *workbench_; }
   QtHttpGet& versionCheck() { return *http_; }
   app::WindowState& state() { return w; }
   // Shows the window state in every control.
@@ -74,8 +74,8 @@ class Form1 : public QMainWindow {
   app::WindowState w;
   std::unique_ptr<app::SettingsStore> settings_;
   std::unique_ptr<QtHost> host_;
-  std::unique_ptr<app::MainController> controller_;
-  // After the controller, so that no answer comes once the controller is gone.
+  std::unique_ptr<app::Workbench> workbench_;
+  // After the workbench, so that no answer comes once the workbench is gone.
   std::unique_ptr<QtHttpGet> http_;
   std::vector<std::string> arguments_;
   bool shown_ = false;

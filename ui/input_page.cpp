@@ -28,6 +28,7 @@
 #include "core/sample.hpp"
 #include "ui/grid_menus.hpp"
 #include "ui/hints.hpp"
+#include "ui/widget_choices.hpp"
 
 namespace ui {
 
@@ -79,8 +80,8 @@ void showText(QLineEdit* edit, const std::string& text) {
 
 }  // namespace
 
-InputPage::InputPage(app::MainController& controller, Dispatch dispatch, QWidget* parent)
-    : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
+InputPage::InputPage(app::Workbench& workbench, Dispatch dispatch, QWidget* parent)
+    : QWidget(parent), workbench_(workbench), w(workbench.view()), run(std::move(dispatch)) {
   auto* scroll = new QScrollArea;
   scroll->setWidget(buildParameters());
   scroll->setWidgetResizable(true);
@@ -98,7 +99,7 @@ QLineEdit* InputPage::edit(std::string& text, const std::string& hint, bool esse
   box->setMaximumWidth(110);
   connect(box, &QLineEdit::textEdited, this, [this, &text](const QString& typed) {
     text = typed.toStdString();
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   return box;
 }
@@ -116,8 +117,8 @@ QWidget* InputPage::buildParameters() {
   Measurement->setStyleSheet("QComboBox { background-color: rgb(255, 255, 200); }");
   setHint(Measurement, "|Choose the parameter mesured and its method");
   connect(Measurement, &QComboBox::activated, this, [this](int index) {
-    w.sample.measurement = index;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    w.sample.measurement = measurementAt(index);
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   inter_pic = new MeasurementPicture;
   auto* measurementLayout = new QVBoxLayout;
@@ -133,12 +134,12 @@ QWidget* InputPage::buildParameters() {
   Model_Dim->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Model_Dim->setMaximumWidth(150);
   setHint(Model_Dim, "Dimensions of crystal model");
-  addDeleteKey(Model_Dim, c, run, false);
+  addDeleteKey(Model_Dim, workbench_, run, false);
   roundness = trackBar(10);
   setHint(roundness, "Set shape of model: Block or ellipsoid");
   connect(roundness, &QSlider::valueChanged, this, [this](int value) {
     w.sample.roundness = value;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   cryimage = new ShapePicture;
   auto* roundnessLabel = new QLabel("Roundness");
@@ -155,8 +156,10 @@ QWidget* InputPage::buildParameters() {
   auto* fabricRow = new QHBoxLayout;
   FabricRadio = radioGroup(this, fabricRow, {"Massive", "Lineated", "Foliated"});
   connect(FabricRadio, &QButtonGroup::idClicked, this, [this](int id) {
-    w.sample.fabric = id;
-    run([this] { c.FabricRadioClick(); }, Refresh::Input);
+    const auto fabric = fabricAt(id);
+    if (!fabric) return;
+    w.sample.fabric = *fabric;
+    run([this] { workbench_.inputEvents().fabricChanged(); }, Refresh::Input);
   });
   GroupBox2 = new QWidget;
   setHint(GroupBox2, fabricHint);
@@ -170,14 +173,16 @@ QWidget* InputPage::buildParameters() {
     setHint(widget, qualityHint);
   connect(QualityFabric, &QSlider::valueChanged, this, [this](int value) {
     w.sample.fabricQuality = value;
-    run([this] { c.QualityFabricChange(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().fabricQualityChanged(); }, Refresh::Input);
   });
   auto* orientationRow = new QHBoxLayout;
   OrientationRadio = radioGroup(this, orientationRow, {"Parallel", "Normal"});
   auto* orientationBox = group("Orientation", orientationRow, "|Orientation of section with respect to the fabric");
   connect(OrientationRadio, &QButtonGroup::idClicked, this, [this](int id) {
-    w.sample.sectionOrientation = id;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    const auto orientation = orientationAt(id);
+    if (!orientation) return;
+    w.sample.sectionOrientation = *orientation;
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   auto* qualityLayout = new QGridLayout(GroupBox2);
   qualityLayout->setContentsMargins(0, 0, 0, 0);
@@ -199,7 +204,7 @@ QWidget* InputPage::buildParameters() {
   setHint(vpa_correct, abundanceHint);
   connect(vpa_correct, &QCheckBox::clicked, this, [this](bool on) {
     w.sample.correctToPhaseAbundance = on;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   vpa_box = edit(w.sample.phaseAbundance, abundanceHint);
   auto* abundanceLabel = label("Volumetric phase \r\nabundance (%)");
@@ -224,8 +229,10 @@ QWidget* InputPage::buildParameters() {
   for (core::CorrectionKind method : {core::CorrectionKind::Standard, core::CorrectionKind::FullKernel})
     CorrectionMethod->addItem(core::correctionCaption(method));
   connect(CorrectionMethod, &QComboBox::activated, this, [this](int index) {
-    w.sample.correctionMethod = index;
-    run([this] { c.CorrectionMethodChange(); }, Refresh::Input);
+    const auto method = correctionAt(index);
+    if (!method) return;
+    w.sample.correctionMethod = *method;
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   auto* methodLayout = new QHBoxLayout;
   methodLayout->addWidget(CorrectionMethod);
@@ -243,7 +250,7 @@ QWidget* InputPage::buildParameters() {
     w.sample.notes.clear();
     if (!notes->toPlainText().isEmpty())
       for (const QString& line : lines) w.sample.notes.push_back(line.toStdString());
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   auto* notesLayout = new QVBoxLayout;
   notesLayout->addWidget(notes);
@@ -260,7 +267,7 @@ QWidget* InputPage::buildScalePages() {
   binsbox->setRange(2, 10);
   connect(binsbox, &QSpinBox::valueChanged, this, [this](int value) {
     w.sample.binsPerDecade = std::to_string(value);
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   auto* log10 = new QWidget;
   auto* log10Layout = new QHBoxLayout(log10);
@@ -274,7 +281,7 @@ QWidget* InputPage::buildScalePages() {
   binsbox2->addItems({"0.5 phi (1, 1.4, 2,...)", "1.0 phi (1, 2, 4,...)", "2.0 phi (1, 4, 8,...)"});
   connect(binsbox2, &QListWidget::currentRowChanged, this, [this](int row) {
     w.sample.log2Step = row;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   scale_choice->addTab(binsbox2, "Log 2");
 
@@ -289,15 +296,15 @@ QWidget* InputPage::buildScalePages() {
 
   custom = new GridView(w.sample.customLimits, {app::GridId::customLimits, true, true, false, true}, w.sample.measurement);
   custom->setFixedHeight(150);
-  addDataGridCommands(custom, c, run, w.input.customLimitsRow);
+  addDataGridCommands(custom, workbench_, run, w.input.customLimitsRow);
   bindCurrentRow(custom, w.input.customLimitsRow);
-  addDeleteKey(custom, c, run, true);
-  connect(custom->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
+  addDeleteKey(custom, workbench_, run, true);
+  connect(custom->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input); });
   LMDSpeedButton1 = new QPushButton("Load last size intervals");
   LMDSpeedButton2 = new QPushButton("Clear");
-  connect(LMDSpeedButton1, &QPushButton::clicked, this, [this] { run([this] { c.LMDSpeedButton1Click(); }, Refresh::Input); });
+  connect(LMDSpeedButton1, &QPushButton::clicked, this, [this] { run([this] { workbench_.grids().loadLastSizeIntervals(); }, Refresh::Input); });
   connect(LMDSpeedButton2, &QPushButton::clicked, this,
-          [this] { run([this] { c.cleardataClick(w.sample.customLimits, w.input.customLimitsRow); }, Refresh::Input); });
+          [this] { run([this] { workbench_.grids().clearGrid(w.sample.customLimits, w.input.customLimitsRow); }, Refresh::Input); });
   auto* customPage = new QWidget;
   auto* customLayout = new QHBoxLayout(customPage);
   auto* buttons = new QVBoxLayout;
@@ -308,7 +315,9 @@ QWidget* InputPage::buildScalePages() {
   customLayout->addLayout(buttons);
   scale_choice->addTab(customPage, "Custom");
 
-  connect(scale_choice, &QTabWidget::currentChanged, this, [this](int page) { w.sample.scale = page; });
+  connect(scale_choice, &QTabWidget::currentChanged, this, [this](int page) {
+    if (auto scale = scaleAt(page)) w.sample.scale = *scale;
+  });
   return scale_choice;
 }
 
@@ -322,13 +331,13 @@ GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool tit
   view->horizontalHeader()->setSectionsClickable(true);
   disconnect(view->horizontalHeader(), &QHeaderView::sectionPressed, view, nullptr);
   disconnect(view->horizontalHeader(), &QHeaderView::sectionEntered, view, nullptr);
-  addDataGridCommands(view, c, run, currentRow);
+  addDataGridCommands(view, workbench_, run, currentRow);
   bindCurrentRow(view, currentRow);
-  addDeleteKey(view, c, run, true);
-  connect(view->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
+  addDeleteKey(view, workbench_, run, true);
+  connect(view->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input); });
   connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, view, &grid, &currentRow](int section) {
     run([this, view, &grid, &currentRow, section] {
-      c.lengthsHeaderClick(grid, view->gridModel()->gridColumn(section), currentRow);
+      workbench_.grids().sortByColumn(grid, view->gridModel()->gridColumn(section), currentRow);
     }, Refresh::Input);
   });
   return view;
@@ -361,7 +370,7 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   if (!first) {
     opencsd2 = new QPushButton("Open *.csd");
     setHint(opencsd2, "|Load intersection data and area from another .csd file");
-    connect(opencsd2, &QPushButton::clicked, this, [this] { run([this] { c.opencsd2Click(); }, Refresh::All); });
+    connect(opencsd2, &QPushButton::clicked, this, [this] { run([this] { workbench_.sampleFiles().openSecondDataSet(); }, Refresh::All); });
     top->addWidget(opencsd2);
   }
   top->addWidget(firstRow);
@@ -372,7 +381,7 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   int& currentRow = first ? w.input.outlines1Row : w.input.outlines2Row;
   connect(firstRow, &QToolButton::clicked, this, [this, &currentRow] { run([&currentRow] { currentRow = 1; }, Refresh::Input); });
   connect(lastRow, &QToolButton::clicked, this,
-          [this, first] { run([this, first] { first ? c.lp1Click() : c.lp2Click(); }, Refresh::Input); });
+          [this, first] { run([this, first] { workbench_.grids().goToFirstEmptyRow(first ? 1 : 2); }, Refresh::Input); });
   if (first) {
     AreaMM = area, Numpoint = points, lengths = grid, fp1 = firstRow, lp1 = lastRow;
   } else {
@@ -405,32 +414,34 @@ QWidget* InputPage::buildDataPages() {
   freq_data->setColumnWidth(0, 130);
   freq_data->setMaximumWidth(320);
   setHint(freq_data, "|In custom scale or frequency mode: Del to remove interval -  Ins to insert line; Click right for other options");
-  addResultsCopy(freq_data, c, run);
-  addDeleteKey(freq_data, c, run, true);
-  connect(freq_data->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
+  addResultsCopy(freq_data, workbench_, run);
+  addDeleteKey(freq_data, workbench_, run, true);
+  connect(freq_data->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input); });
   layout->addWidget(freq_data, 1, Qt::AlignLeft);
   rawfreq->addTab(frequency, "Frequency data");
-  connect(rawfreq, &QTabWidget::currentChanged, this, [this](int page) { w.sample.dataPage = page; });
+  connect(rawfreq, &QTabWidget::currentChanged, this, [this](int page) {
+    if (auto dataPage = dataPageAt(page)) w.sample.dataPage = *dataPage;
+  });
   return rawfreq;
 }
 
 void InputPage::refresh() {
-  showValue(Measurement, &QComboBox::setCurrentIndex, Measurement->currentIndex(), w.sample.measurement);
+  showValue(Measurement, &QComboBox::setCurrentIndex, Measurement->currentIndex(), indexOf(w.sample.measurement));
   inter_pic->setMeasurement(w.sample.measurement);
   Model_Dim->gridModel()->refresh();
   showValue(roundness, &QSlider::setValue, roundness->value(), w.sample.roundness);
   cryimage->setDecimalSeparator(w.sample.decimalSeparator);
   cryimage->setRoundness(w.sample.roundness);
-  if (QAbstractButton* b = FabricRadio->button(w.sample.fabric); b && !b->isChecked()) b->setChecked(true);
+  if (QAbstractButton* b = FabricRadio->button(indexOf(w.sample.fabric)); b && !b->isChecked()) b->setChecked(true);
   GroupBox2->setVisible(w.input.fabricDetailsVisible);
   showValue(QualityFabric, &QSlider::setValue, QualityFabric->value(), w.sample.fabricQuality);
   QFVal->setText(QString::fromStdString(w.input.fabricQuality.caption));
-  if (QAbstractButton* b = OrientationRadio->button(w.sample.sectionOrientation); b && !b->isChecked()) b->setChecked(true);
+  if (QAbstractButton* b = OrientationRadio->button(indexOf(w.sample.sectionOrientation)); b && !b->isChecked()) b->setChecked(true);
   showValue(vpa_correct, &QCheckBox::setChecked, vpa_correct->isChecked(), w.sample.correctToPhaseAbundance);
   showText(vpa_box, w.sample.phaseAbundance);
   showText(vesicle_percent, w.sample.vesiclePercent);
-  showValue(CorrectionMethod, &QComboBox::setCurrentIndex, CorrectionMethod->currentIndex(), w.sample.correctionMethod);
-  showValue(scale_choice, &QTabWidget::setCurrentIndex, scale_choice->currentIndex(), w.sample.scale);
+  showValue(CorrectionMethod, &QComboBox::setCurrentIndex, CorrectionMethod->currentIndex(), indexOf(w.sample.correctionMethod));
+  showValue(scale_choice, &QTabWidget::setCurrentIndex, scale_choice->currentIndex(), indexOf(w.sample.scale));
   if (auto bins = core::parseInteger(w.sample.binsPerDecade); bins && *bins >= 2 && *bins <= 10)
     showValue(binsbox, &QSpinBox::setValue, binsbox->value(), static_cast<int>(*bins));
   showValue(binsbox2, &QListWidget::setCurrentRow, binsbox2->currentRow(), w.sample.log2Step);
@@ -446,7 +457,7 @@ void InputPage::refresh() {
     notes->setPlainText(lines.join('\n'));
   }
 
-  showValue(rawfreq, &QTabWidget::setCurrentIndex, rawfreq->currentIndex(), w.sample.dataPage);
+  showValue(rawfreq, &QTabWidget::setCurrentIndex, rawfreq->currentIndex(), indexOf(w.sample.dataPage));
   showText(AreaMM, w.sample.measuredArea1);
   showText(areamm2, w.sample.measuredArea2);
   showText(area_freq, w.sample.frequencyArea);

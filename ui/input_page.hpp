@@ -4,7 +4,7 @@
 // changes it and shows the state again on refresh.
 #include <QWidget>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "ui/dispatch.hpp"
 #include "ui/grid_view.hpp"
 #include "ui/sample_pictures.hpp"
@@ -28,7 +28,7 @@ class InputPage : public QWidget {
   Q_OBJECT
 
  public:
-  InputPage(app::MainController& controller, Dispatch run, QWidget* parent = nullptr);
+  InputPage(app::Workbench& workbench, Dispatch run, QWidget* parent = nullptr);
   void refresh();
 
   QComboBox* Measurement;
@@ -77,7 +77,7 @@ class InputPage : public QWidget {
   GridView* outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks);
   QLineEdit* edit(std::string& text, const std::string& hint, bool essential = false);
 
-  app::MainController& c;
+  app::Workbench& workbench_;
   app::WindowState& w;
   Dispatch run;
 };

@@ -23,6 +23,7 @@
 #include "ui/hints.hpp"
 #include "ui/print_dialogs.hpp"
 #include "ui/report_printer.hpp"
+#include "ui/widget_choices.hpp"
 
 namespace ui {
 
@@ -53,8 +54,8 @@ void fitColumnsToWidth(GridView* view) {
 
 }  // namespace
 
-ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWidget* parent)
-    : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
+ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* parent)
+    : QWidget(parent), workbench_(workbench), w(workbench.view()), run(std::move(dispatch)) {
   // Column "N" is shown as a column of its own so that its caption shows.
   CSDData = new GridView(w.results.intervalTable, {app::GridId::intervalTable, true, true, false, false, 5}, w.sample.measurement, nullptr, 2);
   fitColumnsToWidth(CSDData);
@@ -62,9 +63,9 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
   CSDData->setColumnWidth(0, 30);
   CSDData->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   CSDData->setMinimumWidth(380);
-  addResultsCopy(CSDData, c, run);
+  addResultsCopy(CSDData, workbench_, run);
   connect(CSDData->gridModel(), &GridModel::checkToggled, this, [this](int row, bool checked) {
-    run([this, row, checked] { c.CSDDataCheckboxToggled(5, row, checked); }, Refresh::All);
+    run([this, row, checked] { workbench_.derivedResults().setIntervalSelected(row, checked); }, Refresh::All);
   });
   data_mode = new QLabel;
   data_mode->setStyleSheet("color: red;");
@@ -93,7 +94,7 @@ ResultsPage::ResultsPage(app::MainController& controller, Dispatch dispatch, QWi
   proximityPage_ = graphs1->addTab(buildProximityPage(), "Proximity");
   graphs1->setTabVisible(proximityPage_, false);
   connect(graphs1, &QTabWidget::currentChanged, this, [this](int page) {
-    if (page < app::ResultPage::Distribution + 1) w.resultPage = page;
+    if (auto resultPage = resultPageAt(page)) w.resultPage = *resultPage;
   });
 
   lognormal_data_ = lognormal->addLine(Qt::blue, Chart::Points::RedCircles);
@@ -114,7 +115,7 @@ GridView* ResultsPage::table(core::TextGrid& grid, app::GridId id, bool captionR
   auto* view = new GridView(grid, {id, captionRow, captionRow, false, false}, w.sample.measurement, nullptr, captionLines);
   fitColumnsToWidth(view);
   view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  addResultsCopy(view, c, run);
+  addResultsCopy(view, workbench_, run);
   if (!captionRow) view->fitHeightToRows();
   return view;
 }
@@ -216,6 +217,7 @@ QWidget* ResultsPage::buildDistributionPage() {
   dist_grid->addAction(showCircles);
 
   PageControl2 = new QTabWidget;
+  const app::CalculationState& calc = workbench_.calculation();
   const std::string sizeHint = "Estimate of the overall size of the sample from the size of the outlines and their positions";
   auto baseWidth = [this] { return simple_view->width(); };
   for (int d = 0; d < 2; ++d) {
@@ -224,8 +226,8 @@ QWidget* ResultsPage::buildDistributionPage() {
     auto* label = new QLabel(" ");
     setHint(label, sizeHint);
     auto* area = new QWidget;
-    auto* view = new OutlineView(OutlineView::Kind::Outlines, c.calc.distribution[static_cast<size_t>(d)],
-                                 c.calc.sizeWindow, baseWidth, area);
+    auto* view = new OutlineView(OutlineView::Kind::Outlines, calc.distribution[static_cast<size_t>(d)],
+                                 calc.sizeWindow, baseWidth, area);
     addPopup_paintbox(view);
     view->addAction(showCircles);
     tabLayout->addWidget(label);
@@ -244,11 +246,12 @@ QWidget* ResultsPage::buildProximityPage() {
   setHint(Calc_Prox, "This method is under development");
   connect(Calc_Prox, &QCheckBox::clicked, this, [this](bool on) {
     w.results.calculateProximity = on;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
   });
   auto baseWidth = [this] { return pos_box->width(); };
-  pos_box = new OutlineView(OutlineView::Kind::Circles, c.calc.distribution[0], c.calc.sizeWindow, baseWidth);
-  pos_box2 = new OutlineView(OutlineView::Kind::Circles, c.calc.distribution[1], c.calc.sizeWindow, baseWidth);
+  const app::CalculationState& calc = workbench_.calculation();
+  pos_box = new OutlineView(OutlineView::Kind::Circles, calc.distribution[0], calc.sizeWindow, baseWidth);
+  pos_box2 = new OutlineView(OutlineView::Kind::Circles, calc.distribution[1], calc.sizeWindow, baseWidth);
   for (OutlineView* view : {pos_box, pos_box2}) {
     view->setFixedSize(330, 330);
     addPopup_paintbox(view);
@@ -271,7 +274,7 @@ void ResultsPage::addPopup_paintbox(OutlineView* view) {
   auto* print = new QAction("Print", view);
   connect(print, &QAction::triggered, this, [this] {
     run([this] {
-      if (auto printer = printgraphs(window())) printPictures(*printer, w, c.calc);
+      if (auto printer = printgraphs(window())) printPictures(*printer, w, workbench_.calculation());
     }, Refresh::Input);
   });
   // The copy asks to be shown 200 mm wide.
@@ -283,7 +286,7 @@ void ResultsPage::addPopup_paintbox(OutlineView* view) {
   view->addAction(copy);
 }
 
-QCustomPlot* ResultsPage::chartOfPage(int page) const {
+QCustomPlot* ResultsPage::chartOfPage(app::ResultPage page) const {
   switch (page) {
     case app::ResultPage::ClassicCsd:
       return semi_log;
@@ -316,12 +319,13 @@ bool ResultsPage::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ResultsPage::PageControl2Resize() {
-  const core::PositionBox& box1 = c.calc.distribution[0].box;
+  const auto& distribution = workbench_.calculation().distribution;
+  const core::PositionBox& box1 = distribution[0].box;
   if (!(box1.maxX > 0)) return;
   const int tabWidth = ds1Area_->width(), tabHeight = ds1Area_->height();
   int side1 = app::outlineViewSide(box1, tabWidth, tabHeight);
   if (w.results.outlineView2Visible) {
-    const int side2 = app::outlineViewSide(c.calc.distribution[1].box, tabWidth, tabHeight);
+    const int side2 = app::outlineViewSide(distribution[1].box, tabWidth, tabHeight);
     simple_view2->setFixedSize(side2, side2);
     // Data set 2 is drawn at the scale of the data set 1 picture: that picture is no larger
     // than data set 2's own, or a data set 2 of other proportions would run out of its tab.
@@ -383,8 +387,8 @@ void ResultsPage::refresh() {
                          orient_table, orient_grid, dist_grid})
     view->gridModel()->refresh();
   data_mode->setText(QString::fromStdString(w.results.selectionScope.caption));
-  if (graphs1->currentIndex() != w.resultPage && graphs1->currentIndex() != proximityPage_)
-    graphs1->setCurrentIndex(w.resultPage);
+  if (graphs1->currentIndex() != indexOf(w.resultPage) && graphs1->currentIndex() != proximityPage_)
+    graphs1->setCurrentIndex(indexOf(w.resultPage));
   if (regline->isChecked() != w.results.regressionShown) regline->setChecked(w.results.regressionShown);
   regress_table->setVisible(w.results.regressionShown);
   if (smoothing->value() != w.results.smoothing) {
@@ -394,8 +398,9 @@ void ResultsPage::refresh() {
   if (Calc_Prox->isChecked() != w.results.calculateProximity) Calc_Prox->setChecked(w.results.calculateProximity);
 
   const char sep = w.sample.decimalSeparator;
-  if (w.results.outlineView1Visible) w.results.sizeLabel1.caption = app::sizeLabelText(1, c.calc.distribution[0].box, sep);
-  if (w.results.outlineView2Visible) w.results.sizeLabel2.caption = app::sizeLabelText(2, c.calc.distribution[1].box, sep);
+  const auto& distribution = workbench_.calculation().distribution;
+  if (w.results.outlineView1Visible) w.results.sizeLabel1.caption = app::sizeLabelText(1, distribution[0].box, sep);
+  if (w.results.outlineView2Visible) w.results.sizeLabel2.caption = app::sizeLabelText(2, distribution[1].box, sep);
   size_label1->setText(QString::fromStdString(w.results.sizeLabel1.caption));
   size_label2->setText(QString::fromStdString(w.results.sizeLabel2.caption));
   simple_view->setVisible(w.results.outlineView1Visible);

@@ -3,7 +3,7 @@
 // at right, all shown from the window state and the calculation state.
 #include <QWidget>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "ui/chart.hpp"
 #include "ui/dispatch.hpp"
 #include "ui/grid_view.hpp"
@@ -20,14 +20,14 @@ class ResultsPage : public QWidget {
   Q_OBJECT
 
  public:
-  ResultsPage(app::MainController& controller, Dispatch run, QWidget* parent = nullptr);
+  ResultsPage(app::Workbench& workbench, Dispatch run, QWidget* parent = nullptr);
   void refresh();
   // Enables or disables the controls that start an operation.
   void setOperationsEnabled(bool enabled);
   // Shows the page of the random-circle pictures, which is otherwise hidden.
   void showProximityPage();
   // The chart of a graphs1 page, or none.
-  QCustomPlot* chartOfPage(int page) const;
+  QCustomPlot* chartOfPage(app::ResultPage page) const;
 
   GridView* CSDData;
   QLabel* data_mode;
@@ -77,7 +77,7 @@ class ResultsPage : public QWidget {
   // Popup_paintbox: "Print" (MenuItem2Click) and "Copy" (MenuItem3Click) on a picture.
   void addPopup_paintbox(OutlineView* view);
 
-  app::MainController& c;
+  app::Workbench& workbench_;
   app::WindowState& w;
   Dispatch run;
   int proximityPage_ = -1;

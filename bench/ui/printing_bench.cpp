@@ -29,7 +29,7 @@ struct CalculatedWindow {
     app::fillDemoSample(window.state(), {2000, true, true, 3});
     window.state().results.regressionShown = true;
     window.refresh();
-    window.controller().calc.fixedSeed = 1;
+    window.workbench().fixSeed(1);
     QTest::mouseClick(window.CPD, Qt::LeftButton);
   }
 };
@@ -42,8 +42,8 @@ void PrintReportToPdf(benchmark::State& state) {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("report.pdf"));
-    ui::printReport(printer, window.state(), window.controller().calc,
-                    [&window](int page) { return window.results->chartOfPage(page); });
+    ui::printReport(printer, window.state(), window.workbench().calculation(),
+                    [&window](app::ResultPage page) { return window.results->chartOfPage(page); });
   }
 }
 BENCHMARK(PrintReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -42,7 +42,7 @@ void CalculateInTheWindow(benchmark::State& state) {
   QTest::qWait(20);
   app::fillDemoSample(window.state(), {20001, true, true, 3});
   window.refresh();
-  window.controller().calc.fixedSeed = 1;
+  window.workbench().fixSeed(1);
   for (auto _ : state) {
     QTest::mouseClick(window.CPD, Qt::LeftButton);
   }

@@ -14,8 +14,10 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
+#include "app/demo_sample.hpp"
 #include "message_boxes.hpp"
 #include "ui/form1.hpp"
 
@@ -211,12 +213,12 @@ class Form1Test : public QObject {
     MessageBoxes boxes;
     Window window;
     ui::InputPage& input = *window.form->input;
-    QTest::mouseClick(input.fabric->button(1), Qt::LeftButton);
+    QTest::mouseClick(input.FabricRadio->button(1), Qt::LeftButton);
     QVERIFY(input.GroupBox2->isVisible());
     QVERIFY(window.w().modified);
-    input.fabricQuality->setValue(7);
+    input.QualityFabric->setValue(7);
     QCOMPARE(input.QFVal->text(), QString("0.7"));
-    QTest::mouseClick(input.fabric->button(0), Qt::LeftButton);
+    QTest::mouseClick(input.FabricRadio->button(0), Qt::LeftButton);
     QVERIFY(!input.GroupBox2->isVisible());
   }
 
@@ -224,13 +226,13 @@ class Form1Test : public QObject {
     MessageBoxes boxes;
     Window window;
     ui::InputPage& input = *window.form->input;
-    ui::GridModel* lengths = input.outlines1->gridModel();
+    ui::GridModel* lengths = input.lengths->gridModel();
     auto titleColour = [&](int section) { return lengths->headerData(section, Qt::Horizontal, Qt::ForegroundRole).value<QColor>(); };
     QCOMPARE(titleColour(0), QColor(Qt::red));
     QCOMPARE(input.inter_pic->toolTip(), QString("Length of smallest rectanglar box around crystal outline"));
-    input.measurement->setFocus();
-    QTest::keyClick(input.measurement, Qt::Key_Down);
-    QCOMPARE(window.w().sample.measurement, 1);
+    input.Measurement->setFocus();
+    QTest::keyClick(input.Measurement, Qt::Key_Down);
+    QCOMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::BoxWidth));
     QVERIFY(window.w().modified);
     QCOMPARE(titleColour(0), QColor(Qt::black));
     QCOMPARE(titleColour(1), QColor(Qt::red));
@@ -243,15 +245,15 @@ class Form1Test : public QObject {
     MessageBoxes boxes;
     Window window;
     ui::InputPage& input = *window.form->input;
-    QCOMPARE(input.correctionMethod->currentText(), QString("Standard"));
-    QCOMPARE(input.correctionMethod->itemText(1), QString("Full kernel"));
-    input.correctionMethod->setFocus();
-    QTest::keyClick(input.correctionMethod, Qt::Key_Down);
-    QCOMPARE(window.w().sample.correctionMethod, 1);
+    QCOMPARE(input.CorrectionMethod->currentText(), QString("Standard"));
+    QCOMPARE(input.CorrectionMethod->itemText(1), QString("Full kernel"));
+    input.CorrectionMethod->setFocus();
+    QTest::keyClick(input.CorrectionMethod, Qt::Key_Down);
+    QCOMPARE(window.w().sample.correctionMethod, core::CorrectionKind::FullKernel);
     QVERIFY(window.w().modified);
-    window.w().sample.correctionMethod = 0;  // as Open or Clear leave it
+    window.w().sample.correctionMethod = core::CorrectionKind::Standard;  // as Open or Clear leave it
     input.refresh();
-    QCOMPARE(input.correctionMethod->currentText(), QString("Standard"));
+    QCOMPARE(input.CorrectionMethod->currentText(), QString("Standard"));
   }
 
   void modelDimensionEditsDoNotMarkTheSample() {
@@ -267,11 +269,20 @@ class Form1Test : public QObject {
   void inputIsDroppedWhileAnOperationRuns() {
     MessageBoxes boxes;
     Window window;
-    window.form->controller().calc.running = true;
-    QTest::keyClicks(window.form->input->AreaMM, "12");
-    QTest::mouseClick(window.form->CPD, Qt::LeftButton);
-    window.form->controller().calc.running = false;
-    QCOMPARE(window.w().sample.measuredArea1, std::string());
+    Form1& f = *window.form;
+    app::fillDemoSample(window.w(), {300, false, true, 7});
+    f.refresh();
+    const std::string area = window.w().sample.measuredArea1;
+    // Typed and clicked from the pending events that Calculate lets the window handle.
+    bool typedWhileRunning = false;
+    QTimer::singleShot(0, &f, [&] {
+      typedWhileRunning = f.workbench().running();
+      QTest::keyClicks(f.input->AreaMM, "12");
+      QTest::mouseClick(f.CPD, Qt::LeftButton);
+    });
+    QTest::mouseClick(f.CPD, Qt::LeftButton);
+    QVERIFY(typedWhileRunning);
+    QCOMPARE(window.w().sample.measuredArea1, area);
     QVERIFY(!window.w().modified);
     QVERIFY(boxes.texts.isEmpty());
   }

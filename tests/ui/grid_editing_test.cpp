@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QTest>
 
+#include "app/demo_sample.hpp"
 #include "message_boxes.hpp"
 #include "ui/form1.hpp"
 
@@ -130,9 +131,16 @@ class GridEditingTest : public QObject {
   }
 
   void customPageButtons() {
-    form->controller().calc.lastIntervalCaptions[0] = "3.98";
+    MessageBoxes boxes;
+    app::fillDemoSample(w(), {300, false, true, 7});
+    form->refresh();
+    QTest::mouseClick(form->CPD, Qt::LeftButton);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    const app::TextGrid& intervals = w().results.intervalTable;
+    QVERIFY(!intervals.cell(1, app::LimitColumn).empty());
     QTest::mouseClick(form->input->LMDSpeedButton1, Qt::LeftButton);
-    QCOMPARE(w().sample.customLimits.cell(1, 0), std::string("3.98"));
+    for (int row : {1, 2, app::IntervalRows})
+      QCOMPARE(w().sample.customLimits.cell(row, 0), intervals.cell(row, app::LimitColumn));
     QTest::mouseClick(form->input->LMDSpeedButton2, Qt::LeftButton);
     QCOMPARE(w().sample.customLimits.cell(1, 0), std::string());
     QCOMPARE(w().sample.customLimits.cell(0, 0), std::string("Max size"));

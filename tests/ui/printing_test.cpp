@@ -71,15 +71,15 @@ class PrintingTest : public QObject {
   std::unique_ptr<StartedWindow> window;
   QTemporaryDir folder;
   app::WindowState& w() { return window->w(); }
-  app::MainController& c() { return window->c(); }
+  app::Workbench& bench() { return window->bench(); }
   ui::Form1& form() { return *window->form; }
 
   void calculate(bool twoDataSets) {
     app::fillDemoSample(w(), {300, twoDataSets, true, 7});
     w().sample.notes = {"Plagioclase laths in basalt", "Second note line"};
-    c().calc.fixedSeed = 11;
+    bench().fixSeed(11);
     QTest::mouseClick(form().CPD, Qt::LeftButton);
-    QVERIFY(c().calc.calculationCompleted);
+    QVERIFY(bench().calculation().calculationCompleted);
     w().caption = "Granostereo Lab -- demo.csd";
     form().refresh();
   }
@@ -117,11 +117,12 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(true);
     w().results.regressionShown = true;
-    c().CSDDataCheckboxToggled(5, 2, false);
-    form().refresh();
+    ui::GridModel* intervals = form().results->CSDData->gridModel();
+    QVERIFY(intervals->setData(intervals->index(intervals->modelRow(2), intervals->modelColumn(app::SelectColumn)),
+                               Qt::Unchecked, Qt::CheckStateRole));
     QCOMPARE(w().results.intervalTable.cell(2, 5), std::string("0"));
     const QString file = path("report.pdf");
-    ui::printReport(*pdfPrinter(file), w(), c().calc, [this](int page) { return form().results->chartOfPage(page); });
+    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), [this](app::ResultPage page) { return form().results->chartOfPage(page); });
     QCOMPARE(pdfPages(file), 1);
     const QStringList lines = pdfText(file).split('\n');
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
@@ -143,7 +144,7 @@ class PrintingTest : public QObject {
                                     text(w().results.resultsTable.cell(i, 0))});
       QVERIFY2(at > 0, qPrintable(QString("interval row %1").arg(i)));
     }
-    const auto& ds = c().calc.sample.dataSets;
+    const auto& ds = bench().calculation().sample.dataSets;
     at = lineWith(lines, at, {"Total", QString::number(ds[0].count)});
     QVERIFY2(at > 0, "total");
     QVERIFY(lines[at].simplified().contains(QString("Total %1 %2").arg(ds[0].count).arg(ds[1].count)));
@@ -166,9 +167,9 @@ class PrintingTest : public QObject {
   void withTheShapePageActiveTheReportHasNoChart() {
     MessageBoxes boxes;
     calculate(false);
-    form().results->graphs1->setCurrentIndex(app::ResultPage::Shape);
+    form().results->graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::Shape));
     const QString file = path("shape.pdf");
-    ui::printReport(*pdfPrinter(file), w(), c().calc, [this](int page) { return form().results->chartOfPage(page); });
+    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), [this](app::ResultPage page) { return form().results->chartOfPage(page); });
     const QStringList lines = pdfText(file).split('\n');
     const qsizetype model = lineWith(lines, 0, {"Model shape - "});
     QVERIFY(model > 0);
@@ -181,7 +182,7 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(true);
     const QString two = path("two.pdf");
-    ui::printPictures(*pdfPrinter(two), w(), c().calc);
+    ui::printPictures(*pdfPrinter(two), w(), bench().calculation());
     QCOMPARE(pdfPages(two), 2);
     const QString text = pdfText(two).simplified();
     const qsizetype first = text.indexOf(QString::fromStdString(w().results.sizeLabel1.caption));
@@ -192,9 +193,9 @@ class PrintingTest : public QObject {
     w().sample.outlines2.clear(1, 1);
     w().sample.measuredArea2.clear();
     QTest::mouseClick(form().CPD, Qt::LeftButton);
-    QVERIFY(c().calc.calculationCompleted);
+    QVERIFY(bench().calculation().calculationCompleted);
     const QString one = path("one.pdf");
-    ui::printPictures(*pdfPrinter(one), w(), c().calc);
+    ui::printPictures(*pdfPrinter(one), w(), bench().calculation());
     QCOMPARE(pdfPages(one), 1);
   }
 
@@ -216,8 +217,8 @@ class PrintingTest : public QObject {
   void aCopiedChartIsAnSvgPictureWithAPngBesideIt() {
     MessageBoxes boxes;
     calculate(false);
-    form().PageControl1->setCurrentIndex(app::MainPage::Results);
-    form().results->graphs1->setCurrentIndex(app::ResultPage::LogNormal);
+    form().PageControl1->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    form().results->graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::LogNormal));
     QTest::qWait(50);
     ui::copyChart(*form().results->lognormal);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
@@ -247,8 +248,8 @@ class PrintingTest : public QObject {
   void aCopiedOutlinePictureAsksFor200Millimetres() {
     MessageBoxes boxes;
     calculate(false);
-    form().PageControl1->setCurrentIndex(app::MainPage::Results);
-    form().results->graphs1->setCurrentIndex(app::ResultPage::Distribution);
+    form().PageControl1->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    form().results->graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
     QTest::qWait(50);
     ui::OutlineView* view = form().results->simple_view;
     QAction* copy = nullptr;

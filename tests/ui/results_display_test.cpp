@@ -7,7 +7,9 @@
 #include <QTest>
 
 #include "message_boxes.hpp"
+#include "placed_outlines.hpp"
 #include "ui/form1.hpp"
+#include "ui/widget_choices.hpp"
 
 namespace {
 
@@ -66,10 +68,10 @@ class ResultsDisplayTest : public QObject {
     QVERIFY(!results().regress_table->isVisible());
     QCOMPARE(semi_log->xAxis->range().lower, 0.0);
 
-    results().graphs1->setCurrentIndex(app::ResultPage::Histogram);
+    results().graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::Histogram));
     QCOMPARE(qobject_cast<QCPCurve*>(results().pd_hist->plottable(0))->dataCount(), 5);  // a corner before each step
 
-    results().graphs1->setCurrentIndex(app::ResultPage::ClassicCsd);
+    results().graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::ClassicCsd));
     QTest::mouseClick(results().regline, Qt::LeftButton, {}, QPoint(8, results().regline->height() / 2));
     QVERIFY(w().results.regressionShown);
     QVERIFY(line->visible());
@@ -87,15 +89,12 @@ class ResultsDisplayTest : public QObject {
   }
 
   void outlinePicturesDrawTheOutlinesInASquare() {
-    core::DataSetDistribution& d = form->controller().calc.distribution[0];
-    d.positions[1] = {10, 4, 20, 20, 3, 30};
-    d.positions[2] = {6, 3, 60, 40, 2, 120};
-    d.kept = 2;
-    d.box = {0, 100, 0, 50};
-    d.drawScale = 4.4f;
-    w().results.outlineView1Visible = true;
-    results().graphs1->setCurrentIndex(app::ResultPage::Distribution);
+    MessageBoxes boxes;
+    placeOutlinesInBox(w(), 1, 100, 50);
     form->refresh();
+    QTest::mouseClick(form->CPD, Qt::LeftButton);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    results().graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
     QTest::qWait(20);
     ui::OutlineView* view = results().simple_view;
     QVERIFY(view->isVisible());

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QTabWidget>
 
+#include "message_boxes.hpp"
+#include "placed_outlines.hpp"
 #include "started_window.hpp"
 
 namespace {
@@ -23,15 +25,17 @@ class ResultsLayoutTest : public QObject {
 
   std::unique_ptr<StartedWindow> window;
 
-  void show(core::PositionBox box1, core::PositionBox box2) {
-    app::CalculationState& calc = window->c().calc;
-    calc.distribution[0].box = box1;
-    calc.distribution[0].drawScale = 440 / std::max(box1.maxX - box1.minX, box1.maxY - box1.minY);
-    calc.distribution[1].box = box2;
-    calc.distribution[1].drawScale = 440 / std::max(box2.maxX - box2.minX, box2.maxY - box2.minY);
+  // Calculates outlines that fill boxes of the given sizes from the origin, one per data
+  // set, and shows their pictures.
+  void show(QSize box1, QSize box2) {
+    MessageBoxes boxes;
     app::WindowState& w = window->w();
-    w.results.outlineView1Visible = w.results.outlineView2Visible = true;
-    w.mainPage = app::MainPage::Results;
+    placeOutlinesInBox(w, 1, box1.width(), box1.height());
+    placeOutlinesInBox(w, 2, box2.width(), box2.height());
+    window->form->refresh();
+    QTest::mouseClick(window->form->CPD, Qt::LeftButton);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    QVERIFY(w.results.outlineView1Visible && w.results.outlineView2Visible);
     w.resultPage = app::ResultPage::Distribution;
     window->form->refresh();
     QTest::qWait(50);
@@ -42,10 +46,11 @@ class ResultsLayoutTest : public QObject {
   void cleanup() { window.reset(); }
 
   void everyColumnOfTheTablesFitsTheirView() {
-    window->form->PageControl1->setCurrentIndex(app::MainPage::Results);
+    window->form->PageControl1->setCurrentIndex(ui::indexOf(app::MainPage::Results));
     ui::ResultsPage& r = *window->form->results;
-    for (int page : {app::ResultPage::ClassicCsd, app::ResultPage::LogNormal, app::ResultPage::Fractal, app::ResultPage::Histogram}) {
-      r.graphs1->setCurrentIndex(page);
+    for (app::ResultPage page : {app::ResultPage::ClassicCsd, app::ResultPage::LogNormal, app::ResultPage::Fractal,
+                                 app::ResultPage::Histogram}) {
+      r.graphs1->setCurrentIndex(ui::indexOf(page));
       QTest::qWait(20);
       for (ui::GridView* view : {r.CSDData, r.ResultsGrid, r.cdf_res, r.fractal_res, r.PD_Table}) {
         if (!view->isVisible()) continue;
@@ -58,7 +63,7 @@ class ResultsLayoutTest : public QObject {
   }
 
   void theBoxIsDrawnWithAllFourEdges() {
-    show({0, 10, 0, 10}, {0, 10, 0, 10});
+    show({10, 10}, {10, 10});
     ui::OutlineView* view = window->form->results->simple_view;
     const QImage image = view->grab().toImage();
     const int last = view->width() - 1;
@@ -70,7 +75,7 @@ class ResultsLayoutTest : public QObject {
 
   void picturesOfOtherProportionsStayInsideTheirTabs() {
     // Data set 1 wide, data set 2 tall: data set 2 is drawn at the scale of the first picture.
-    show({0, 40, 0, 10}, {0, 10, 0, 40});
+    show({40, 10}, {10, 40});
     ui::ResultsPage& r = *window->form->results;
     for (int tab : {0, 1}) {
       r.PageControl2->setCurrentIndex(tab);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ui/form1.hpp"
+#include "ui/widget_choices.hpp"
 
 struct StartedWindow {
   app::MemorySettingsStore* store;
@@ -23,5 +24,5 @@ struct StartedWindow {
     QTest::qWait(20);  // the first-show steps run from the event loop
   }
   app::WindowState& w() { return form->state(); }
-  app::MainController& c() { return form->controller(); }
+  app::Workbench& bench() { return form->workbench(); }
 };
