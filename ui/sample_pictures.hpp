@@ -1,6 +1,6 @@
 #pragma once
 // The two explanatory pictures of the input page: the measured dimension of a crystal
-// outline (inter_pic) and the model crystal between block and ellipsoid (cryimage).
+// outline (measurementPicture) and the model crystal between block and ellipsoid (shapePicture).
 #include <QWidget>
 #include <optional>
 

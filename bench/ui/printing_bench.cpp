@@ -10,7 +10,7 @@
 
 #include "app/demo_sample.hpp"
 #include "ui/chart_export.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/report_printer.hpp"
 
 namespace {
@@ -22,7 +22,7 @@ std::unique_ptr<app::SettingsStore> offline() {
 }
 
 struct CalculatedWindow {
-  ui::Form1 window{{}, offline()};
+  ui::MainWindow window{{}, offline()};
   CalculatedWindow() {
     window.show();
     QTest::qWait(20);
@@ -30,27 +30,27 @@ struct CalculatedWindow {
     window.state().results.regressionShown = true;
     window.refresh();
     window.workbench().fixSeed(1);
-    QTest::mouseClick(window.CPD, Qt::LeftButton);
+    QTest::mouseClick(window.calculateButton, Qt::LeftButton);
   }
 };
 
 void PrintReportToPdf(benchmark::State& state) {
   CalculatedWindow calculated;
-  ui::Form1& window = calculated.window;
+  ui::MainWindow& window = calculated.window;
   QTemporaryDir folder;
   for (auto _ : state) {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("report.pdf"));
     ui::printReport(printer, window.state(), window.workbench().calculation(),
-                    [&window](app::ResultPage page) { return window.results->chartOfPage(page); });
+                    [&window](app::ResultPage page) { return window.resultsPage->chartOfPage(page); });
   }
 }
 BENCHMARK(PrintReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void CopyChart(benchmark::State& state) {
   CalculatedWindow calculated;
-  for (auto _ : state) ui::copyChart(*calculated.window.results->semi_log);
+  for (auto _ : state) ui::copyChart(*calculated.window.resultsPage->classicChart);
 }
 BENCHMARK(CopyChart)->Unit(benchmark::kMillisecond)->Iterations(5);
 

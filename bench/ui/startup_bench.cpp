@@ -9,7 +9,7 @@
 #include <QToolButton>
 
 #include "app/demo_sample.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 
 namespace {
 
@@ -26,9 +26,9 @@ void StartToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    ui::Form1 window({}, std::make_unique<app::MemorySettingsStore>());
+    ui::MainWindow window({}, std::make_unique<app::MemorySettingsStore>());
     PaintCounter counter;
-    window.input->lengths->viewport()->installEventFilter(&counter);
+    window.inputPage->outlines1Grid->viewport()->installEventFilter(&counter);
     window.show();
     while (counter.paints == 0) QApplication::processEvents(QEventLoop::AllEvents, 5);
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
@@ -37,14 +37,14 @@ void StartToFirstPaint(benchmark::State& state) {
 BENCHMARK(StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void CalculateInTheWindow(benchmark::State& state) {
-  ui::Form1 window({}, std::make_unique<app::MemorySettingsStore>());
+  ui::MainWindow window({}, std::make_unique<app::MemorySettingsStore>());
   window.show();
   QTest::qWait(20);
   app::fillDemoSample(window.state(), {20001, true, true, 3});
   window.refresh();
   window.workbench().fixSeed(1);
   for (auto _ : state) {
-    QTest::mouseClick(window.CPD, Qt::LeftButton);
+    QTest::mouseClick(window.calculateButton, Qt::LeftButton);
   }
 }
 BENCHMARK(CalculateInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -72,13 +72,13 @@ class PrintingTest : public QObject {
   QTemporaryDir folder;
   app::WindowState& w() { return window->w(); }
   app::Workbench& bench() { return window->bench(); }
-  ui::Form1& form() { return *window->form; }
+  ui::MainWindow& form() { return *window->form; }
 
   void calculate(bool twoDataSets) {
     app::fillDemoSample(w(), {300, twoDataSets, true, 7});
     w().sample.notes = {"Plagioclase laths in basalt", "Second note line"};
     bench().fixSeed(11);
-    QTest::mouseClick(form().CPD, Qt::LeftButton);
+    QTest::mouseClick(form().calculateButton, Qt::LeftButton);
     QVERIFY(bench().calculation().calculationCompleted);
     w().caption = "Granostereo Lab -- demo.csd";
     form().refresh();
@@ -92,14 +92,14 @@ class PrintingTest : public QObject {
   void theReportIsRefusedBeforeAnyCalculationAndAfterClear() {
     MessageBoxes boxes;
     PrintDialogCanceller dialogs;
-    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    QTest::mouseClick(form().printButton, Qt::LeftButton);
     QCOMPARE(boxes.texts, QStringList{"Calculate Population density before printing"});
     QCOMPARE(boxes.titles, QStringList{"Error"});
     QVERIFY2(dialogs.title.isEmpty(), "no print dialog");
 
     calculate(false);
-    QTest::mouseClick(form().ClearButMain, Qt::LeftButton);
-    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    QTest::mouseClick(form().clearButton, Qt::LeftButton);
+    QTest::mouseClick(form().printButton, Qt::LeftButton);
     QCOMPARE(boxes.texts.size(), 2);
     QVERIFY(dialogs.title.isEmpty());
   }
@@ -108,7 +108,7 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(false);
     PrintDialogCanceller dialogs;
-    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    QTest::mouseClick(form().printButton, Qt::LeftButton);
     QCOMPARE(dialogs.title, QString("Granostereolab"));
     QVERIFY(boxes.texts.isEmpty());
   }
@@ -117,12 +117,12 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(true);
     w().results.regressionShown = true;
-    ui::GridModel* intervals = form().results->CSDData->gridModel();
+    ui::GridModel* intervals = form().resultsPage->intervalGrid->gridModel();
     QVERIFY(intervals->setData(intervals->index(intervals->modelRow(2), intervals->modelColumn(app::SelectColumn)),
                                Qt::Unchecked, Qt::CheckStateRole));
     QCOMPARE(w().results.intervalTable.cell(2, 5), std::string("0"));
     const QString file = path("report.pdf");
-    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), [this](app::ResultPage page) { return form().results->chartOfPage(page); });
+    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), [this](app::ResultPage page) { return form().resultsPage->chartOfPage(page); });
     QCOMPARE(pdfPages(file), 1);
     const QStringList lines = pdfText(file).split('\n');
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
@@ -167,9 +167,9 @@ class PrintingTest : public QObject {
   void withTheShapePageActiveTheReportHasNoChart() {
     MessageBoxes boxes;
     calculate(false);
-    form().results->graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::Shape));
+    form().resultsPage->resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::Shape));
     const QString file = path("shape.pdf");
-    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), [this](app::ResultPage page) { return form().results->chartOfPage(page); });
+    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), [this](app::ResultPage page) { return form().resultsPage->chartOfPage(page); });
     const QStringList lines = pdfText(file).split('\n');
     const qsizetype model = lineWith(lines, 0, {"Model shape - "});
     QVERIFY(model > 0);
@@ -192,7 +192,7 @@ class PrintingTest : public QObject {
 
     w().sample.outlines2.clear(1, 1);
     w().sample.measuredArea2.clear();
-    QTest::mouseClick(form().CPD, Qt::LeftButton);
+    QTest::mouseClick(form().calculateButton, Qt::LeftButton);
     QVERIFY(bench().calculation().calculationCompleted);
     const QString one = path("one.pdf");
     ui::printPictures(*pdfPrinter(one), w(), bench().calculation());
@@ -200,14 +200,14 @@ class PrintingTest : public QObject {
   }
 
   void everyChartOffersPrintCopyAndSave() {
-    ui::ResultsPage& r = *form().results;
-    for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{r.semi_log, r.lognormal, r.fractal, r.pd_hist,
-                                                                   r.wl_chart, r.len_vs_wl, r.orient_chart}) {
+    ui::ResultsPage& r = *form().resultsPage;
+    for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{r.classicChart, r.lognormalChart, r.fractalChart, r.histogramChart,
+                                                                   r.widthLengthChart, r.lengthRatioChart, r.roseChart}) {
       QStringList captions;
       for (QAction* action : chart->actions()) captions << action->text();
       QCOMPARE(captions, QStringList({"Print Graph", "Copy Graph", "Save Graph..."}));
     }
-    for (ui::OutlineView* view : {r.simple_view, r.simple_view2, r.pos_box, r.pos_box2}) {
+    for (ui::OutlineView* view : {r.outlineView1, r.outlineView2, r.circleView1, r.circleView2}) {
       QStringList captions;
       for (QAction* action : view->actions()) captions << action->text();
       QVERIFY(captions.contains("Print") && captions.contains("Copy"));
@@ -217,10 +217,10 @@ class PrintingTest : public QObject {
   void aCopiedChartIsAnSvgPictureWithAPngBesideIt() {
     MessageBoxes boxes;
     calculate(false);
-    form().PageControl1->setCurrentIndex(ui::indexOf(app::MainPage::Results));
-    form().results->graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::LogNormal));
+    form().pages->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    form().resultsPage->resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::LogNormal));
     QTest::qWait(50);
-    ui::copyChart(*form().results->lognormal);
+    ui::copyChart(*form().resultsPage->lognormalChart);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data->hasFormat("image/svg+xml"));
     const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
@@ -234,7 +234,7 @@ class PrintingTest : public QObject {
   void aChartIsSavedAsTheFileNameEndingSays() {
     MessageBoxes boxes;
     calculate(false);
-    ui::Chart& chart = *form().results->semi_log;
+    ui::Chart& chart = *form().resultsPage->classicChart;
     for (const char* name : {"chart.pdf", "chart.svg", "chart.PNG"}) {
       QVERIFY2(ui::saveChart(chart, path(name)), name);
       QVERIFY2(QFileInfo(path(name)).size() > 500, name);
@@ -248,10 +248,10 @@ class PrintingTest : public QObject {
   void aCopiedOutlinePictureAsksFor200Millimetres() {
     MessageBoxes boxes;
     calculate(false);
-    form().PageControl1->setCurrentIndex(ui::indexOf(app::MainPage::Results));
-    form().results->graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
+    form().pages->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    form().resultsPage->resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
     QTest::qWait(50);
-    ui::OutlineView* view = form().results->simple_view;
+    ui::OutlineView* view = form().resultsPage->outlineView1;
     QAction* copy = nullptr;
     for (QAction* action : view->actions())
       if (action->text() == "Copy") copy = action;

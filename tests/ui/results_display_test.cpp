@@ -8,7 +8,7 @@
 
 #include "message_boxes.hpp"
 #include "placed_outlines.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/widget_choices.hpp"
 
 namespace {
@@ -28,18 +28,18 @@ int blueOutlinePixels(const QImage& image) {
 class ResultsDisplayTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ui::Form1> form;
+  std::unique_ptr<ui::MainWindow> form;
   app::WindowState& w() { return form->state(); }
-  ui::ResultsPage& results() { return *form->results; }
+  ui::ResultsPage& results() { return *form->resultsPage; }
 
  private slots:
   void init() {
-    form = std::make_unique<ui::Form1>(std::vector<std::string>{}, std::make_unique<app::MemorySettingsStore>());
+    form = std::make_unique<ui::MainWindow>(std::vector<std::string>{}, std::make_unique<app::MemorySettingsStore>());
     form->resize(1200, 800);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(20);
-    form->PageControl1->setCurrentIndex(1);
+    form->pages->setCurrentIndex(1);
   }
   void cleanup() { form.reset(); }
 
@@ -56,27 +56,27 @@ class ResultsDisplayTest : public QObject {
     charts.histogramSteps.add(4, 10);
     charts.histogramSteps.add(2, 0);
     form->refresh();
-    ui::Chart* semi_log = results().semi_log;
-    QVERIFY(semi_log->isVisible());
-    auto* data = qobject_cast<QCPCurve*>(semi_log->plottable(0));
+    ui::Chart* classicChart = results().classicChart;
+    QVERIFY(classicChart->isVisible());
+    auto* data = qobject_cast<QCPCurve*>(classicChart->plottable(0));
     QCOMPARE(data->dataCount(), 3);
     QVERIFY(std::isnan(data->data()->at(1)->key));
-    QCOMPARE(qobject_cast<QCPCurve*>(semi_log->plottable(1))->dataCount(), 3);  // one black bar and its break
-    QCOMPARE(qobject_cast<QCPCurve*>(semi_log->plottable(2))->dataCount(), 3);  // one red bar
-    QCPAbstractPlottable* line = semi_log->plottable(3);
+    QCOMPARE(qobject_cast<QCPCurve*>(classicChart->plottable(1))->dataCount(), 3);  // one black bar and its break
+    QCOMPARE(qobject_cast<QCPCurve*>(classicChart->plottable(2))->dataCount(), 3);  // one red bar
+    QCPAbstractPlottable* line = classicChart->plottable(3);
     QVERIFY(!line->visible());
-    QVERIFY(!results().regress_table->isVisible());
-    QCOMPARE(semi_log->xAxis->range().lower, 0.0);
+    QVERIFY(!results().regressionGrid->isVisible());
+    QCOMPARE(classicChart->xAxis->range().lower, 0.0);
 
-    results().graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::Histogram));
-    QCOMPARE(qobject_cast<QCPCurve*>(results().pd_hist->plottable(0))->dataCount(), 5);  // a corner before each step
+    results().resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::Histogram));
+    QCOMPARE(qobject_cast<QCPCurve*>(results().histogramChart->plottable(0))->dataCount(), 5);  // a corner before each step
 
-    results().graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::ClassicCsd));
-    QTest::mouseClick(results().regline, Qt::LeftButton, {}, QPoint(8, results().regline->height() / 2));
+    results().resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::ClassicCsd));
+    QTest::mouseClick(results().regressionCheck, Qt::LeftButton, {}, QPoint(8, results().regressionCheck->height() / 2));
     QVERIFY(w().results.regressionShown);
     QVERIFY(line->visible());
-    QVERIFY(results().regress_table->isVisible());
-    QCOMPARE(results().regress_table->height(), 90);
+    QVERIFY(results().regressionGrid->isVisible());
+    QCOMPARE(results().regressionGrid->height(), 90);
   }
 
   void lognormalAxisIsFixed() {
@@ -84,32 +84,32 @@ class ResultsDisplayTest : public QObject {
     w().results.charts.lognormalPoints.add(-1, -2.5);
     w().results.charts.lognormalPoints.add(1, 2.5);
     form->refresh();
-    QCOMPARE(results().lognormal->yAxis->range().lower, -3.0);
-    QCOMPARE(results().lognormal->yAxis->range().upper, 3.0);
+    QCOMPARE(results().lognormalChart->yAxis->range().lower, -3.0);
+    QCOMPARE(results().lognormalChart->yAxis->range().upper, 3.0);
   }
 
   void outlinePicturesDrawTheOutlinesInASquare() {
     MessageBoxes boxes;
     placeOutlinesInBox(w(), 1, 100, 50);
     form->refresh();
-    QTest::mouseClick(form->CPD, Qt::LeftButton);
+    QTest::mouseClick(form->calculateButton, Qt::LeftButton);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
-    results().graphs1->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
+    results().resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
     QTest::qWait(20);
-    ui::OutlineView* view = results().simple_view;
+    ui::OutlineView* view = results().outlineView1;
     QVERIFY(view->isVisible());
     QCOMPARE(view->width(), view->height());
     QVERIFY(view->width() > 100);
-    QCOMPARE(results().size_label1->text(), QString("Dimensions estimated from outline data. Width = 100.0000 Height = 50.0000"));
+    QCOMPARE(results().sizeLabel1->text(), QString("Dimensions estimated from outline data. Width = 100.0000 Height = 50.0000"));
     QVERIFY(blueOutlinePixels(view->grab().toImage()) > 20);
-    QVERIFY(!results().simple_view2->isVisible());
+    QVERIFY(!results().outlineView2->isVisible());
   }
 
   void theProximityPageIsReachedFromTheDistributionPage() {
-    QTabWidget* pages = results().graphs1;
+    QTabWidget* pages = results().resultTabs;
     const int hidden = pages->count() - 1;
     QVERIFY(!pages->isTabVisible(hidden));
-    QList<QAction*> actions = results().dist_grid->actions();
+    QList<QAction*> actions = results().spatialGrid->actions();
     auto item = std::find_if(actions.begin(), actions.end(),
                              [](QAction* a) { return a->text() == "Random distribution of equivalent circles"; });
     QVERIFY(item != actions.end());
@@ -118,7 +118,7 @@ class ResultsDisplayTest : public QObject {
     QCOMPARE(pages->currentIndex(), hidden);
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(20);
-    QTest::mouseClick(results().Calc_Prox, Qt::LeftButton, {}, QPoint(8, results().Calc_Prox->height() / 2));
+    QTest::mouseClick(results().proximityCheck, Qt::LeftButton, {}, QPoint(8, results().proximityCheck->height() / 2));
     QVERIFY(w().results.calculateProximity);
     QVERIFY(w().modified);
   }

@@ -33,7 +33,7 @@ class ResultsLayoutTest : public QObject {
     placeOutlinesInBox(w, 1, box1.width(), box1.height());
     placeOutlinesInBox(w, 2, box2.width(), box2.height());
     window->form->refresh();
-    QTest::mouseClick(window->form->CPD, Qt::LeftButton);
+    QTest::mouseClick(window->form->calculateButton, Qt::LeftButton);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
     QVERIFY(w.results.outlineView1Visible && w.results.outlineView2Visible);
     w.resultPage = app::ResultPage::Distribution;
@@ -46,13 +46,13 @@ class ResultsLayoutTest : public QObject {
   void cleanup() { window.reset(); }
 
   void everyColumnOfTheTablesFitsTheirView() {
-    window->form->PageControl1->setCurrentIndex(ui::indexOf(app::MainPage::Results));
-    ui::ResultsPage& r = *window->form->results;
+    window->form->pages->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    ui::ResultsPage& r = *window->form->resultsPage;
     for (app::ResultPage page : {app::ResultPage::ClassicCsd, app::ResultPage::LogNormal, app::ResultPage::Fractal,
                                  app::ResultPage::Histogram}) {
-      r.graphs1->setCurrentIndex(ui::indexOf(page));
+      r.resultTabs->setCurrentIndex(ui::indexOf(page));
       QTest::qWait(20);
-      for (ui::GridView* view : {r.CSDData, r.ResultsGrid, r.cdf_res, r.fractal_res, r.PD_Table}) {
+      for (ui::GridView* view : {r.intervalGrid, r.resultsGrid, r.lognormalGrid, r.fractalGrid, r.densityGrid}) {
         if (!view->isVisible()) continue;
         QHeaderView* titles = view->horizontalHeader();
         const int last = titles->count() - 1;
@@ -64,7 +64,7 @@ class ResultsLayoutTest : public QObject {
 
   void theBoxIsDrawnWithAllFourEdges() {
     show({10, 10}, {10, 10});
-    ui::OutlineView* view = window->form->results->simple_view;
+    ui::OutlineView* view = window->form->resultsPage->outlineView1;
     const QImage image = view->grab().toImage();
     const int last = view->width() - 1;
     QVERIFY2(blackIn(image, 0, last, last, last), "bottom edge");
@@ -76,17 +76,17 @@ class ResultsLayoutTest : public QObject {
   void picturesOfOtherProportionsStayInsideTheirTabs() {
     // Data set 1 wide, data set 2 tall: data set 2 is drawn at the scale of the first picture.
     show({40, 10}, {10, 40});
-    ui::ResultsPage& r = *window->form->results;
+    ui::ResultsPage& r = *window->form->resultsPage;
     for (int tab : {0, 1}) {
-      r.PageControl2->setCurrentIndex(tab);
+      r.outlineTabs->setCurrentIndex(tab);
       QTest::qWait(20);
-      ui::OutlineView* view = tab == 0 ? r.simple_view : r.simple_view2;
+      ui::OutlineView* view = tab == 0 ? r.outlineView1 : r.outlineView2;
       const QRect area = view->parentWidget()->rect();
       // The drawing spans the width of the data set 1 picture along its longer side.
-      const int drawn = r.simple_view->width();
+      const int drawn = r.outlineView1->width();
       QVERIFY2(view->y() + drawn <= area.height(), qPrintable(QString("tab %1 height").arg(tab)));
       QVERIFY2(view->x() + drawn <= area.width(), qPrintable(QString("tab %1 width").arg(tab)));
-      QVERIFY(view->parentWidget()->mapTo(r.PageControl2, QPoint(0, 0)).y() > r.size_label1->geometry().bottom());
+      QVERIFY(view->parentWidget()->mapTo(r.outlineTabs, QPoint(0, 0)).y() > r.sizeLabel1->geometry().bottom());
     }
   }
 };

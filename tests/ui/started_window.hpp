@@ -5,19 +5,19 @@
 #include <map>
 #include <memory>
 
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/widget_choices.hpp"
 
 struct StartedWindow {
   app::MemorySettingsStore* store;
-  std::unique_ptr<ui::Form1> form;
+  std::unique_ptr<ui::MainWindow> form;
 
   explicit StartedWindow(std::map<std::string, std::string> stored = {}) {
     auto settings = std::make_unique<app::MemorySettingsStore>();
     settings->values = {{"Version_url", ""}};
     for (auto& [name, value] : stored) settings->values[name] = value;
     store = settings.get();
-    form = std::make_unique<ui::Form1>(std::vector<std::string>{}, std::move(settings));
+    form = std::make_unique<ui::MainWindow>(std::vector<std::string>{}, std::move(settings));
     form->resize(1200, 800);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the window was not shown");

@@ -115,8 +115,8 @@ class VersionCheckTest : public QObject {
     QSignalSpy answered(&window.form->versionCheck(), &ui::QtHttpGet::answered);
     server.release();
     QTRY_COMPARE(answered.count(), 1);
-    QCOMPARE(window.form->avail->isVisible(), shown);
-    QCOMPARE(window.form->avail->text(), caption);
+    QCOMPARE(window.form->newVersionLabel->isVisible(), shown);
+    QCOMPARE(window.form->newVersionLabel->text(), caption);
     QVERIFY(!window.w().modified);
     QVERIFY(boxes.texts.isEmpty());
   }
@@ -128,7 +128,7 @@ class VersionCheckTest : public QObject {
     StartedWindow window({{"Version_url", closedAddress().toStdString()}});
     QVERIFY2(clock.elapsed() < 2000, "the window is up without waiting for the answer");
     QTest::qWait(static_cast<int>(2500 - clock.elapsed()));  // past the time-out
-    QVERIFY(!window.form->avail->isVisible());
+    QVERIFY(!window.form->newVersionLabel->isVisible());
     QVERIFY(boxes.texts.isEmpty());
   }
 };

@@ -33,13 +33,13 @@ class AddressCatcher : public QObject {
 namespace {
 
 // Runs check on the about box once it is shown, then closes it.
-void whileAboutBoxShown(ui::Form1& form, const std::function<void(ui::TAboutBox&)>& check) {
+void whileAboutBoxShown(ui::MainWindow& form, const std::function<void(ui::AboutDialog&)>& check) {
   QTimer::singleShot(0, &form, [&] {
-    QTRY_VERIFY(form.AboutBox->isVisible());
-    check(*form.AboutBox);
-    form.AboutBox->OKButton->click();
+    QTRY_VERIFY(form.aboutDialog->isVisible());
+    check(*form.aboutDialog);
+    form.aboutDialog->okButton->click();
   });
-  QTest::mouseClick(form.AboutBut, Qt::LeftButton);
+  QTest::mouseClick(form.aboutButton, Qt::LeftButton);
 }
 
 }  // namespace
@@ -51,30 +51,30 @@ class WebLinksTest : public QObject {
   void theAboutBoxShowsTheVersionEveryTime() {
     StartedWindow window;
     bool checked = false;
-    whileAboutBoxShown(*window.form, [&](ui::TAboutBox& box) {
+    whileAboutBoxShown(*window.form, [&](ui::AboutDialog& box) {
       QVERIFY(box.isModal());
       QCOMPARE(box.windowTitle(), QString("About"));
       QCOMPARE(box.size(), QSize(495, 362));
       QCOMPARE(box.pages->tabText(0), QString("Information"));
       QCOMPARE(box.pages->tabText(1), QString("Acknowledgements"));
-      QCOMPARE(box.Comments->text(), QString("Granostereolab 1.61"));
+      QCOMPARE(box.versionLabel->text(), QString("Granostereolab 1.61"));
       QVERIFY(!box.acknowledgements->toPlainText().isEmpty());
-      box.Comments->setText("changed");
+      box.versionLabel->setText("changed");
       checked = true;
     });
     QVERIFY(checked);
-    whileAboutBoxShown(*window.form, [](ui::TAboutBox& box) {
-      QCOMPARE(box.Comments->text(), QString("Granostereolab 1.61"));
+    whileAboutBoxShown(*window.form, [](ui::AboutDialog& box) {
+      QCOMPARE(box.versionLabel->text(), QString("Granostereolab 1.61"));
     });
   }
 
   void theAboutBoxLinksOpenTheWebPageAndANewMessage() {
     AddressCatcher catcher;
     StartedWindow window;
-    whileAboutBoxShown(*window.form, [](ui::TAboutBox& box) {
-      QTest::mouseClick(box.email, Qt::LeftButton);
-      QTest::mouseClick(box.urllable, Qt::LeftButton);
-      QTest::mouseClick(box.ProgramIcon, Qt::LeftButton);
+    whileAboutBoxShown(*window.form, [](ui::AboutDialog& box) {
+      QTest::mouseClick(box.emailLabel, Qt::LeftButton);
+      QTest::mouseClick(box.webAddressLabel, Qt::LeftButton);
+      QTest::mouseClick(box.iconLabel, Qt::LeftButton);
     });
     QCOMPARE(catcher.addresses,
              QStringList({QString("mailto:") + app::MakerEmail + "?subject=Granostereolab_1.61",
@@ -85,7 +85,7 @@ class WebLinksTest : public QObject {
   void theToolbarPictureOpensTheHomePage() {
     AddressCatcher catcher;
     StartedWindow window;
-    QTest::mouseClick(window.form->csd_url, Qt::LeftButton);
+    QTest::mouseClick(window.form->homePageLink, Qt::LeftButton);
     QCOMPARE(catcher.addresses, QStringList{app::HomePage});
     QVERIFY(!QApplication::overrideCursor());
   }
@@ -99,9 +99,9 @@ class WebLinksTest : public QObject {
 
     // Next to this test there is no help file: the viewer says so.
     StartedWindow window;
-    QTest::mouseClick(window.form->HelpButton, Qt::LeftButton);
-    QVERIFY(window.form->help && window.form->help->isVisible());
-    QVERIFY(window.form->help->browser->toPlainText().contains("Help not found"));
+    QTest::mouseClick(window.form->helpButton, Qt::LeftButton);
+    QVERIFY(window.form->helpWindow && window.form->helpWindow->isVisible());
+    QVERIFY(window.form->helpWindow->browser->toPlainText().contains("Help not found"));
   }
 
   void theShippedHelpOpensAtItsContents() {
@@ -136,8 +136,8 @@ class WebLinksTest : public QObject {
     window.w().toolbar.newVersion = {"There is a new version 1.62 of this program available - click here to download", true};
     window.w().modified = true;
     window.form->refresh();
-    QTRY_VERIFY(window.form->avail->isVisible());
-    QTest::mouseClick(window.form->avail, Qt::LeftButton);
+    QTRY_VERIFY(window.form->newVersionLabel->isVisible());
+    QTest::mouseClick(window.form->newVersionLabel, Qt::LeftButton);
     QCOMPARE(catcher.addresses, QStringList{"https://example.org/get"});
     QVERIFY2(!window.store->values.count("Formwidth"), "no settings written");
     QVERIFY2(boxes.texts.isEmpty(), "no save question");

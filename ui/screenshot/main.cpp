@@ -10,7 +10,7 @@
 #include <iostream>
 
 #include "app/demo_sample.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
 
   std::vector<std::string> commandLine;
   if (!sample.isEmpty() && QFileInfo::exists(sample)) commandLine.push_back(sample.toStdString());
-  ui::Form1 window(commandLine, std::make_unique<app::MemorySettingsStore>());
+  ui::MainWindow window(commandLine, std::make_unique<app::MemorySettingsStore>());
   window.resize(1280, 820);
   window.show();
   QTest::qWait(300);
@@ -39,21 +39,21 @@ int main(int argc, char* argv[]) {
     std::cout << path.toStdString() << '\n';
   };
   save("input");
-  QTest::mouseClick(window.CPD, Qt::LeftButton);
+  QTest::mouseClick(window.calculateButton, Qt::LeftButton);
   QTest::qWait(300);
-  window.PageControl1->setCurrentIndex(1);
+  window.pages->setCurrentIndex(1);
   const char* const pages[] = {"classic", "lognormal", "fractal", "histogram", "shape", "orientation", "distribution"};
   for (int page = 0; page < 7; ++page) {
-    window.results->graphs1->setCurrentIndex(page);
+    window.resultsPage->resultTabs->setCurrentIndex(page);
     save(QString("results-%1-%2").arg(page + 1).arg(pages[page]));
   }
-  window.results->PageControl2->setCurrentIndex(1);
+  window.resultsPage->outlineTabs->setCurrentIndex(1);
   save("results-7-distribution-ds2");
-  window.results->PageControl2->setCurrentIndex(0);
-  window.results->showProximityPage();
+  window.resultsPage->outlineTabs->setCurrentIndex(0);
+  window.resultsPage->showProximityPage();
   save("results-8-proximity");
-  window.PageControl1->setCurrentIndex(0);
-  window.input->rawfreq->setCurrentIndex(2);
+  window.pages->setCurrentIndex(0);
+  window.inputPage->dataTabs->setCurrentIndex(2);
   save("input-frequency");
 
   auto saveWindow = [&](QWidget* shown, const QString& name) {
@@ -64,8 +64,8 @@ int main(int argc, char* argv[]) {
     std::cout << path.toStdString() << '\n';
     shown->hide();
   };
-  saveWindow(window.AboutBox, "about");
-  QTest::mouseClick(window.HelpButton, Qt::LeftButton);
-  saveWindow(window.help, "help");
+  saveWindow(window.aboutDialog, "about");
+  QTest::mouseClick(window.helpButton, Qt::LeftButton);
+  saveWindow(window.helpWindow, "help");
   return 0;
 }

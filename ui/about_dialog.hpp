@@ -1,5 +1,5 @@
 #pragma once
-// The about box TAboutBox: the program's name and version, its release and notice, the
+// The about box: the program's name and version, its release and notice, the
 // maker's e-mail and web addresses ("Information"), and the acknowledgements.
 #include <QDialog>
 
@@ -14,28 +14,28 @@ namespace ui {
 
 class ClickLabel;
 
-class TAboutBox : public QDialog {
+class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
   // host: hands the addresses to the desktop.
-  explicit TAboutBox(app::Host& host, QWidget* parent = nullptr);
+  explicit AboutDialog(app::Host& host, QWidget* parent = nullptr);
 
   QTabWidget* pages;
-  ClickLabel* ProgramIcon;
-  QLabel* Comments;
-  QLabel* notice;
-  ClickLabel* email;
-  ClickLabel* urllable;
-  QPushButton* OKButton;
+  ClickLabel* iconLabel;
+  QLabel* versionLabel;
+  QLabel* noticeLabel;
+  ClickLabel* emailLabel;
+  ClickLabel* webAddressLabel;
+  QPushButton* okButton;
   QTextBrowser* acknowledgements;
 
  protected:
   void showEvent(QShowEvent* event) override;
 
  private:
-  void urllableClick();
-  void emailClick();
+  void openWebAddress();
+  void writeEmail();
 
   app::Host& host_;
 };

@@ -1,4 +1,4 @@
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -39,7 +39,7 @@ QIcon programIcon() {
   return QIcon(pixmap);
 }
 
-Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings)
+MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings)
     : settings_(settings ? std::move(settings) : std::make_unique<QtSettingsStore>()), arguments_(std::move(arguments)) {
   setWindowTitle("Granostereolab");
   setWindowIcon(programIcon());
@@ -47,24 +47,24 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   w.sample.decimalSeparator = QLocale().decimalPoint().front().toLatin1();
   if (w.sample.decimalSeparator == 0) w.sample.decimalSeparator = '.';
 
-  ProgressBar1 = new QProgressBar;
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setMaximumWidth(160);
+  progressBar = new QProgressBar;
+  progressBar->setRange(0, 100);
+  progressBar->setMaximumWidth(160);
   buildToolBar();
-  host_ = std::make_unique<QtHost>(this, ProgressBar1, progressShown_);
+  host_ = std::make_unique<QtHost>(this, progressBar, progressShown_);
   workbench_ = std::make_unique<app::Workbench>(w, *host_);
   http_ = std::make_unique<QtHttpGet>();
   workbench_->shell().setHttp(http_.get());
-  connect(http_.get(), &QtHttpGet::answered, this, &Form1::showAvail);
+  connect(http_.get(), &QtHttpGet::answered, this, &MainWindow::showNewVersion);
   connect(host_.get(), &QtHost::busyChanged, this, [this](bool busy) { setOperationsEnabled(!busy || !workbench_->running()); });
 
   Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
-  input = new InputPage(*workbench_, dispatch);
-  results = new ResultsPage(*workbench_, dispatch);
-  PageControl1 = new QTabWidget;
-  PageControl1->addTab(input, "Data input");
-  PageControl1->addTab(results, "Results");
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+  inputPage = new InputPage(*workbench_, dispatch);
+  resultsPage = new ResultsPage(*workbench_, dispatch);
+  pages = new QTabWidget;
+  pages->addTab(inputPage, "Data input");
+  pages->addTab(resultsPage, "Results");
+  connect(pages, &QTabWidget::currentChanged, this, [this](int page) {
     if (auto mainPage = mainPageAt(page)) w.mainPage = *mainPage;
   });
   auto* central = new QWidget;
@@ -72,7 +72,7 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   layout->setContentsMargins(6, 2, 6, 0);
   layout->setSpacing(2);
   layout->addWidget(buildBanner());
-  layout->addWidget(PageControl1, 1);
+  layout->addWidget(pages, 1);
   setCentralWidget(central);
   statusBar()->setSizeGripEnabled(true);
 
@@ -89,22 +89,22 @@ Form1::Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsSt
   move(screen.center() - rect().center());
   workbench_->dispatch(
       [&] { applyStoredBounds(workbench_->shell().start(*settings_, screen.width(), screen.height())); });
-  AboutBox = new TAboutBox(*host_, this);
+  aboutDialog = new AboutDialog(*host_, this);
   refresh();
 }
 
 // The pages refer to the window state, so they go before the state does.
-Form1::~Form1() {
+MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
   delete takeCentralWidget();
 }
 
-void Form1::applyStoredBounds(const app::AppSettings& stored) {
+void MainWindow::applyStoredBounds(const app::AppSettings& stored) {
   resize(stored.windowWidth.value_or(width()), stored.windowHeight.value_or(height()));
   move(stored.windowLeft.value_or(x()), stored.windowTop.value_or(y()));
 }
 
-QToolButton* Form1::toolButton(const QString& caption, const std::string& hint, QIcon icon) {
+QToolButton* MainWindow::toolButton(const QString& caption, const std::string& hint, QIcon icon) {
   auto* button = new QToolButton;
   button->setText(caption);
   button->setIcon(icon);
@@ -114,79 +114,79 @@ QToolButton* Form1::toolButton(const QString& caption, const std::string& hint, 
   return button;
 }
 
-void Form1::buildToolBar() {
+void MainWindow::buildToolBar() {
   QToolBar* bar = addToolBar("Tools");
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setIconSize(QSize(20, 20));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   QStyle* s = style();
-  openfilebut = toolButton("&Open", "|Open an existing file", s->standardIcon(QStyle::SP_DialogOpenButton));
-  Save_file = toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton));
-  PrintBut = toolButton("&Print", "|Print CSD graph and information", s->standardIcon(QStyle::SP_FileDialogDetailedView));
-  ClearButMain = toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon));
-  avail = new ClickLabel("New version available");
-  avail->setWordWrap(true);
-  avail->setMinimumWidth(340);  // the announcement on two lines
-  avail->setStyleSheet("color: blue; text-decoration: underline;");
-  CPD = toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay));
-  CPD->setStyleSheet("QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"
+  openButton = toolButton("&Open", "|Open an existing file", s->standardIcon(QStyle::SP_DialogOpenButton));
+  saveButton = toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton));
+  printButton = toolButton("&Print", "|Print CSD graph and information", s->standardIcon(QStyle::SP_FileDialogDetailedView));
+  clearButton = toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon));
+  newVersionLabel = new ClickLabel("New version available");
+  newVersionLabel->setWordWrap(true);
+  newVersionLabel->setMinimumWidth(340);  // the announcement on two lines
+  newVersionLabel->setStyleSheet("color: blue; text-decoration: underline;");
+  calculateButton = toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay));
+  calculateButton->setStyleSheet("QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"
                      " padding: 3px 10px; font-weight: bold; }"
                      "QToolButton:disabled { background-color: rgb(200, 150, 150); }");
-  HelpButton = toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton));
-  AboutBut = toolButton("About", "|About Granostereolab", s->standardIcon(QStyle::SP_MessageBoxInformation));
-  BitBtn1 = toolButton("E&xit", "|Close program", s->standardIcon(QStyle::SP_DialogCloseButton));
-  csd_url = new ClickLabel;
-  csd_url->setPixmap(programIcon().pixmap(24, 24));
-  setHint(csd_url, "|Go to Granostereolab website");
+  helpButton = toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton));
+  aboutButton = toolButton("About", "|About Granostereolab", s->standardIcon(QStyle::SP_MessageBoxInformation));
+  exitButton = toolButton("E&xit", "|Close program", s->standardIcon(QStyle::SP_DialogCloseButton));
+  homePageLink = new ClickLabel;
+  homePageLink->setPixmap(programIcon().pixmap(24, 24));
+  setHint(homePageLink, "|Go to Granostereolab website");
 
-  for (QWidget* widget : std::initializer_list<QWidget*>{openfilebut, Save_file, PrintBut, ClearButMain}) bar->addWidget(widget);
+  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, saveButton, printButton, clearButton}) bar->addWidget(widget);
   bar->addSeparator();
-  availShown_ = bar->addWidget(avail);
-  availShown_->setVisible(false);
-  bar->addWidget(CPD);
-  progressShown_ = bar->addWidget(ProgressBar1);
+  newVersionShown_ = bar->addWidget(newVersionLabel);
+  newVersionShown_->setVisible(false);
+  bar->addWidget(calculateButton);
+  progressShown_ = bar->addWidget(progressBar);
   progressShown_->setVisible(false);
   bar->addSeparator();
-  for (QWidget* widget : std::initializer_list<QWidget*>{HelpButton, AboutBut, BitBtn1}) bar->addWidget(widget);
+  for (QWidget* widget : std::initializer_list<QWidget*>{helpButton, aboutButton, exitButton}) bar->addWidget(widget);
   auto* spacer = new QWidget;
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   bar->addWidget(spacer);
-  bar->addWidget(csd_url);
+  bar->addWidget(homePageLink);
 
-  connect(openfilebut, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
-  connect(Save_file, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
-  connect(ClearButMain, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().newSample(); }, Refresh::All); });
-  connect(CPD, &QToolButton::clicked, this, [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
-  connect(BitBtn1, &QToolButton::clicked, this, &QWidget::close);
-  connect(PrintBut, &QToolButton::clicked, this, [this] { run([this] { PrintRsultsClick(); }, Refresh::Input); });
-  connect(HelpButton, &QToolButton::clicked, this, &Form1::HelpButtonClick);
-  connect(AboutBut, &QToolButton::clicked, this, [this] { AboutBox->exec(); });
-  connect(csd_url, &ClickLabel::clicked, this, [this] { run([this] { workbench_->shell().openHomePage(); }, Refresh::Input); });
-  connect(avail, &ClickLabel::clicked, this, [this] { run([this] { workbench_->shell().downloadNewVersion(); }, Refresh::Input); });
+  connect(openButton, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
+  connect(saveButton, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
+  connect(clearButton, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().newSample(); }, Refresh::All); });
+  connect(calculateButton, &QToolButton::clicked, this, [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
+  connect(exitButton, &QToolButton::clicked, this, &QWidget::close);
+  connect(printButton, &QToolButton::clicked, this, [this] { run([this] { printReport(); }, Refresh::Input); });
+  connect(helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
+  connect(aboutButton, &QToolButton::clicked, this, [this] { aboutDialog->exec(); });
+  connect(homePageLink, &ClickLabel::clicked, this, [this] { run([this] { workbench_->shell().openHomePage(); }, Refresh::Input); });
+  connect(newVersionLabel, &ClickLabel::clicked, this, [this] { run([this] { workbench_->shell().downloadNewVersion(); }, Refresh::Input); });
 }
 
-void Form1::PrintRsultsClick() {
+void MainWindow::printReport() {
   const app::CalculationState& calc = workbench_->calculation();
   if (!app::readyToPrintReport(calc, *host_)) return;
-  if (auto printer = PrintDialog1(this))
-    printReport(*printer, w, calc, [this](app::ResultPage page) { return results->chartOfPage(page); });
+  if (auto printer = chooseReportPrinter(this))
+    ui::printReport(*printer, w, calc, [this](app::ResultPage page) { return resultsPage->chartOfPage(page); });
 }
 
-void Form1::HelpButtonClick() {
-  if (!help) help = new HelpWindow(this);
-  help->showContents(helpFilePath());
-  help->show();
-  help->raise();
-  help->activateWindow();
+void MainWindow::showHelp() {
+  if (!helpWindow) helpWindow = new HelpWindow(this);
+  helpWindow->showContents(helpFilePath());
+  helpWindow->show();
+  helpWindow->raise();
+  helpWindow->activateWindow();
 }
 
-void Form1::showAvail() {
-  avail->setText(QString::fromStdString(w.toolbar.newVersion.caption));
-  availShown_->setVisible(w.toolbar.newVersion.visible);
+void MainWindow::showNewVersion() {
+  newVersionLabel->setText(QString::fromStdString(w.toolbar.newVersion.caption));
+  newVersionShown_->setVisible(w.toolbar.newVersion.visible);
 }
 
-QWidget* Form1::buildBanner() {
+QWidget* MainWindow::buildBanner() {
   auto* banner = new QLabel(
       "<span style='background-color: rgb(255, 255, 200);'>&nbsp;Essential data in yellow boxes.&nbsp;</span>"
       "&nbsp;&nbsp;When you publish results obtained with this program, please cite the reference "
@@ -198,7 +198,7 @@ QWidget* Form1::buildBanner() {
 
 // A cell editor still open when a button is pressed holds text the state has not seen
 // yet: closing it commits the text, as leaving the cell would.
-void Form1::commitOpenEditor() {
+void MainWindow::commitOpenEditor() {
   QWidget* focus = QApplication::focusWidget();
   if (!focus || !focus->parentWidget()) return;
   if (qobject_cast<QAbstractItemView*>(focus->parentWidget()->parentWidget())) focus->clearFocus();
@@ -206,31 +206,31 @@ void Form1::commitOpenEditor() {
 
 // While a long operation runs, the workbench refuses the event; the window then neither
 // closes a cell editor nor shows the state half way.
-void Form1::run(const std::function<void()>& operation, Refresh scope) {
+void MainWindow::run(const std::function<void()>& operation, Refresh scope) {
   if (workbench_->running()) return;
   commitOpenEditor();
   workbench_->dispatch(operation);
   refresh(scope);
 }
 
-void Form1::refresh(Refresh scope) {
+void MainWindow::refresh(Refresh scope) {
   setUpdatesEnabled(false);
   setWindowTitle(QString::fromStdString(w.caption));
-  if (PageControl1->currentIndex() != indexOf(w.mainPage)) PageControl1->setCurrentIndex(indexOf(w.mainPage));
+  if (pages->currentIndex() != indexOf(w.mainPage)) pages->setCurrentIndex(indexOf(w.mainPage));
   progressShown_->setVisible(w.toolbar.progressVisible);
-  showAvail();
-  input->refresh();
-  if (scope == Refresh::All) results->refresh();
+  showNewVersion();
+  inputPage->refresh();
+  if (scope == Refresh::All) resultsPage->refresh();
   setUpdatesEnabled(true);
 }
 
-void Form1::setOperationsEnabled(bool enabled) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{CPD, openfilebut, ClearButMain, input->opencsd2})
+void MainWindow::setOperationsEnabled(bool enabled) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{calculateButton, openButton, clearButton, inputPage->openSecondDataSetButton})
     widget->setEnabled(enabled);
-  results->setOperationsEnabled(enabled);
+  resultsPage->setOperationsEnabled(enabled);
 }
 
-void Form1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_) return;
   shown_ = true;
@@ -238,7 +238,7 @@ void Form1::showEvent(QShowEvent* event) {
   QTimer::singleShot(0, this, [this] { run([this] { workbench_->shell().firstShow(arguments_); }, Refresh::All); });
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   if (workbench_->running()) {
     event->ignore();
     return;
@@ -251,7 +251,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 // While Calculate or the proximity simulation runs and lets the window repaint, input
 // aimed at the main window is dropped: nothing may start again, and nothing typed or
 // clicked meanwhile is replayed when it ends. Dialogs shown by the operation still work.
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (workbench_ && workbench_->running() && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->window() == this) {
     switch (event->type()) {

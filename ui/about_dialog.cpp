@@ -1,4 +1,4 @@
-#include "ui/about_box.hpp"
+#include "ui/about_dialog.hpp"
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -7,7 +7,7 @@
 
 #include "app/web_links.hpp"
 #include "ui/click_label.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 
 namespace ui {
 
@@ -34,36 +34,36 @@ QLabel* link(ClickLabel* label) {
 
 }  // namespace
 
-TAboutBox::TAboutBox(app::Host& host, QWidget* parent) : QDialog(parent), host_(host) {
+AboutDialog::AboutDialog(app::Host& host, QWidget* parent) : QDialog(parent), host_(host) {
   setWindowTitle("About");
   setFixedSize(495, 362);
   setModal(true);
 
-  ProgramIcon = new ClickLabel;
-  ProgramIcon->setPixmap(programIcon().pixmap(64, 64));
-  ProgramIcon->setAlignment(Qt::AlignCenter);
-  Comments = new QLabel;
-  Comments->setAlignment(Qt::AlignCenter);
-  Comments->setStyleSheet("color: red; font-weight: bold; font-size: 20pt;");
-  notice = new QLabel(
+  iconLabel = new ClickLabel;
+  iconLabel->setPixmap(programIcon().pixmap(64, 64));
+  iconLabel->setAlignment(Qt::AlignCenter);
+  versionLabel = new QLabel;
+  versionLabel->setAlignment(Qt::AlignCenter);
+  versionLabel->setStyleSheet("color: red; font-weight: bold; font-size: 20pt;");
+  noticeLabel = new QLabel(
       "Released June 2025\n\nTarnveld Geoscience. Free for research and teaching.\n"
       "The program is given as it is, without warranty of any kind.");
-  notice->setAlignment(Qt::AlignCenter);
-  notice->setWordWrap(true);
-  email = new ClickLabel(app::MakerEmail);
-  urllable = new ClickLabel(app::MakerWebAddress);
-  OKButton = new QPushButton("OK");
-  OKButton->setDefault(true);
+  noticeLabel->setAlignment(Qt::AlignCenter);
+  noticeLabel->setWordWrap(true);
+  emailLabel = new ClickLabel(app::MakerEmail);
+  webAddressLabel = new ClickLabel(app::MakerWebAddress);
+  okButton = new QPushButton("OK");
+  okButton->setDefault(true);
 
   auto* information = new QWidget;
   auto* layout = new QVBoxLayout(information);
-  layout->addWidget(ProgramIcon);
-  layout->addWidget(Comments);
-  layout->addWidget(notice);
+  layout->addWidget(iconLabel);
+  layout->addWidget(versionLabel);
+  layout->addWidget(noticeLabel);
   layout->addStretch();
-  layout->addWidget(link(email));
-  layout->addWidget(link(urllable));
-  layout->addWidget(OKButton, 0, Qt::AlignHCenter);
+  layout->addWidget(link(emailLabel));
+  layout->addWidget(link(webAddressLabel));
+  layout->addWidget(okButton, 0, Qt::AlignHCenter);
 
   acknowledgements = new QTextBrowser;
   acknowledgements->setHtml(Acknowledgements);
@@ -74,20 +74,20 @@ TAboutBox::TAboutBox(app::Host& host, QWidget* parent) : QDialog(parent), host_(
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(pages);
 
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(urllable, &ClickLabel::clicked, this, &TAboutBox::urllableClick);
-  connect(ProgramIcon, &ClickLabel::clicked, this, &TAboutBox::urllableClick);
-  connect(email, &ClickLabel::clicked, this, &TAboutBox::emailClick);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(webAddressLabel, &ClickLabel::clicked, this, &AboutDialog::openWebAddress);
+  connect(iconLabel, &ClickLabel::clicked, this, &AboutDialog::openWebAddress);
+  connect(emailLabel, &ClickLabel::clicked, this, &AboutDialog::writeEmail);
 }
 
-void TAboutBox::showEvent(QShowEvent* event) {
-  Comments->setText(QString::fromStdString(app::aboutComments()));
+void AboutDialog::showEvent(QShowEvent* event) {
+  versionLabel->setText(QString::fromStdString(app::aboutComments()));
   pages->setCurrentIndex(0);
   QDialog::showEvent(event);
 }
 
-void TAboutBox::urllableClick() { app::openLink(host_, app::webLink(urllable->text().toStdString())); }
+void AboutDialog::openWebAddress() { app::openLink(host_, app::webLink(webAddressLabel->text().toStdString())); }
 
-void TAboutBox::emailClick() { app::openLink(host_, app::emailLink(email->text().toStdString())); }
+void AboutDialog::writeEmail() { app::openLink(host_, app::emailLink(emailLabel->text().toStdString())); }
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 
 #include "app/settings.hpp"
 #include "app/workbench.hpp"
-#include "ui/about_box.hpp"
+#include "ui/about_dialog.hpp"
 #include "ui/click_label.hpp"
 #include "ui/dispatch.hpp"
 #include "ui/help_window.hpp"
@@ -22,14 +22,14 @@ class QToolButton;
 
 namespace ui {
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // arguments: the command line without the program; settings: the user's store (the
   // QSettings store when none is given).
-  explicit Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings = nullptr);
-  ~Form1() override;
+  explicit MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings = nullptr);
+  ~MainWindow() override;
 
   app::Workbench& workbench() { return *workbench_; }
   QtHttpGet& versionCheck() { return *http_; }
@@ -37,22 +37,22 @@ class Form1 : public QMainWindow {
   // Shows the window state in every control.
   void refresh(Refresh scope = Refresh::All);
 
-  QTabWidget* PageControl1;
-  InputPage* input;
-  ResultsPage* results;
-  QToolButton* openfilebut;
-  QToolButton* Save_file;
-  QToolButton* PrintBut;
-  QToolButton* ClearButMain;
-  ClickLabel* avail;
-  QToolButton* CPD;
-  QProgressBar* ProgressBar1;
-  QToolButton* HelpButton;
-  QToolButton* AboutBut;
-  QToolButton* BitBtn1;
-  ClickLabel* csd_url;
-  TAboutBox* AboutBox;
-  HelpWindow* help = nullptr;  // made at its first use
+  QTabWidget* pages;
+  InputPage* inputPage;
+  ResultsPage* resultsPage;
+  QToolButton* openButton;
+  QToolButton* saveButton;
+  QToolButton* printButton;
+  QToolButton* clearButton;
+  ClickLabel* newVersionLabel;
+  QToolButton* calculateButton;
+  QProgressBar* progressBar;
+  QToolButton* helpButton;
+  QToolButton* aboutButton;
+  QToolButton* exitButton;
+  ClickLabel* homePageLink;
+  AboutDialog* aboutDialog;
+  HelpWindow* helpWindow = nullptr;  // made at its first use
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,9 +67,9 @@ class Form1 : public QMainWindow {
   void setOperationsEnabled(bool enabled);
   void commitOpenEditor();
   void applyStoredBounds(const app::AppSettings& stored);
-  void showAvail();
-  void PrintRsultsClick();
-  void HelpButtonClick();
+  void showNewVersion();
+  void printReport();
+  void showHelp();
 
   app::WindowState w;
   std::unique_ptr<app::SettingsStore> settings_;
@@ -80,7 +80,7 @@ class Form1 : public QMainWindow {
   std::vector<std::string> arguments_;
   bool shown_ = false;
   QAction* progressShown_ = nullptr;
-  QAction* availShown_ = nullptr;
+  QAction* newVersionShown_ = nullptr;
 };
 
 // The program's icon, drawn: a crystal section.
