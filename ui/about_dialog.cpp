@@ -8,6 +8,7 @@
 #include "app/web_links.hpp"
 #include "ui/click_label.hpp"
 #include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
 
 namespace ui {
 
@@ -39,20 +40,21 @@ AboutDialog::AboutDialog(app::Host& host, QWidget* parent) : QDialog(parent), ho
   setFixedSize(495, 362);
   setModal(true);
 
-  iconLabel = new ClickLabel;
+  auto* iconLabel = named(new ClickLabel, "iconLabel");
   iconLabel->setPixmap(programIcon().pixmap(64, 64));
   iconLabel->setAlignment(Qt::AlignCenter);
-  versionLabel = new QLabel;
+  versionLabel = named(new QLabel, "versionLabel");
   versionLabel->setAlignment(Qt::AlignCenter);
   versionLabel->setStyleSheet("color: red; font-weight: bold; font-size: 20pt;");
-  noticeLabel = new QLabel(
+  auto* noticeLabel = named(new QLabel(
       "Released June 2025\n\nTarnveld Geoscience. Free for research and teaching.\n"
-      "The program is given as it is, without warranty of any kind.");
+      "The program is given as it is, without warranty of any kind."),
+      "noticeLabel");
   noticeLabel->setAlignment(Qt::AlignCenter);
   noticeLabel->setWordWrap(true);
-  emailLabel = new ClickLabel(app::MakerEmail);
-  webAddressLabel = new ClickLabel(app::MakerWebAddress);
-  okButton = new QPushButton("OK");
+  emailLabel = named(new ClickLabel(app::MakerEmail), "emailLabel");
+  webAddressLabel = named(new ClickLabel(app::MakerWebAddress), "webAddressLabel");
+  auto* okButton = named(new QPushButton("OK"), "okButton");
   okButton->setDefault(true);
 
   auto* information = new QWidget;
@@ -65,10 +67,10 @@ AboutDialog::AboutDialog(app::Host& host, QWidget* parent) : QDialog(parent), ho
   layout->addWidget(link(webAddressLabel));
   layout->addWidget(okButton, 0, Qt::AlignHCenter);
 
-  acknowledgements = new QTextBrowser;
+  auto* acknowledgements = named(new QTextBrowser, "acknowledgements");
   acknowledgements->setHtml(Acknowledgements);
 
-  pages = new QTabWidget;
+  pages = named(new QTabWidget, "pages");
   pages->addTab(information, "Information");
   pages->addTab(acknowledgements, "Acknowledgements");
   auto* outer = new QVBoxLayout(this);

@@ -6,9 +6,7 @@
 #include "app/host.hpp"
 
 class QLabel;
-class QPushButton;
 class QTabWidget;
-class QTextBrowser;
 
 namespace ui {
 
@@ -21,15 +19,6 @@ class AboutDialog : public QDialog {
   // host: hands the addresses to the desktop.
   explicit AboutDialog(app::Host& host, QWidget* parent = nullptr);
 
-  QTabWidget* pages;
-  ClickLabel* iconLabel;
-  QLabel* versionLabel;
-  QLabel* noticeLabel;
-  ClickLabel* emailLabel;
-  ClickLabel* webAddressLabel;
-  QPushButton* okButton;
-  QTextBrowser* acknowledgements;
-
  protected:
   void showEvent(QShowEvent* event) override;
 
@@ -38,6 +27,10 @@ class AboutDialog : public QDialog {
   void writeEmail();
 
   app::Host& host_;
+  QTabWidget* pages;
+  QLabel* versionLabel;
+  ClickLabel* emailLabel;
+  ClickLabel* webAddressLabel;
 };
 
 }  // namespace ui

@@ -28,6 +28,7 @@
 #include "core/sample.hpp"
 #include "ui/grid_menus.hpp"
 #include "ui/hints.hpp"
+#include "ui/object_names.hpp"
 #include "ui/widget_choices.hpp"
 
 namespace ui {
@@ -92,6 +93,12 @@ InputPage::InputPage(app::Workbench& workbench, Dispatch dispatch, QWidget* pare
   refresh();
 }
 
+void InputPage::sampleEdited() {
+  run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+}
+
+void InputPage::setOperationsEnabled(bool enabled) { openSecondDataSetButton->setEnabled(enabled); }
+
 QLineEdit* InputPage::edit(std::string& text, const std::string& hint, bool essential) {
   auto* box = new QLineEdit(QString::fromStdString(text));
   if (essential) box->setStyleSheet(EssentialStyle);
@@ -99,7 +106,7 @@ QLineEdit* InputPage::edit(std::string& text, const std::string& hint, bool esse
   box->setMaximumWidth(110);
   connect(box, &QLineEdit::textEdited, this, [this, &text](const QString& typed) {
     text = typed.toStdString();
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   return box;
 }
@@ -111,23 +118,25 @@ QWidget* InputPage::buildParameters() {
   column->setSpacing(6);
 
   // Measurement type.
-  measurementChoice = new QComboBox;
+  measurementChoice = named(new QComboBox, "measurementChoice");
   for (const char* item : {"Box Length", "Box Width", "Ellipse Major axis", "Ellipse Minor axis", "Maximum length"})
     measurementChoice->addItem(item);
   measurementChoice->setStyleSheet("QComboBox { background-color: rgb(255, 255, 200); }");
   setHint(measurementChoice, "|Choose the parameter mesured and its method");
   connect(measurementChoice, &QComboBox::activated, this, [this](int index) {
     w.sample.measurement = measurementAt(index);
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
-  measurementPicture = new MeasurementPicture;
+  measurementPicture = named(new MeasurementPicture, "measurementPicture");
   auto* measurementLayout = new QVBoxLayout;
   measurementLayout->addWidget(measurementChoice);
   measurementLayout->addWidget(measurementPicture, 0, Qt::AlignHCenter);
   column->addWidget(group(" Measurement type", measurementLayout));
 
   // Outline shape.
-  dimensionsGrid = new GridView(w.sample.dimensions, {app::GridId::dimensions, true, false, true, true}, w.sample.measurement);
+  dimensionsGrid = named(
+      new GridView(w.sample.dimensions, {app::GridId::dimensions, true, false, true, true}, w.sample.measurement),
+      "dimensionsGrid");
   dimensionsGrid->horizontalHeader()->setStretchLastSection(true);
   dimensionsGrid->verticalHeader()->setMinimumWidth(50);
   dimensionsGrid->fitHeightToRows();
@@ -135,13 +144,13 @@ QWidget* InputPage::buildParameters() {
   dimensionsGrid->setMaximumWidth(150);
   setHint(dimensionsGrid, "Dimensions of crystal model");
   addDeleteKey(dimensionsGrid, workbench_, run, false);
-  roundnessSlider = trackBar(10);
+  roundnessSlider = named(trackBar(10), "roundnessSlider");
   setHint(roundnessSlider, "Set shape of model: Block or ellipsoid");
   connect(roundnessSlider, &QSlider::valueChanged, this, [this](int value) {
     w.sample.roundness = value;
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
-  shapePicture = new ShapePicture;
+  shapePicture = named(new ShapePicture, "shapePicture");
   auto* roundnessLabel = new QLabel("Roundness");
   setHint(roundnessLabel, "Set shape of model: Block or ellipsoid");
   auto* shapeLayout = new QGridLayout;
@@ -154,35 +163,36 @@ QWidget* InputPage::buildParameters() {
   // Fabric, with the quality-and-orientation group shown for a lineated or foliated rock.
   const std::string fabricHint = "|Select fabric type, intensity of fabric and orientation of section";
   auto* fabricRow = new QHBoxLayout;
-  fabricChoice = radioGroup(this, fabricRow, {"Massive", "Lineated", "Foliated"});
+  fabricChoice = named(radioGroup(this, fabricRow, {"Massive", "Lineated", "Foliated"}), "fabricChoice");
   connect(fabricChoice, &QButtonGroup::idClicked, this, [this](int id) {
     const auto fabric = fabricAt(id);
     if (!fabric) return;
     w.sample.fabric = *fabric;
     run([this] { workbench_.inputEvents().fabricChanged(); }, Refresh::Input);
   });
-  fabricDetails = new QWidget;
+  fabricDetails = named(new QWidget, "fabricDetails");
   setHint(fabricDetails, fabricHint);
   const std::string qualityHint = "|Weak = massive /  no fabric / no alignment, Strong = perfect alignment";
-  fabricQualitySlider = trackBar(10);
-  fabricQualityLabel = new QLabel;
+  fabricQualitySlider = named(trackBar(10), "fabricQualitySlider");
+  fabricQualityLabel = named(new QLabel, "fabricQualityLabel");
   auto* qualityTitle = new QLabel("   Quality of Fabric ");
   auto* weak = new QLabel("Weak");
   auto* strong = new QLabel("Strong");
-  for (QWidget* widget : std::initializer_list<QWidget*>{fabricQualitySlider, fabricQualityLabel, qualityTitle, weak, strong})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{fabricQualitySlider, fabricQualityLabel, qualityTitle, weak, strong})
     setHint(widget, qualityHint);
   connect(fabricQualitySlider, &QSlider::valueChanged, this, [this](int value) {
     w.sample.fabricQuality = value;
     run([this] { workbench_.inputEvents().fabricQualityChanged(); }, Refresh::Input);
   });
   auto* orientationRow = new QHBoxLayout;
-  orientationChoice = radioGroup(this, orientationRow, {"Parallel", "Normal"});
+  orientationChoice = named(radioGroup(this, orientationRow, {"Parallel", "Normal"}), "orientationChoice");
   auto* orientationBox = group("Orientation", orientationRow, "|Orientation of section with respect to the fabric");
   connect(orientationChoice, &QButtonGroup::idClicked, this, [this](int id) {
     const auto orientation = orientationAt(id);
     if (!orientation) return;
     w.sample.sectionOrientation = *orientation;
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   auto* qualityLayout = new QGridLayout(fabricDetails);
   qualityLayout->setContentsMargins(0, 0, 0, 0);
@@ -200,13 +210,13 @@ QWidget* InputPage::buildParameters() {
   // Corrections.
   const std::string abundanceHint =
       "This will correct the 3D size of the CSD so that the abundance of a phase matches the specified value.";
-  phaseAbundanceCheck = new QCheckBox;
+  phaseAbundanceCheck = named(new QCheckBox, "phaseAbundanceCheck");
   setHint(phaseAbundanceCheck, abundanceHint);
   connect(phaseAbundanceCheck, &QCheckBox::clicked, this, [this](bool on) {
     w.sample.correctToPhaseAbundance = on;
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
-  phaseAbundanceEdit = edit(w.sample.phaseAbundance, abundanceHint);
+  phaseAbundanceEdit = named(edit(w.sample.phaseAbundance, abundanceHint), "phaseAbundanceEdit");
   auto* abundanceLabel = label("Volumetric phase \r\nabundance (%)");
   setHint(abundanceLabel, abundanceHint);
   auto* abundanceLayout = new QHBoxLayout;
@@ -216,7 +226,7 @@ QWidget* InputPage::buildParameters() {
   column->addWidget(group("Correct to phase abundance", abundanceLayout, abundanceHint));
 
   const std::string vesicleHint = "This will correct the area measured for the amount of vesicle/void space";
-  vesiclePercentEdit = edit(w.sample.vesiclePercent, vesicleHint);
+  vesiclePercentEdit = named(edit(w.sample.vesiclePercent, vesicleHint), "vesiclePercentEdit");
   auto* vesicleLayout = new QHBoxLayout;
   vesicleLayout->addWidget(label("Vesicles \r\nor voids (%)"));
   vesicleLayout->addWidget(vesiclePercentEdit);
@@ -225,14 +235,14 @@ QWidget* InputPage::buildParameters() {
   const std::string methodHint =
       "|Standard: unfold from the largest interval down. Full kernel: fit every interval at once, with error bars "
       "from the fit; more accurate for elongated or foliated crystals";
-  correctionChoice = new QComboBox;
+  correctionChoice = named(new QComboBox, "correctionChoice");
   for (core::CorrectionKind method : {core::CorrectionKind::Standard, core::CorrectionKind::FullKernel})
     correctionChoice->addItem(core::correctionCaption(method));
   connect(correctionChoice, &QComboBox::activated, this, [this](int index) {
     const auto method = correctionAt(index);
     if (!method) return;
     w.sample.correctionMethod = *method;
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   auto* methodLayout = new QHBoxLayout;
   methodLayout->addWidget(correctionChoice);
@@ -242,7 +252,7 @@ QWidget* InputPage::buildParameters() {
   scaleLayout->addWidget(buildScalePages());
   column->addWidget(group(" Size Scale ", scaleLayout, "|Choose model for size scale"));
 
-  notesEdit = new QPlainTextEdit;
+  notesEdit = named(new QPlainTextEdit, "notesEdit");
   notesEdit->setMinimumHeight(70);
   setHint(notesEdit, "|Add notes here");
   connect(notesEdit, &QPlainTextEdit::textChanged, this, [this] {
@@ -250,7 +260,7 @@ QWidget* InputPage::buildParameters() {
     w.sample.notes.clear();
     if (!notesEdit->toPlainText().isEmpty())
       for (const QString& line : lines) w.sample.notes.push_back(line.toStdString());
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   auto* notesLayout = new QVBoxLayout;
   notesLayout->addWidget(notesEdit);
@@ -260,14 +270,14 @@ QWidget* InputPage::buildParameters() {
 }
 
 QWidget* InputPage::buildScalePages() {
-  scaleTabs = new QTabWidget;
+  scaleTabs = named(new QTabWidget, "scaleTabs");
   scaleTabs->setDocumentMode(true);
 
-  binsPerDecadeSpin = new QSpinBox;
+  binsPerDecadeSpin = named(new QSpinBox, "binsPerDecadeSpin");
   binsPerDecadeSpin->setRange(2, 10);
   connect(binsPerDecadeSpin, &QSpinBox::valueChanged, this, [this](int value) {
     w.sample.binsPerDecade = std::to_string(value);
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   auto* log10 = new QWidget;
   auto* log10Layout = new QHBoxLayout(log10);
@@ -277,15 +287,15 @@ QWidget* InputPage::buildScalePages() {
   log10Layout->setAlignment(Qt::AlignTop);
   scaleTabs->addTab(log10, "Log 10");
 
-  log2StepList = new QListWidget;
+  log2StepList = named(new QListWidget, "log2StepList");
   log2StepList->addItems({"0.5 phi (1, 1.4, 2,...)", "1.0 phi (1, 2, 4,...)", "2.0 phi (1, 4, 8,...)"});
   connect(log2StepList, &QListWidget::currentRowChanged, this, [this](int row) {
     w.sample.log2Step = row;
-    run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   scaleTabs->addTab(log2StepList, "Log 2");
 
-  linearIntervalEdit = edit(w.sample.linearInterval, {});
+  linearIntervalEdit = named(edit(w.sample.linearInterval, {}), "linearIntervalEdit");
   auto* linear = new QWidget;
   auto* linearLayout = new QHBoxLayout(linear);
   linearLayout->addWidget(new QLabel("Interval"));
@@ -294,17 +304,21 @@ QWidget* InputPage::buildScalePages() {
   linearLayout->setAlignment(Qt::AlignTop);
   scaleTabs->addTab(linear, "Linear");
 
-  customLimitsGrid = new GridView(w.sample.customLimits, {app::GridId::customLimits, true, true, false, true}, w.sample.measurement);
+  customLimitsGrid = named(
+      new GridView(w.sample.customLimits, {app::GridId::customLimits, true, true, false, true}, w.sample.measurement),
+      "customLimitsGrid");
   customLimitsGrid->setFixedHeight(150);
   addDataGridCommands(customLimitsGrid, workbench_, run, w.input.customLimitsRow);
   bindCurrentRow(customLimitsGrid, w.input.customLimitsRow);
   addDeleteKey(customLimitsGrid, workbench_, run, true);
-  connect(customLimitsGrid->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input); });
-  loadLastIntervalsButton = new QPushButton("Load last size intervals");
-  clearCustomLimitsButton = new QPushButton("Clear");
-  connect(loadLastIntervalsButton, &QPushButton::clicked, this, [this] { run([this] { workbench_.grids().loadLastSizeIntervals(); }, Refresh::Input); });
-  connect(clearCustomLimitsButton, &QPushButton::clicked, this,
-          [this] { run([this] { workbench_.grids().clearGrid(w.sample.customLimits, w.input.customLimitsRow); }, Refresh::Input); });
+  connect(customLimitsGrid->gridModel(), &GridModel::cellEdited, this, [this] { sampleEdited(); });
+  auto* loadLastIntervalsButton = named(new QPushButton("Load last size intervals"), "loadLastIntervalsButton");
+  auto* clearCustomLimitsButton = named(new QPushButton("Clear"), "clearCustomLimitsButton");
+  connect(loadLastIntervalsButton, &QPushButton::clicked, this,
+          [this] { run([this] { workbench_.grids().loadLastSizeIntervals(); }, Refresh::Input); });
+  connect(clearCustomLimitsButton, &QPushButton::clicked, this, [this] {
+    run([this] { workbench_.grids().clearGrid(w.sample.customLimits, w.input.customLimitsRow); }, Refresh::Input);
+  });
   auto* customPage = new QWidget;
   auto* customLayout = new QHBoxLayout(customPage);
   auto* buttons = new QVBoxLayout;
@@ -334,7 +348,7 @@ GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool tit
   addDataGridCommands(view, workbench_, run, currentRow);
   bindCurrentRow(view, currentRow);
   addDeleteKey(view, workbench_, run, true);
-  connect(view->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input); });
+  connect(view->gridModel(), &GridModel::cellEdited, this, [this] { sampleEdited(); });
   connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, view, &grid, &currentRow](int section) {
     run([this, view, &grid, &currentRow, section] {
       workbench_.grids().sortByColumn(grid, view->gridModel()->gridColumn(section), currentRow);
@@ -356,10 +370,10 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   QLineEdit* area = edit(first ? w.sample.measuredArea1 : w.sample.measuredArea2, "|Enter the total area measured", first);
   QLabel* points = new QLabel;
   setHint(points, "|Number of raw data points");
-  auto* firstRow = new QToolButton;
+  auto* firstRow = named(new QToolButton, first ? "firstRow1Button" : "firstRow2Button");
   firstRow->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
   firstRow->setToolTip("First row");
-  auto* lastRow = new QToolButton;
+  auto* lastRow = named(new QToolButton, first ? "firstEmptyRow1Button" : "firstEmptyRow2Button");
   lastRow->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
   lastRow->setToolTip("First empty row");
   top->addWidget(areaLabel);
@@ -368,30 +382,36 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   top->addWidget(points);
   top->addStretch();
   if (!first) {
-    openSecondDataSetButton = new QPushButton("Open *.csd");
+    openSecondDataSetButton = named(new QPushButton("Open *.csd"), "openSecondDataSetButton");
     setHint(openSecondDataSetButton, "|Load intersection data and area from another .csd file");
-    connect(openSecondDataSetButton, &QPushButton::clicked, this, [this] { run([this] { workbench_.sampleFiles().openSecondDataSet(); }, Refresh::All); });
+    connect(openSecondDataSetButton, &QPushButton::clicked, this,
+            [this] { run([this] { workbench_.sampleFiles().openSecondDataSet(); }, Refresh::All); });
     top->addWidget(openSecondDataSetButton);
   }
   top->addWidget(firstRow);
   top->addWidget(lastRow);
   layout->addLayout(top);
-  GridView* grid = outlineGrid(first ? w.sample.outlines1 : w.sample.outlines2, first ? w.input.outlines1Row : w.input.outlines2Row, first);
-  layout->addWidget(grid);
   int& currentRow = first ? w.input.outlines1Row : w.input.outlines2Row;
-  connect(firstRow, &QToolButton::clicked, this, [this, &currentRow] { run([&currentRow] { currentRow = 1; }, Refresh::Input); });
+  GridView* grid = outlineGrid(first ? w.sample.outlines1 : w.sample.outlines2, currentRow, first);
+  layout->addWidget(grid);
+  connect(firstRow, &QToolButton::clicked, this,
+          [this, &currentRow] { run([&currentRow] { currentRow = 1; }, Refresh::Input); });
   connect(lastRow, &QToolButton::clicked, this,
           [this, first] { run([this, first] { workbench_.grids().goToFirstEmptyRow(first ? 1 : 2); }, Refresh::Input); });
   if (first) {
-    measuredArea1Edit = area, pointCount1Label = points, outlines1Grid = grid, firstRow1Button = firstRow, firstEmptyRow1Button = lastRow;
+    measuredArea1Edit = named(area, "measuredArea1Edit");
+    pointCount1Label = named(points, "pointCount1Label");
+    outlines1Grid = named(grid, "outlines1Grid");
   } else {
-    measuredArea2Edit = area, pointCount2Label = points, outlines2Grid = grid, firstRow2Button = firstRow, firstEmptyRow2Button = lastRow;
+    measuredArea2Edit = named(area, "measuredArea2Edit");
+    pointCount2Label = named(points, "pointCount2Label");
+    outlines2Grid = named(grid, "outlines2Grid");
   }
   return page;
 }
 
 QWidget* InputPage::buildDataPages() {
-  dataTabs = new QTabWidget;
+  dataTabs = named(new QTabWidget, "dataTabs");
   setHint(dataTabs, "|Choose method of data input");
   dataTabs->addTab(buildOutlinePage(1), "Raw Data - DS 1");
   dataTabs->addTab(buildOutlinePage(2), "Raw Data DS 2");
@@ -404,19 +424,22 @@ QWidget* InputPage::buildDataPages() {
   auto* areaRow = new QHBoxLayout;
   auto* areaLabel = new QLabel("Measured Area");
   setHint(areaLabel, "|Measured area of section");
-  frequencyAreaEdit = edit(w.sample.frequencyArea, "|Enter the total area measured");
+  frequencyAreaEdit = named(edit(w.sample.frequencyArea, "|Enter the total area measured"), "frequencyAreaEdit");
   areaRow->addWidget(areaLabel);
   areaRow->addWidget(frequencyAreaEdit);
   areaRow->addStretch();
   layout->addLayout(areaRow);
   layout->addWidget(new QLabel("Enter data in order of decreasing size intervals"));
-  frequencyGrid = new GridView(w.sample.frequencyData, {app::GridId::frequencyData, true, true, false, true}, w.sample.measurement, nullptr, 2);
+  frequencyGrid = named(new GridView(w.sample.frequencyData, {app::GridId::frequencyData, true, true, false, true},
+                                     w.sample.measurement, nullptr, 2),
+                        "frequencyGrid");
   frequencyGrid->setColumnWidth(0, 130);
   frequencyGrid->setMaximumWidth(320);
-  setHint(frequencyGrid, "|In custom scale or frequency mode: Del to remove interval -  Ins to insert line; Click right for other options");
+  setHint(frequencyGrid,
+          "|In custom scale or frequency mode: Del to remove interval -  Ins to insert line; Click right for other options");
   addResultsCopy(frequencyGrid, workbench_, run);
   addDeleteKey(frequencyGrid, workbench_, run, true);
-  connect(frequencyGrid->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input); });
+  connect(frequencyGrid->gridModel(), &GridModel::cellEdited, this, [this] { sampleEdited(); });
   layout->addWidget(frequencyGrid, 1, Qt::AlignLeft);
   dataTabs->addTab(frequency, "Frequency data");
   connect(dataTabs, &QTabWidget::currentChanged, this, [this](int page) {
@@ -426,7 +449,8 @@ QWidget* InputPage::buildDataPages() {
 }
 
 void InputPage::refresh() {
-  showValue(measurementChoice, &QComboBox::setCurrentIndex, measurementChoice->currentIndex(), indexOf(w.sample.measurement));
+  showValue(measurementChoice, &QComboBox::setCurrentIndex, measurementChoice->currentIndex(),
+            indexOf(w.sample.measurement));
   measurementPicture->setMeasurement(w.sample.measurement);
   dimensionsGrid->gridModel()->refresh();
   showValue(roundnessSlider, &QSlider::setValue, roundnessSlider->value(), w.sample.roundness);
@@ -436,17 +460,22 @@ void InputPage::refresh() {
   fabricDetails->setVisible(w.input.fabricDetailsVisible);
   showValue(fabricQualitySlider, &QSlider::setValue, fabricQualitySlider->value(), w.sample.fabricQuality);
   fabricQualityLabel->setText(QString::fromStdString(w.input.fabricQuality.caption));
-  if (QAbstractButton* b = orientationChoice->button(indexOf(w.sample.sectionOrientation)); b && !b->isChecked()) b->setChecked(true);
-  showValue(phaseAbundanceCheck, &QCheckBox::setChecked, phaseAbundanceCheck->isChecked(), w.sample.correctToPhaseAbundance);
+  if (QAbstractButton* b = orientationChoice->button(indexOf(w.sample.sectionOrientation)); b && !b->isChecked())
+    b->setChecked(true);
+  showValue(phaseAbundanceCheck, &QCheckBox::setChecked, phaseAbundanceCheck->isChecked(),
+            w.sample.correctToPhaseAbundance);
   showText(phaseAbundanceEdit, w.sample.phaseAbundance);
   showText(vesiclePercentEdit, w.sample.vesiclePercent);
-  showValue(correctionChoice, &QComboBox::setCurrentIndex, correctionChoice->currentIndex(), indexOf(w.sample.correctionMethod));
+  showValue(correctionChoice, &QComboBox::setCurrentIndex, correctionChoice->currentIndex(),
+            indexOf(w.sample.correctionMethod));
   showValue(scaleTabs, &QTabWidget::setCurrentIndex, scaleTabs->currentIndex(), indexOf(w.sample.scale));
   if (auto bins = core::parseInteger(w.sample.binsPerDecade); bins && *bins >= 2 && *bins <= 10)
     showValue(binsPerDecadeSpin, &QSpinBox::setValue, binsPerDecadeSpin->value(), static_cast<int>(*bins));
   showValue(log2StepList, &QListWidget::setCurrentRow, log2StepList->currentRow(), w.sample.log2Step);
   showText(linearIntervalEdit, w.sample.linearInterval);
-  for (auto [view, row] : {std::pair{customLimitsGrid, w.input.customLimitsRow}, std::pair{outlines1Grid, w.input.outlines1Row}, std::pair{outlines2Grid, w.input.outlines2Row}}) {
+  for (auto [view, row] : {std::pair{customLimitsGrid, w.input.customLimitsRow},
+                           std::pair{outlines1Grid, w.input.outlines1Row},
+                           std::pair{outlines2Grid, w.input.outlines2Row}}) {
     view->gridModel()->refresh();
     if (view->currentGridRow() != row) view->setCurrentGridRow(row);
   }

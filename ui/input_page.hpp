@@ -20,7 +20,6 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
-class QToolButton;
 
 namespace ui {
 
@@ -30,7 +29,24 @@ class InputPage : public QWidget {
  public:
   InputPage(app::Workbench& workbench, Dispatch run, QWidget* parent = nullptr);
   void refresh();
+  // Enables or disables the controls that start an operation.
+  void setOperationsEnabled(bool enabled);
 
+ private:
+  QWidget* buildParameters();
+  QWidget* buildDataPages();
+  QWidget* buildScalePages();
+  QWidget* buildOutlinePage(int dataSet);
+  GridView* outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks);
+  QLineEdit* edit(std::string& text, const std::string& hint, bool essential = false);
+  // An edit that only marks the sample as changed.
+  void sampleEdited();
+
+  app::Workbench& workbench_;
+  app::WindowState& w;
+  Dispatch run;
+
+  // The controls that refresh shows the window state in; Qt owns them.
   QComboBox* measurementChoice;
   MeasurementPicture* measurementPicture;
   GridView* dimensionsGrid;
@@ -50,8 +66,6 @@ class InputPage : public QWidget {
   QListWidget* log2StepList;
   QLineEdit* linearIntervalEdit;
   GridView* customLimitsGrid;
-  QPushButton* loadLastIntervalsButton;
-  QPushButton* clearCustomLimitsButton;
   QPlainTextEdit* notesEdit;
 
   QTabWidget* dataTabs;
@@ -63,23 +77,7 @@ class InputPage : public QWidget {
   GridView* outlines1Grid;
   GridView* outlines2Grid;
   GridView* frequencyGrid;
-  QToolButton* firstRow1Button;
-  QToolButton* firstEmptyRow1Button;
-  QToolButton* firstRow2Button;
-  QToolButton* firstEmptyRow2Button;
   QPushButton* openSecondDataSetButton;
-
- private:
-  QWidget* buildParameters();
-  QWidget* buildDataPages();
-  QWidget* buildScalePages();
-  QWidget* buildOutlinePage(int dataSet);
-  GridView* outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks);
-  QLineEdit* edit(std::string& text, const std::string& hint, bool essential = false);
-
-  app::Workbench& workbench_;
-  app::WindowState& w;
-  Dispatch run;
 };
 
 }  // namespace ui

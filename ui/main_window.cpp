@@ -19,6 +19,7 @@
 
 #include "app/printed_report.hpp"
 #include "ui/hints.hpp"
+#include "ui/object_names.hpp"
 #include "ui/print_dialogs.hpp"
 #include "ui/qt_settings_store.hpp"
 #include "ui/report_printer.hpp"
@@ -47,7 +48,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::
   w.sample.decimalSeparator = QLocale().decimalPoint().front().toLatin1();
   if (w.sample.decimalSeparator == 0) w.sample.decimalSeparator = '.';
 
-  progressBar = new QProgressBar;
+  progressBar = named(new QProgressBar, "progressBar");
   progressBar->setRange(0, 100);
   progressBar->setMaximumWidth(160);
   buildToolBar();
@@ -59,9 +60,9 @@ MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::
   connect(host_.get(), &QtHost::busyChanged, this, [this](bool busy) { setOperationsEnabled(!busy || !workbench_->running()); });
 
   Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
-  inputPage = new InputPage(*workbench_, dispatch);
-  resultsPage = new ResultsPage(*workbench_, dispatch);
-  pages = new QTabWidget;
+  inputPage = named(new InputPage(*workbench_, dispatch), "inputPage");
+  resultsPage = named(new ResultsPage(*workbench_, dispatch), "resultsPage");
+  pages = named(new QTabWidget, "pages");
   pages->addTab(inputPage, "Data input");
   pages->addTab(resultsPage, "Results");
   connect(pages, &QTabWidget::currentChanged, this, [this](int page) {
@@ -89,7 +90,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::
   move(screen.center() - rect().center());
   workbench_->dispatch(
       [&] { applyStoredBounds(workbench_->shell().start(*settings_, screen.width(), screen.height())); });
-  aboutDialog = new AboutDialog(*host_, this);
+  aboutDialog = named(new AboutDialog(*host_, this), "aboutDialog");
   refresh();
 }
 
@@ -121,26 +122,35 @@ void MainWindow::buildToolBar() {
   bar->setIconSize(QSize(20, 20));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   QStyle* s = style();
-  openButton = toolButton("&Open", "|Open an existing file", s->standardIcon(QStyle::SP_DialogOpenButton));
-  saveButton = toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton));
-  printButton = toolButton("&Print", "|Print CSD graph and information", s->standardIcon(QStyle::SP_FileDialogDetailedView));
-  clearButton = toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon));
-  newVersionLabel = new ClickLabel("New version available");
+  openButton = named(toolButton("&Open", "|Open an existing file", s->standardIcon(QStyle::SP_DialogOpenButton)),
+                     "openButton");
+  auto* saveButton = named(toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton)),
+                           "saveButton");
+  auto* printButton = named(toolButton("&Print", "|Print CSD graph and information",
+                                       s->standardIcon(QStyle::SP_FileDialogDetailedView)),
+                            "printButton");
+  clearButton = named(toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon)), "clearButton");
+  newVersionLabel = named(new ClickLabel("New version available"), "newVersionLabel");
   newVersionLabel->setWordWrap(true);
   newVersionLabel->setMinimumWidth(340);  // the announcement on two lines
   newVersionLabel->setStyleSheet("color: blue; text-decoration: underline;");
-  calculateButton = toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay));
+  calculateButton = named(
+      toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay)), "calculateButton");
   calculateButton->setStyleSheet("QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"
-                     " padding: 3px 10px; font-weight: bold; }"
-                     "QToolButton:disabled { background-color: rgb(200, 150, 150); }");
-  helpButton = toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton));
-  aboutButton = toolButton("About", "|About Granostereolab", s->standardIcon(QStyle::SP_MessageBoxInformation));
-  exitButton = toolButton("E&xit", "|Close program", s->standardIcon(QStyle::SP_DialogCloseButton));
-  homePageLink = new ClickLabel;
+                                 " padding: 3px 10px; font-weight: bold; }"
+                                 "QToolButton:disabled { background-color: rgb(200, 150, 150); }");
+  auto* helpButton = named(toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton)),
+                           "helpButton");
+  auto* aboutButton = named(
+      toolButton("About", "|About Granostereolab", s->standardIcon(QStyle::SP_MessageBoxInformation)), "aboutButton");
+  auto* exitButton = named(toolButton("E&xit", "|Close program", s->standardIcon(QStyle::SP_DialogCloseButton)),
+                           "exitButton");
+  auto* homePageLink = named(new ClickLabel, "homePageLink");
   homePageLink->setPixmap(programIcon().pixmap(24, 24));
   setHint(homePageLink, "|Go to Granostereolab website");
 
-  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, saveButton, printButton, clearButton}) bar->addWidget(widget);
+  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, saveButton, printButton, clearButton})
+    bar->addWidget(widget);
   bar->addSeparator();
   newVersionShown_ = bar->addWidget(newVersionLabel);
   newVersionShown_->setVisible(false);
@@ -154,16 +164,22 @@ void MainWindow::buildToolBar() {
   bar->addWidget(spacer);
   bar->addWidget(homePageLink);
 
-  connect(openButton, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
-  connect(saveButton, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
-  connect(clearButton, &QToolButton::clicked, this, [this] { run([this] { workbench_->sampleFiles().newSample(); }, Refresh::All); });
-  connect(calculateButton, &QToolButton::clicked, this, [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
+  connect(openButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
+  connect(saveButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
+  connect(clearButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->sampleFiles().newSample(); }, Refresh::All); });
+  connect(calculateButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
   connect(exitButton, &QToolButton::clicked, this, &QWidget::close);
   connect(printButton, &QToolButton::clicked, this, [this] { run([this] { printReport(); }, Refresh::Input); });
   connect(helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
   connect(aboutButton, &QToolButton::clicked, this, [this] { aboutDialog->exec(); });
-  connect(homePageLink, &ClickLabel::clicked, this, [this] { run([this] { workbench_->shell().openHomePage(); }, Refresh::Input); });
-  connect(newVersionLabel, &ClickLabel::clicked, this, [this] { run([this] { workbench_->shell().downloadNewVersion(); }, Refresh::Input); });
+  connect(homePageLink, &ClickLabel::clicked, this,
+          [this] { run([this] { workbench_->shell().openHomePage(); }, Refresh::Input); });
+  connect(newVersionLabel, &ClickLabel::clicked, this,
+          [this] { run([this] { workbench_->shell().downloadNewVersion(); }, Refresh::Input); });
 }
 
 void MainWindow::printReport() {
@@ -174,7 +190,7 @@ void MainWindow::printReport() {
 }
 
 void MainWindow::showHelp() {
-  if (!helpWindow) helpWindow = new HelpWindow(this);
+  if (!helpWindow) helpWindow = named(new HelpWindow(this), "helpWindow");
   helpWindow->showContents(helpFilePath());
   helpWindow->show();
   helpWindow->raise();
@@ -225,8 +241,9 @@ void MainWindow::refresh(Refresh scope) {
 }
 
 void MainWindow::setOperationsEnabled(bool enabled) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{calculateButton, openButton, clearButton, inputPage->openSecondDataSetButton})
+  for (QWidget* widget : std::initializer_list<QWidget*>{calculateButton, openButton, clearButton})
     widget->setEnabled(enabled);
+  inputPage->setOperationsEnabled(enabled);
   resultsPage->setOperationsEnabled(enabled);
 }
 

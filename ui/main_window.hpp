@@ -37,23 +37,6 @@ class MainWindow : public QMainWindow {
   // Shows the window state in every control.
   void refresh(Refresh scope = Refresh::All);
 
-  QTabWidget* pages;
-  InputPage* inputPage;
-  ResultsPage* resultsPage;
-  QToolButton* openButton;
-  QToolButton* saveButton;
-  QToolButton* printButton;
-  QToolButton* clearButton;
-  ClickLabel* newVersionLabel;
-  QToolButton* calculateButton;
-  QProgressBar* progressBar;
-  QToolButton* helpButton;
-  QToolButton* aboutButton;
-  QToolButton* exitButton;
-  ClickLabel* homePageLink;
-  AboutDialog* aboutDialog;
-  HelpWindow* helpWindow = nullptr;  // made at its first use
-
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -79,8 +62,20 @@ class MainWindow : public QMainWindow {
   std::unique_ptr<QtHttpGet> http_;
   std::vector<std::string> arguments_;
   bool shown_ = false;
-  QAction* progressShown_ = nullptr;
+
+  // The widgets the window works with after it is built; Qt owns them.
+  QTabWidget* pages = nullptr;
+  InputPage* inputPage = nullptr;
+  ResultsPage* resultsPage = nullptr;
+  QToolButton* openButton = nullptr;
+  QToolButton* clearButton = nullptr;
+  ClickLabel* newVersionLabel = nullptr;
   QAction* newVersionShown_ = nullptr;
+  QToolButton* calculateButton = nullptr;
+  QProgressBar* progressBar = nullptr;
+  QAction* progressShown_ = nullptr;
+  AboutDialog* aboutDialog = nullptr;
+  HelpWindow* helpWindow = nullptr;  // made at its first use
 };
 
 // The program's icon, drawn: a crystal section.

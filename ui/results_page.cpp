@@ -21,6 +21,7 @@
 #include "ui/clipboard_picture.hpp"
 #include "ui/grid_menus.hpp"
 #include "ui/hints.hpp"
+#include "ui/object_names.hpp"
 #include "ui/print_dialogs.hpp"
 #include "ui/report_printer.hpp"
 #include "ui/widget_choices.hpp"
@@ -57,7 +58,9 @@ void fitColumnsToWidth(GridView* view) {
 ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* parent)
     : QWidget(parent), workbench_(workbench), w(workbench.view()), run(std::move(dispatch)) {
   // Column "N" is shown as a column of its own so that its caption shows.
-  intervalGrid = new GridView(w.results.intervalTable, {app::GridId::intervalTable, true, true, false, false, 5}, w.sample.measurement, nullptr, 2);
+  intervalGrid = named(new GridView(w.results.intervalTable, {app::GridId::intervalTable, true, true, false, false, 5},
+                                    w.sample.measurement, nullptr, 2),
+                       "intervalGrid");
   fitColumnsToWidth(intervalGrid);
   intervalGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
   intervalGrid->setColumnWidth(0, 30);
@@ -67,26 +70,27 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   connect(intervalGrid->gridModel(), &GridModel::checkToggled, this, [this](int row, bool checked) {
     run([this, row, checked] { workbench_.derivedResults().setIntervalSelected(row, checked); }, Refresh::All);
   });
-  selectionScopeLabel = new QLabel;
+  selectionScopeLabel = named(new QLabel, "selectionScopeLabel");
   selectionScopeLabel->setStyleSheet("color: red;");
   auto* intervals = new QGroupBox(" Number of outlines in area measured ");
   auto* intervalsLayout = new QVBoxLayout(intervals);
   intervalsLayout->addWidget(selectionScopeLabel);
   intervalsLayout->addWidget(intervalGrid, 1);
 
-  resultTabs = new QTabWidget;
+  resultTabs = named(new QTabWidget, "resultTabs");
   resultTabs->addTab(buildClassicPage(), "Classic CSD");
-  lognormalGrid = table(w.results.lognormalTable, app::GridId::lognormalTable, true);
-  lognormalChart = new LognormalChart("Cumulative distribution function (sigma)", "ln (size)");
+  lognormalGrid = named(table(w.results.lognormalTable, app::GridId::lognormalTable, true), "lognormalGrid");
+  lognormalChart = named(new LognormalChart("Cumulative distribution function (sigma)", "ln (size)"), "lognormalChart");
   resultTabs->addTab(tableAndChart(column({lognormalGrid, fixedText("Data should be symmetrical about the mean (CDF=0; 50%).\n"
-                                                           "Unfortunately this is rare in most datasets.")}, 0),
-                                lognormalChart),
-                  "LogNormal");
-  fractalGrid = table(w.results.fractalTable, app::GridId::fractalTable, true);
-  fractalChart = new Chart("ln (number grains > size)", "ln (size)");
+                                                                    "Unfortunately this is rare in most datasets.")},
+                                          0),
+                                   lognormalChart),
+                     "LogNormal");
+  fractalGrid = named(table(w.results.fractalTable, app::GridId::fractalTable, true), "fractalGrid");
+  fractalChart = named(new Chart("ln (number grains > size)", "ln (size)"), "fractalChart");
   resultTabs->addTab(tableAndChart(fractalGrid, fractalChart), "Fractal");
-  densityGrid = table(w.results.densityTable, app::GridId::densityTable, true);
-  histogramChart = new Chart("Population density", "Size");
+  densityGrid = named(table(w.results.densityTable, app::GridId::densityTable, true), "densityGrid");
+  histogramChart = named(new Chart("Population density", "Size"), "histogramChart");
   resultTabs->addTab(tableAndChart(densityGrid, histogramChart), "Histogram");
   resultTabs->addTab(buildShapePage(), "Shape");
   resultTabs->addTab(buildOrientationPage(), "Orientation");
@@ -103,8 +107,8 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   fractalErrorsRed_ = fractalChart->addLine(Qt::red, Chart::Points::None);
   histogramSteps_ = histogramChart->addLine(Qt::blue, Chart::Points::None);
 
-  for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{classicChart, lognormalChart, fractalChart, histogramChart, widthLengthChart,
-                                                                 lengthRatioChart, roseChart})
+  for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{classicChart, lognormalChart, fractalChart, histogramChart,
+                                                                 widthLengthChart, lengthRatioChart, roseChart})
     addChartMenu(chart, run);
 
   layOutSideBySide(this, intervals, resultTabs);
@@ -133,21 +137,21 @@ QWidget* ResultsPage::tableAndChart(QWidget* tables, QWidget* chart) {
 }
 
 QWidget* ResultsPage::buildClassicPage() {
-  resultsGrid = table(w.results.resultsTable, app::GridId::resultsTable, true);
+  resultsGrid = named(table(w.results.resultsTable, app::GridId::resultsTable, true), "resultsGrid");
   bindCurrentRow(resultsGrid, w.results.resultsTableRow);
-  summaryGrid = table(w.results.summaryTable, app::GridId::summaryTable, false);
+  summaryGrid = named(table(w.results.summaryTable, app::GridId::summaryTable, false), "summaryGrid");
   summaryGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  regressionCheck = new QCheckBox("Show linear regression?");
+  regressionCheck = named(new QCheckBox("Show linear regression?"), "regressionCheck");
   setHint(regressionCheck, "Plot regression line. Also print it.");
   connect(regressionCheck, &QCheckBox::clicked, this, [this](bool on) {
     run([this, on] { w.results.regressionShown = on; }, Refresh::All);
   });
-  regressionGrid = table(w.results.regressionTable, app::GridId::regressionTable, false);
+  regressionGrid = named(table(w.results.regressionTable, app::GridId::regressionTable, false), "regressionGrid");
   regressionGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   // The regression table takes a strip of 90 pixels below the other tables.
   regressionGrid->setFixedHeight(90);
   regressionGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  classicChart = new Chart("ln (population density)", "Size");
+  classicChart = named(new Chart("ln (population density)", "Size"), "classicChart");
   classicPoints_ = classicChart->addLine(Qt::blue, Chart::Points::RedCircles);
   classicErrorsBlack_ = classicChart->addLine(Qt::black, Chart::Points::None);
   classicErrorsRed_ = classicChart->addLine(Qt::red, Chart::Points::None);
@@ -156,8 +160,8 @@ QWidget* ResultsPage::buildClassicPage() {
 }
 
 QWidget* ResultsPage::buildShapePage() {
-  widthLengthGrid = table(w.results.widthLengthTable, app::GridId::widthLengthTable, true);
-  smoothingSpin = new QDoubleSpinBox;
+  widthLengthGrid = named(table(w.results.widthLengthTable, app::GridId::widthLengthTable, true), "widthLengthGrid");
+  smoothingSpin = named(new QDoubleSpinBox, "smoothingSpin");
   smoothingSpin->setRange(0, 0.1);
   smoothingSpin->setSingleStep(0.01);
   smoothingSpin->setDecimals(2);
@@ -172,11 +176,12 @@ QWidget* ResultsPage::buildShapePage() {
   rowLayout->addWidget(new QLabel("Zero shows histogram"), 1, 0, 1, 2);
   rowLayout->addWidget(new QLabel("Recalculate after changes"), 2, 0, 1, 2);
   setHint(smoothingRow, smoothingHint);
-  widthLengthChart = new Chart("Probability Density", "Intersection Width / Intersection Length");
+  widthLengthChart =
+      named(new Chart("Probability Density", "Intersection Width / Intersection Length"), "widthLengthChart");
   modelWidthLength_ = widthLengthChart->addLine(Qt::blue, Chart::Points::Circles, "Model");
   sampleWidthLength_ = widthLengthChart->addLine(Qt::red, Chart::Points::Circles, "Sample");
   widthLengthChart->legend->setVisible(true);
-  lengthRatioChart = new Chart("Intersection Length", "Inter Width / Inter Length");
+  lengthRatioChart = named(new Chart("Intersection Length", "Inter Width / Inter Length"), "lengthRatioChart");
   lengthAgainstRatio1_ = lengthRatioChart->addLine(Qt::red, Chart::Points::Crosses, "Data set 1");
   lengthAgainstRatio2_ = lengthRatioChart->addLine(Qt::darkGreen, Chart::Points::Crosses, "Data set 2");
   lengthRatioChart->legend->setVisible(true);
@@ -191,10 +196,11 @@ QWidget* ResultsPage::buildShapePage() {
 }
 
 QWidget* ResultsPage::buildOrientationPage() {
-  orientationGrid = table(w.results.orientationTable, app::GridId::orientationTable, true, 1);
-  orientationSummaryGrid = table(w.results.orientationSummary, app::GridId::orientationSummary, false);
+  orientationGrid = named(table(w.results.orientationTable, app::GridId::orientationTable, true, 1), "orientationGrid");
+  orientationSummaryGrid =
+      named(table(w.results.orientationSummary, app::GridId::orientationSummary, false), "orientationSummaryGrid");
   orientationSummaryGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  roseChart = new Chart({}, {});
+  roseChart = named(new Chart({}, {}), "roseChart");
   roseChart->xAxis->setVisible(false);
   rose_ = roseChart->addLine(Qt::blue, Chart::Points::None);
   rosePanel_ = new QWidget;
@@ -209,14 +215,14 @@ QWidget* ResultsPage::buildOrientationPage() {
 }
 
 QWidget* ResultsPage::buildDistributionPage() {
-  spatialGrid = table(w.results.spatialTable, app::GridId::spatialTable, true, 1);
+  spatialGrid = named(table(w.results.spatialTable, app::GridId::spatialTable, true, 1), "spatialGrid");
   spatialGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   spatialGrid->fitHeightToRows();
   auto* showCircles = new QAction("Random distribution of equivalent circles", this);
   connect(showCircles, &QAction::triggered, this, &ResultsPage::showProximityPage);
   spatialGrid->addAction(showCircles);
 
-  outlineTabs = new QTabWidget;
+  auto* outlineTabs = named(new QTabWidget, "outlineTabs");
   const app::CalculationState& calc = workbench_.calculation();
   const std::string sizeHint = "Estimate of the overall size of the sample from the size of the outlines and their positions";
   auto baseWidth = [this] { return outlineView1->width(); };
@@ -233,8 +239,8 @@ QWidget* ResultsPage::buildDistributionPage() {
     tabLayout->addWidget(label);
     tabLayout->addWidget(area, 1);
     outlineTabs->addTab(tab, d == 0 ? "Data set 1" : "Data set 2");
-    (d == 0 ? sizeLabel1 : sizeLabel2) = label;
-    (d == 0 ? outlineView1 : outlineView2) = view;
+    (d == 0 ? sizeLabel1 : sizeLabel2) = named(label, d == 0 ? "sizeLabel1" : "sizeLabel2");
+    (d == 0 ? outlineView1 : outlineView2) = named(view, d == 0 ? "outlineView1" : "outlineView2");
     if (d == 0) outlineArea1_ = area;
   }
   outlineArea1_->installEventFilter(this);
@@ -242,7 +248,7 @@ QWidget* ResultsPage::buildDistributionPage() {
 }
 
 QWidget* ResultsPage::buildProximityPage() {
-  proximityCheck = new QCheckBox(displayText("Calculate proximity \r\nparameter "));
+  proximityCheck = named(new QCheckBox(displayText("Calculate proximity \r\nparameter ")), "proximityCheck");
   setHint(proximityCheck, "This method is under development");
   connect(proximityCheck, &QCheckBox::clicked, this, [this](bool on) {
     w.results.calculateProximity = on;
@@ -250,8 +256,10 @@ QWidget* ResultsPage::buildProximityPage() {
   });
   auto baseWidth = [this] { return circleView1->width(); };
   const app::CalculationState& calc = workbench_.calculation();
-  circleView1 = new OutlineView(OutlineView::Kind::Circles, calc.distribution[0], calc.sizeWindow, baseWidth);
-  circleView2 = new OutlineView(OutlineView::Kind::Circles, calc.distribution[1], calc.sizeWindow, baseWidth);
+  circleView1 = named(new OutlineView(OutlineView::Kind::Circles, calc.distribution[0], calc.sizeWindow, baseWidth),
+                      "circleView1");
+  circleView2 = named(new OutlineView(OutlineView::Kind::Circles, calc.distribution[1], calc.sizeWindow, baseWidth),
+                      "circleView2");
   for (OutlineView* view : {circleView1, circleView2}) {
     view->setFixedSize(330, 330);
     addPictureMenu(view);
@@ -336,7 +344,8 @@ void ResultsPage::fitOutlineViews() {
 
 void ResultsPage::showCharts() {
   const app::Charts& charts = w.results.charts;
-  for (Chart* chart : {classicChart, static_cast<Chart*>(lognormalChart), fractalChart, histogramChart}) chart->setVisible(charts.visible);
+  for (Chart* chart : {classicChart, static_cast<Chart*>(lognormalChart), fractalChart, histogramChart})
+    chart->setVisible(charts.visible);
 
   Chart::show(classicPoints_, charts.classicPoints);
   Chart::show(classicErrorsBlack_, app::errorBarLines(charts.classicErrorBars, false));
@@ -378,13 +387,14 @@ void ResultsPage::showCharts() {
   roseChart->xAxis->setRange(-R, R);
   roseChart->yAxis->setRange(-R, R);
 
-  for (Chart* chart : {classicChart, static_cast<Chart*>(lognormalChart), fractalChart, histogramChart, widthLengthChart, lengthRatioChart, roseChart})
+  for (Chart* chart : {classicChart, static_cast<Chart*>(lognormalChart), fractalChart, histogramChart, widthLengthChart,
+                       lengthRatioChart, roseChart})
     chart->replot(QCustomPlot::rpQueuedReplot);
 }
 
 void ResultsPage::refresh() {
-  for (GridView* view : {intervalGrid, resultsGrid, summaryGrid, regressionGrid, densityGrid, lognormalGrid, fractalGrid, widthLengthGrid,
-                         orientationGrid, orientationSummaryGrid, spatialGrid})
+  for (GridView* view : {intervalGrid, resultsGrid, summaryGrid, regressionGrid, densityGrid, lognormalGrid, fractalGrid,
+                         widthLengthGrid, orientationGrid, orientationSummaryGrid, spatialGrid})
     view->gridModel()->refresh();
   selectionScopeLabel->setText(QString::fromStdString(w.results.selectionScope.caption));
   if (resultTabs->currentIndex() != indexOf(w.resultPage) && resultTabs->currentIndex() != proximityPage_)
@@ -395,7 +405,8 @@ void ResultsPage::refresh() {
     QSignalBlocker block(smoothingSpin);
     smoothingSpin->setValue(w.results.smoothing);
   }
-  if (proximityCheck->isChecked() != w.results.calculateProximity) proximityCheck->setChecked(w.results.calculateProximity);
+  if (proximityCheck->isChecked() != w.results.calculateProximity)
+    proximityCheck->setChecked(w.results.calculateProximity);
 
   const char sep = w.sample.decimalSeparator;
   const auto& distribution = workbench_.calculation().distribution;

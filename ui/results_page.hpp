@@ -29,38 +29,6 @@ class ResultsPage : public QWidget {
   // The chart of a result page, or none.
   QCustomPlot* chartOfPage(app::ResultPage page) const;
 
-  GridView* intervalGrid;
-  QLabel* selectionScopeLabel;
-  QTabWidget* resultTabs;
-  GridView* resultsGrid;
-  GridView* summaryGrid;
-  QCheckBox* regressionCheck;
-  GridView* regressionGrid;
-  GridView* densityGrid;
-  GridView* lognormalGrid;
-  GridView* fractalGrid;
-  GridView* widthLengthGrid;
-  QDoubleSpinBox* smoothingSpin;
-  GridView* orientationGrid;
-  GridView* orientationSummaryGrid;
-  GridView* spatialGrid;
-  QTabWidget* outlineTabs;
-  QLabel* sizeLabel1;
-  QLabel* sizeLabel2;
-  OutlineView* outlineView1;
-  OutlineView* outlineView2;
-  QCheckBox* proximityCheck;
-  OutlineView* circleView1;
-  OutlineView* circleView2;
-
-  Chart* classicChart;
-  LognormalChart* lognormalChart;
-  Chart* fractalChart;
-  Chart* histogramChart;
-  Chart* widthLengthChart;
-  Chart* lengthRatioChart;
-  Chart* roseChart;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -82,8 +50,40 @@ class ResultsPage : public QWidget {
   app::WindowState& w;
   Dispatch run;
   int proximityPage_ = -1;
-  QWidget* outlineArea1_ = nullptr;
-  QWidget* rosePanel_ = nullptr;
+
+  // The controls that refresh shows the window state in; Qt owns them.
+  GridView* intervalGrid;
+  QLabel* selectionScopeLabel;
+  QTabWidget* resultTabs;
+  GridView* resultsGrid;
+  GridView* summaryGrid;
+  QCheckBox* regressionCheck;
+  GridView* regressionGrid;
+  GridView* densityGrid;
+  GridView* lognormalGrid;
+  GridView* fractalGrid;
+  GridView* widthLengthGrid;
+  QDoubleSpinBox* smoothingSpin;
+  GridView* orientationGrid;
+  GridView* orientationSummaryGrid;
+  GridView* spatialGrid;
+  QLabel* sizeLabel1;
+  QLabel* sizeLabel2;
+  QWidget* outlineArea1_ = nullptr;  // the data set 1 tab's room for its picture
+  OutlineView* outlineView1;
+  OutlineView* outlineView2;
+  QCheckBox* proximityCheck;
+  OutlineView* circleView1;
+  OutlineView* circleView2;
+
+  Chart* classicChart;
+  LognormalChart* lognormalChart;
+  Chart* fractalChart;
+  Chart* histogramChart;
+  Chart* widthLengthChart;
+  Chart* lengthRatioChart;
+  QWidget* rosePanel_ = nullptr;  // keeps the rose diagram square
+  Chart* roseChart;
   QCPCurve *classicPoints_, *classicRegression_, *classicErrorsBlack_, *classicErrorsRed_;
   QCPCurve *lognormalPoints_, *fractalPoints_, *fractalErrorsBlack_, *fractalErrorsRed_, *histogramSteps_;
   QCPCurve *modelWidthLength_, *sampleWidthLength_, *lengthAgainstRatio1_, *lengthAgainstRatio2_, *rose_;

@@ -11,6 +11,7 @@
 #include "app/demo_sample.hpp"
 #include "ui/chart_export.hpp"
 #include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
 #include "ui/report_printer.hpp"
 
 namespace {
@@ -30,27 +31,29 @@ struct CalculatedWindow {
     window.state().results.regressionShown = true;
     window.refresh();
     window.workbench().fixSeed(1);
-    QTest::mouseClick(window.calculateButton, Qt::LeftButton);
+    QTest::mouseClick(ui::namedChild<QToolButton>(&window, "calculateButton"), Qt::LeftButton);
   }
 };
 
 void PrintReportToPdf(benchmark::State& state) {
   CalculatedWindow calculated;
   ui::MainWindow& window = calculated.window;
+  const ui::ResultsPage* results = ui::namedChild<ui::ResultsPage>(&window, "resultsPage");
   QTemporaryDir folder;
   for (auto _ : state) {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("report.pdf"));
     ui::printReport(printer, window.state(), window.workbench().calculation(),
-                    [&window](app::ResultPage page) { return window.resultsPage->chartOfPage(page); });
+                    [results](app::ResultPage page) { return results->chartOfPage(page); });
   }
 }
 BENCHMARK(PrintReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void CopyChart(benchmark::State& state) {
   CalculatedWindow calculated;
-  for (auto _ : state) ui::copyChart(*calculated.window.resultsPage->classicChart);
+  ui::Chart* chart = ui::namedChild<ui::Chart>(&calculated.window, "classicChart");
+  for (auto _ : state) ui::copyChart(*chart);
 }
 BENCHMARK(CopyChart)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -10,6 +10,7 @@
 
 #include "app/demo_sample.hpp"
 #include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
 
 namespace {
 
@@ -28,7 +29,7 @@ void StartToFirstPaint(benchmark::State& state) {
     clock.start();
     ui::MainWindow window({}, std::make_unique<app::MemorySettingsStore>());
     PaintCounter counter;
-    window.inputPage->outlines1Grid->viewport()->installEventFilter(&counter);
+    ui::namedChild<ui::GridView>(&window, "outlines1Grid")->viewport()->installEventFilter(&counter);
     window.show();
     while (counter.paints == 0) QApplication::processEvents(QEventLoop::AllEvents, 5);
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
@@ -43,8 +44,9 @@ void CalculateInTheWindow(benchmark::State& state) {
   app::fillDemoSample(window.state(), {20001, true, true, 3});
   window.refresh();
   window.workbench().fixSeed(1);
+  QToolButton* calculate = ui::namedChild<QToolButton>(&window, "calculateButton");
   for (auto _ : state) {
-    QTest::mouseClick(window.calculateButton, Qt::LeftButton);
+    QTest::mouseClick(calculate, Qt::LeftButton);
   }
 }
 BENCHMARK(CalculateInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,4 +1,5 @@
 // Paste, copy, sort, clear and delete on the real grids of the window.
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +10,7 @@
 #include "app/demo_sample.hpp"
 #include "message_boxes.hpp"
 #include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
 
 namespace {
 
@@ -24,7 +26,9 @@ class GridEditingTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<ui::MainWindow> form;
-  ui::GridView* outlines1Grid() { return form->inputPage->outlines1Grid; }
+  ui::GridView* grid(const char* name) { return ui::namedChild<ui::GridView>(form.get(), name); }
+  ui::GridView* outlines1Grid() { return grid("outlines1Grid"); }
+  void click(const char* button) { QTest::mouseClick(ui::namedChild<QAbstractButton>(form.get(), button), Qt::LeftButton); }
   app::WindowState& w() { return form->state(); }
 
  private slots:
@@ -40,13 +44,13 @@ class GridEditingTest : public QObject {
   }
 
   void dataGridMenusHaveTheirItemsInOrder() {
-    for (ui::GridView* view : {form->inputPage->outlines1Grid, form->inputPage->outlines2Grid, form->inputPage->customLimitsGrid}) {
+    for (ui::GridView* view : {outlines1Grid(), grid("outlines2Grid"), grid("customLimitsGrid")}) {
       QStringList items;
       for (QAction* action : view->actions()) items << action->text();
       QCOMPARE(items, QStringList({"Copy", "Copy length, width", "Copy all data", "Paste", "Clear data", "Delete rows"}));
     }
-    QVERIFY(command(form->inputPage->frequencyGrid, "Copy"));
-    QVERIFY(command(form->resultsPage->resultsGrid, "Copy"));
+    QVERIFY(command(grid("frequencyGrid"), "Copy"));
+    QVERIFY(command(grid("resultsGrid"), "Copy"));
   }
 
   void pasteFillsFromTheCurrentCellWithoutMarkingTheSample() {
@@ -85,7 +89,7 @@ class GridEditingTest : public QObject {
     command(outlines1Grid(), "Copy length, width")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), QString("Length\tWidth\r\n2\t1\r\n"));
     w().results.resultsTable.setRow(1, {"2.5", "3.1"});
-    command(form->resultsPage->resultsGrid, "Copy")->trigger();
+    command(grid("resultsGrid"), "Copy")->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
              QString("Mid Inter\tln(pop den)\tln(min PD)\tln(max PD)\tCry Num\tVol%\t\r\n2.5\t3.1\t\t\t\t\t\r\n"));
   }
@@ -124,9 +128,9 @@ class GridEditingTest : public QObject {
     QCOMPARE(model->rowCount(), 20001 - 3);
     QCOMPARE(outlines1Grid()->currentGridRow(), 5);
     QCOMPARE(w().sample.outlines1.cell(5, 1), std::string("8"));
-    QTest::mouseClick(form->inputPage->firstEmptyRow1Button, Qt::LeftButton);
+    click("firstEmptyRow1Button");
     QCOMPARE(outlines1Grid()->currentGridRow(), 6);
-    QTest::mouseClick(form->inputPage->firstRow1Button, Qt::LeftButton);
+    click("firstRow1Button");
     QCOMPARE(outlines1Grid()->currentGridRow(), 1);
   }
 
@@ -134,14 +138,14 @@ class GridEditingTest : public QObject {
     MessageBoxes boxes;
     app::fillDemoSample(w(), {300, false, true, 7});
     form->refresh();
-    QTest::mouseClick(form->calculateButton, Qt::LeftButton);
+    click("calculateButton");
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
     const app::TextGrid& intervals = w().results.intervalTable;
     QVERIFY(!intervals.cell(1, app::LimitColumn).empty());
-    QTest::mouseClick(form->inputPage->loadLastIntervalsButton, Qt::LeftButton);
+    click("loadLastIntervalsButton");
     for (int row : {1, 2, app::IntervalRows})
       QCOMPARE(w().sample.customLimits.cell(row, 0), intervals.cell(row, app::LimitColumn));
-    QTest::mouseClick(form->inputPage->clearCustomLimitsButton, Qt::LeftButton);
+    click("clearCustomLimitsButton");
     QCOMPARE(w().sample.customLimits.cell(1, 0), std::string());
     QCOMPARE(w().sample.customLimits.cell(0, 0), std::string("Max size"));
   }

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -78,7 +79,7 @@ class PrintingTest : public QObject {
     app::fillDemoSample(w(), {300, twoDataSets, true, 7});
     w().sample.notes = {"Plagioclase laths in basalt", "Second note line"};
     bench().fixSeed(11);
-    QTest::mouseClick(form().calculateButton, Qt::LeftButton);
+    window->click("calculateButton");
     QVERIFY(bench().calculation().calculationCompleted);
     w().caption = "Granostereo Lab -- demo.csd";
     form().refresh();
@@ -92,14 +93,14 @@ class PrintingTest : public QObject {
   void theReportIsRefusedBeforeAnyCalculationAndAfterClear() {
     MessageBoxes boxes;
     PrintDialogCanceller dialogs;
-    QTest::mouseClick(form().printButton, Qt::LeftButton);
+    window->click("printButton");
     QCOMPARE(boxes.texts, QStringList{"Calculate Population density before printing"});
     QCOMPARE(boxes.titles, QStringList{"Error"});
     QVERIFY2(dialogs.title.isEmpty(), "no print dialog");
 
     calculate(false);
-    QTest::mouseClick(form().clearButton, Qt::LeftButton);
-    QTest::mouseClick(form().printButton, Qt::LeftButton);
+    window->click("clearButton");
+    window->click("printButton");
     QCOMPARE(boxes.texts.size(), 2);
     QVERIFY(dialogs.title.isEmpty());
   }
@@ -108,7 +109,7 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(false);
     PrintDialogCanceller dialogs;
-    QTest::mouseClick(form().printButton, Qt::LeftButton);
+    window->click("printButton");
     QCOMPARE(dialogs.title, QString("Granostereolab"));
     QVERIFY(boxes.texts.isEmpty());
   }
@@ -117,12 +118,12 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(true);
     w().results.regressionShown = true;
-    ui::GridModel* intervals = form().resultsPage->intervalGrid->gridModel();
+    ui::GridModel* intervals = window->widget<ui::GridView>("intervalGrid")->gridModel();
     QVERIFY(intervals->setData(intervals->index(intervals->modelRow(2), intervals->modelColumn(app::SelectColumn)),
                                Qt::Unchecked, Qt::CheckStateRole));
     QCOMPARE(w().results.intervalTable.cell(2, 5), std::string("0"));
     const QString file = path("report.pdf");
-    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), [this](app::ResultPage page) { return form().resultsPage->chartOfPage(page); });
+    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), window->chartOfPage());
     QCOMPARE(pdfPages(file), 1);
     const QStringList lines = pdfText(file).split('\n');
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
@@ -167,9 +168,9 @@ class PrintingTest : public QObject {
   void withTheShapePageActiveTheReportHasNoChart() {
     MessageBoxes boxes;
     calculate(false);
-    form().resultsPage->resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::Shape));
+    window->widget<QTabWidget>("resultTabs")->setCurrentIndex(ui::indexOf(app::ResultPage::Shape));
     const QString file = path("shape.pdf");
-    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), [this](app::ResultPage page) { return form().resultsPage->chartOfPage(page); });
+    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), window->chartOfPage());
     const QStringList lines = pdfText(file).split('\n');
     const qsizetype model = lineWith(lines, 0, {"Model shape - "});
     QVERIFY(model > 0);
@@ -192,7 +193,7 @@ class PrintingTest : public QObject {
 
     w().sample.outlines2.clear(1, 1);
     w().sample.measuredArea2.clear();
-    QTest::mouseClick(form().calculateButton, Qt::LeftButton);
+    window->click("calculateButton");
     QVERIFY(bench().calculation().calculationCompleted);
     const QString one = path("one.pdf");
     ui::printPictures(*pdfPrinter(one), w(), bench().calculation());
@@ -200,14 +201,15 @@ class PrintingTest : public QObject {
   }
 
   void everyChartOffersPrintCopyAndSave() {
-    ui::ResultsPage& r = *form().resultsPage;
-    for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{r.classicChart, r.lognormalChart, r.fractalChart, r.histogramChart,
-                                                                   r.widthLengthChart, r.lengthRatioChart, r.roseChart}) {
+    for (const char* name : {"classicChart", "lognormalChart", "fractalChart", "histogramChart", "widthLengthChart",
+                             "lengthRatioChart", "roseChart"}) {
+      auto* chart = window->widget<QCustomPlot>(name);
       QStringList captions;
       for (QAction* action : chart->actions()) captions << action->text();
       QCOMPARE(captions, QStringList({"Print Graph", "Copy Graph", "Save Graph..."}));
     }
-    for (ui::OutlineView* view : {r.outlineView1, r.outlineView2, r.circleView1, r.circleView2}) {
+    for (const char* name : {"outlineView1", "outlineView2", "circleView1", "circleView2"}) {
+      auto* view = window->widget<ui::OutlineView>(name);
       QStringList captions;
       for (QAction* action : view->actions()) captions << action->text();
       QVERIFY(captions.contains("Print") && captions.contains("Copy"));
@@ -217,10 +219,10 @@ class PrintingTest : public QObject {
   void aCopiedChartIsAnSvgPictureWithAPngBesideIt() {
     MessageBoxes boxes;
     calculate(false);
-    form().pages->setCurrentIndex(ui::indexOf(app::MainPage::Results));
-    form().resultsPage->resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::LogNormal));
+    window->widget<QTabWidget>("pages")->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    window->widget<QTabWidget>("resultTabs")->setCurrentIndex(ui::indexOf(app::ResultPage::LogNormal));
     QTest::qWait(50);
-    ui::copyChart(*form().resultsPage->lognormalChart);
+    ui::copyChart(*window->widget<ui::LognormalChart>("lognormalChart"));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data->hasFormat("image/svg+xml"));
     const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
@@ -234,7 +236,7 @@ class PrintingTest : public QObject {
   void aChartIsSavedAsTheFileNameEndingSays() {
     MessageBoxes boxes;
     calculate(false);
-    ui::Chart& chart = *form().resultsPage->classicChart;
+    ui::Chart& chart = *window->widget<ui::Chart>("classicChart");
     for (const char* name : {"chart.pdf", "chart.svg", "chart.PNG"}) {
       QVERIFY2(ui::saveChart(chart, path(name)), name);
       QVERIFY2(QFileInfo(path(name)).size() > 500, name);
@@ -248,10 +250,10 @@ class PrintingTest : public QObject {
   void aCopiedOutlinePictureAsksFor200Millimetres() {
     MessageBoxes boxes;
     calculate(false);
-    form().pages->setCurrentIndex(ui::indexOf(app::MainPage::Results));
-    form().resultsPage->resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
+    window->widget<QTabWidget>("pages")->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    window->widget<QTabWidget>("resultTabs")->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
     QTest::qWait(50);
-    ui::OutlineView* view = form().resultsPage->outlineView1;
+    auto* view = window->widget<ui::OutlineView>("outlineView1");
     QAction* copy = nullptr;
     for (QAction* action : view->actions())
       if (action->text() == "Copy") copy = action;

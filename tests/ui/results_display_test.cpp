@@ -5,10 +5,12 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "message_boxes.hpp"
 #include "placed_outlines.hpp"
 #include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
 #include "ui/widget_choices.hpp"
 
 namespace {
@@ -30,7 +32,11 @@ class ResultsDisplayTest : public QObject {
 
   std::unique_ptr<ui::MainWindow> form;
   app::WindowState& w() { return form->state(); }
-  ui::ResultsPage& results() { return *form->resultsPage; }
+  template <class Widget>
+  Widget* widget(const char* name) {
+    return ui::namedChild<Widget>(form.get(), name);
+  }
+  QTabWidget* resultTabs() { return widget<QTabWidget>("resultTabs"); }
 
  private slots:
   void init() {
@@ -39,7 +45,7 @@ class ResultsDisplayTest : public QObject {
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(20);
-    form->pages->setCurrentIndex(1);
+    widget<QTabWidget>("pages")->setCurrentIndex(1);
   }
   void cleanup() { form.reset(); }
 
@@ -56,7 +62,7 @@ class ResultsDisplayTest : public QObject {
     charts.histogramSteps.add(4, 10);
     charts.histogramSteps.add(2, 0);
     form->refresh();
-    ui::Chart* classicChart = results().classicChart;
+    auto* classicChart = widget<ui::Chart>("classicChart");
     QVERIFY(classicChart->isVisible());
     auto* data = qobject_cast<QCPCurve*>(classicChart->plottable(0));
     QCOMPARE(data->dataCount(), 3);
@@ -65,18 +71,21 @@ class ResultsDisplayTest : public QObject {
     QCOMPARE(qobject_cast<QCPCurve*>(classicChart->plottable(2))->dataCount(), 3);  // one red bar
     QCPAbstractPlottable* line = classicChart->plottable(3);
     QVERIFY(!line->visible());
-    QVERIFY(!results().regressionGrid->isVisible());
+    auto* regressionGrid = widget<ui::GridView>("regressionGrid");
+    QVERIFY(!regressionGrid->isVisible());
     QCOMPARE(classicChart->xAxis->range().lower, 0.0);
 
-    results().resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::Histogram));
-    QCOMPARE(qobject_cast<QCPCurve*>(results().histogramChart->plottable(0))->dataCount(), 5);  // a corner before each step
+    resultTabs()->setCurrentIndex(ui::indexOf(app::ResultPage::Histogram));
+    auto* steps = qobject_cast<QCPCurve*>(widget<ui::Chart>("histogramChart")->plottable(0));
+    QCOMPARE(steps->dataCount(), 5);  // a corner before each step
 
-    results().resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::ClassicCsd));
-    QTest::mouseClick(results().regressionCheck, Qt::LeftButton, {}, QPoint(8, results().regressionCheck->height() / 2));
+    resultTabs()->setCurrentIndex(ui::indexOf(app::ResultPage::ClassicCsd));
+    auto* regressionCheck = widget<QCheckBox>("regressionCheck");
+    QTest::mouseClick(regressionCheck, Qt::LeftButton, {}, QPoint(8, regressionCheck->height() / 2));
     QVERIFY(w().results.regressionShown);
     QVERIFY(line->visible());
-    QVERIFY(results().regressionGrid->isVisible());
-    QCOMPARE(results().regressionGrid->height(), 90);
+    QVERIFY(regressionGrid->isVisible());
+    QCOMPARE(regressionGrid->height(), 90);
   }
 
   void lognormalAxisIsFixed() {
@@ -84,32 +93,34 @@ class ResultsDisplayTest : public QObject {
     w().results.charts.lognormalPoints.add(-1, -2.5);
     w().results.charts.lognormalPoints.add(1, 2.5);
     form->refresh();
-    QCOMPARE(results().lognormalChart->yAxis->range().lower, -3.0);
-    QCOMPARE(results().lognormalChart->yAxis->range().upper, 3.0);
+    auto* lognormal = widget<ui::LognormalChart>("lognormalChart");
+    QCOMPARE(lognormal->yAxis->range().lower, -3.0);
+    QCOMPARE(lognormal->yAxis->range().upper, 3.0);
   }
 
   void outlinePicturesDrawTheOutlinesInASquare() {
     MessageBoxes boxes;
     placeOutlinesInBox(w(), 1, 100, 50);
     form->refresh();
-    QTest::mouseClick(form->calculateButton, Qt::LeftButton);
+    QTest::mouseClick(widget<QToolButton>("calculateButton"), Qt::LeftButton);
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
-    results().resultTabs->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
+    resultTabs()->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
     QTest::qWait(20);
-    ui::OutlineView* view = results().outlineView1;
+    auto* view = widget<ui::OutlineView>("outlineView1");
     QVERIFY(view->isVisible());
     QCOMPARE(view->width(), view->height());
     QVERIFY(view->width() > 100);
-    QCOMPARE(results().sizeLabel1->text(), QString("Dimensions estimated from outline data. Width = 100.0000 Height = 50.0000"));
+    QCOMPARE(widget<QLabel>("sizeLabel1")->text(),
+             QString("Dimensions estimated from outline data. Width = 100.0000 Height = 50.0000"));
     QVERIFY(blueOutlinePixels(view->grab().toImage()) > 20);
-    QVERIFY(!results().outlineView2->isVisible());
+    QVERIFY(!widget<ui::OutlineView>("outlineView2")->isVisible());
   }
 
   void theProximityPageIsReachedFromTheDistributionPage() {
-    QTabWidget* pages = results().resultTabs;
+    QTabWidget* pages = resultTabs();
     const int hidden = pages->count() - 1;
     QVERIFY(!pages->isTabVisible(hidden));
-    QList<QAction*> actions = results().spatialGrid->actions();
+    QList<QAction*> actions = widget<ui::GridView>("spatialGrid")->actions();
     auto item = std::find_if(actions.begin(), actions.end(),
                              [](QAction* a) { return a->text() == "Random distribution of equivalent circles"; });
     QVERIFY(item != actions.end());
@@ -118,7 +129,8 @@ class ResultsDisplayTest : public QObject {
     QCOMPARE(pages->currentIndex(), hidden);
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(20);
-    QTest::mouseClick(results().proximityCheck, Qt::LeftButton, {}, QPoint(8, results().proximityCheck->height() / 2));
+    auto* proximityCheck = widget<QCheckBox>("proximityCheck");
+    QTest::mouseClick(proximityCheck, Qt::LeftButton, {}, QPoint(8, proximityCheck->height() / 2));
     QVERIFY(w().results.calculateProximity);
     QVERIFY(w().modified);
   }

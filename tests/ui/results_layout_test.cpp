@@ -3,6 +3,7 @@
 // their box.
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "message_boxes.hpp"
@@ -33,7 +34,7 @@ class ResultsLayoutTest : public QObject {
     placeOutlinesInBox(w, 1, box1.width(), box1.height());
     placeOutlinesInBox(w, 2, box2.width(), box2.height());
     window->form->refresh();
-    QTest::mouseClick(window->form->calculateButton, Qt::LeftButton);
+    window->click("calculateButton");
     QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
     QVERIFY(w.results.outlineView1Visible && w.results.outlineView2Visible);
     w.resultPage = app::ResultPage::Distribution;
@@ -46,13 +47,13 @@ class ResultsLayoutTest : public QObject {
   void cleanup() { window.reset(); }
 
   void everyColumnOfTheTablesFitsTheirView() {
-    window->form->pages->setCurrentIndex(ui::indexOf(app::MainPage::Results));
-    ui::ResultsPage& r = *window->form->resultsPage;
+    window->widget<QTabWidget>("pages")->setCurrentIndex(ui::indexOf(app::MainPage::Results));
     for (app::ResultPage page : {app::ResultPage::ClassicCsd, app::ResultPage::LogNormal, app::ResultPage::Fractal,
                                  app::ResultPage::Histogram}) {
-      r.resultTabs->setCurrentIndex(ui::indexOf(page));
+      window->widget<QTabWidget>("resultTabs")->setCurrentIndex(ui::indexOf(page));
       QTest::qWait(20);
-      for (ui::GridView* view : {r.intervalGrid, r.resultsGrid, r.lognormalGrid, r.fractalGrid, r.densityGrid}) {
+      for (const char* name : {"intervalGrid", "resultsGrid", "lognormalGrid", "fractalGrid", "densityGrid"}) {
+        auto* view = window->widget<ui::GridView>(name);
         if (!view->isVisible()) continue;
         QHeaderView* titles = view->horizontalHeader();
         const int last = titles->count() - 1;
@@ -64,7 +65,7 @@ class ResultsLayoutTest : public QObject {
 
   void theBoxIsDrawnWithAllFourEdges() {
     show({10, 10}, {10, 10});
-    ui::OutlineView* view = window->form->resultsPage->outlineView1;
+    auto* view = window->widget<ui::OutlineView>("outlineView1");
     const QImage image = view->grab().toImage();
     const int last = view->width() - 1;
     QVERIFY2(blackIn(image, 0, last, last, last), "bottom edge");
@@ -76,17 +77,18 @@ class ResultsLayoutTest : public QObject {
   void picturesOfOtherProportionsStayInsideTheirTabs() {
     // Data set 1 wide, data set 2 tall: data set 2 is drawn at the scale of the first picture.
     show({40, 10}, {10, 40});
-    ui::ResultsPage& r = *window->form->resultsPage;
+    auto* tabs = window->widget<QTabWidget>("outlineTabs");
+    auto* view1 = window->widget<ui::OutlineView>("outlineView1");
     for (int tab : {0, 1}) {
-      r.outlineTabs->setCurrentIndex(tab);
+      tabs->setCurrentIndex(tab);
       QTest::qWait(20);
-      ui::OutlineView* view = tab == 0 ? r.outlineView1 : r.outlineView2;
+      ui::OutlineView* view = tab == 0 ? view1 : window->widget<ui::OutlineView>("outlineView2");
       const QRect area = view->parentWidget()->rect();
       // The drawing spans the width of the data set 1 picture along its longer side.
-      const int drawn = r.outlineView1->width();
+      const int drawn = view1->width();
       QVERIFY2(view->y() + drawn <= area.height(), qPrintable(QString("tab %1 height").arg(tab)));
       QVERIFY2(view->x() + drawn <= area.width(), qPrintable(QString("tab %1 width").arg(tab)));
-      QVERIFY(view->parentWidget()->mapTo(r.outlineTabs, QPoint(0, 0)).y() > r.sizeLabel1->geometry().bottom());
+      QVERIFY(view->parentWidget()->mapTo(tabs, QPoint(0, 0)).y() > window->widget<QLabel>("sizeLabel1")->geometry().bottom());
     }
   }
 };

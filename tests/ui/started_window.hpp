@@ -1,11 +1,14 @@
 #pragma once
 // A main window started as the program starts it, over a settings store kept in memory,
 // without the network: the version check is off unless the test gives its address.
+#include <QAbstractButton>
 #include <QTest>
 #include <map>
 #include <memory>
 
 #include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
+#include "ui/report_printer.hpp"
 #include "ui/widget_choices.hpp"
 
 struct StartedWindow {
@@ -25,4 +28,14 @@ struct StartedWindow {
   }
   app::WindowState& w() { return form->state(); }
   app::Workbench& bench() { return form->workbench(); }
+  // The window's widget of that name (its member's name).
+  template <class Widget>
+  Widget* widget(const char* name) {
+    return ui::namedChild<Widget>(form.get(), name);
+  }
+  void click(const char* button) { QTest::mouseClick(widget<QAbstractButton>(button), Qt::LeftButton); }
+  // The chart the report prints for a result page.
+  ui::ChartOfPage chartOfPage() {
+    return [results = widget<ui::ResultsPage>("resultsPage")](app::ResultPage page) { return results->chartOfPage(page); };
+  }
 };

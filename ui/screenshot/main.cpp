@@ -11,6 +11,9 @@
 
 #include "app/demo_sample.hpp"
 #include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
+
+using ui::namedChild;
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -39,21 +42,23 @@ int main(int argc, char* argv[]) {
     std::cout << path.toStdString() << '\n';
   };
   save("input");
-  QTest::mouseClick(window.calculateButton, Qt::LeftButton);
+  QTest::mouseClick(namedChild<QToolButton>(&window, "calculateButton"), Qt::LeftButton);
   QTest::qWait(300);
-  window.pages->setCurrentIndex(1);
-  const char* const pages[] = {"classic", "lognormal", "fractal", "histogram", "shape", "orientation", "distribution"};
+  auto* pages = namedChild<QTabWidget>(&window, "pages");
+  pages->setCurrentIndex(1);
+  const char* const resultPages[] = {"classic", "lognormal", "fractal", "histogram", "shape", "orientation", "distribution"};
   for (int page = 0; page < 7; ++page) {
-    window.resultsPage->resultTabs->setCurrentIndex(page);
-    save(QString("results-%1-%2").arg(page + 1).arg(pages[page]));
+    namedChild<QTabWidget>(&window, "resultTabs")->setCurrentIndex(page);
+    save(QString("results-%1-%2").arg(page + 1).arg(resultPages[page]));
   }
-  window.resultsPage->outlineTabs->setCurrentIndex(1);
+  auto* outlineTabs = namedChild<QTabWidget>(&window, "outlineTabs");
+  outlineTabs->setCurrentIndex(1);
   save("results-7-distribution-ds2");
-  window.resultsPage->outlineTabs->setCurrentIndex(0);
-  window.resultsPage->showProximityPage();
+  outlineTabs->setCurrentIndex(0);
+  namedChild<ui::ResultsPage>(&window, "resultsPage")->showProximityPage();
   save("results-8-proximity");
-  window.pages->setCurrentIndex(0);
-  window.inputPage->dataTabs->setCurrentIndex(2);
+  pages->setCurrentIndex(0);
+  namedChild<QTabWidget>(&window, "dataTabs")->setCurrentIndex(2);
   save("input-frequency");
 
   auto saveWindow = [&](QWidget* shown, const QString& name) {
@@ -64,8 +69,8 @@ int main(int argc, char* argv[]) {
     std::cout << path.toStdString() << '\n';
     shown->hide();
   };
-  saveWindow(window.aboutDialog, "about");
-  QTest::mouseClick(window.helpButton, Qt::LeftButton);
-  saveWindow(window.helpWindow, "help");
+  saveWindow(namedChild<ui::AboutDialog>(&window, "aboutDialog"), "about");
+  QTest::mouseClick(namedChild<QToolButton>(&window, "helpButton"), Qt::LeftButton);
+  saveWindow(namedChild<ui::HelpWindow>(&window, "helpWindow"), "help");
   return 0;
 }
