@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -161,6 +162,12 @@ QWidget* ResultsPage::buildClassicPage() {
 
 QWidget* ResultsPage::buildShapePage() {
   widthLengthGrid = named(table(w.results.widthLengthTable, app::GridId::widthLengthTable, true), "widthLengthGrid");
+  // Alt+M puts the model sections on the clipboard: a key of the table, not an item of its
+  // menu, which keeps its one "Copy".
+  auto* copyModelSections = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), widthLengthGrid, nullptr, nullptr,
+                                          Qt::WidgetShortcut);
+  connect(copyModelSections, &QShortcut::activated, this,
+          [this] { run([this] { workbench_.derivedResults().copyModelSectionsToClipboard(); }, Refresh::Input); });
   smoothingSpin = named(new QDoubleSpinBox, "smoothingSpin");
   smoothingSpin->setRange(0, 0.1);
   smoothingSpin->setSingleStep(0.01);

@@ -1,6 +1,8 @@
 // The result pages show whatever the window state and the calculation state hold:
 // chart series with gaps and error bars, the regression strip, the outline pictures.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
@@ -114,6 +116,27 @@ class ResultsDisplayTest : public QObject {
              QString("Dimensions estimated from outline data. Width = 100.0000 Height = 50.0000"));
     QVERIFY(blueOutlinePixels(view->grab().toImage()) > 20);
     QVERIFY(!widget<ui::OutlineView>("outlineView2")->isVisible());
+  }
+
+  void altMOnTheWidthLengthTableCopiesTheModelSections() {
+    MessageBoxes boxes;
+    placeOutlinesInBox(w(), 1, 100, 50);
+    form->refresh();
+    QTest::mouseClick(widget<QToolButton>("calculateButton"), Qt::LeftButton);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    resultTabs()->setCurrentIndex(ui::indexOf(app::ResultPage::Shape));
+    auto* table = widget<ui::GridView>("widthLengthGrid");
+    QGuiApplication::clipboard()->clear();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_M, Qt::AltModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.front(), QString("Intersection Length / Intermediate, Inter Width / Short, Width/Length for model"));
+    QVERIFY2(lines.size() > 1000, "a line for each model section");
+    QCOMPARE(lines[1].split('\t').size(), 3);
+    QStringList menu;
+    for (QAction* action : table->actions()) menu << action->text();
+    QCOMPARE(menu, QStringList{"Copy"});
   }
 
   void theProximityPageIsReachedFromTheDistributionPage() {
