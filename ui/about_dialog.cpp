@@ -35,7 +35,7 @@ QLabel* link(ClickLabel* label) {
 
 }  // namespace
 
-AboutDialog::AboutDialog(app::Host& host, QWidget* parent) : QDialog(parent), host_(host) {
+AboutDialog::AboutDialog(app::Workbench& workbench, QWidget* parent) : QDialog(parent), workbench_(workbench) {
   setWindowTitle("About");
   setFixedSize(495, 362);
   setModal(true);
@@ -88,8 +88,14 @@ void AboutDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void AboutDialog::openWebAddress() { app::openLink(host_, app::webLink(webAddressLabel->text().toStdString())); }
+void AboutDialog::openWebAddress() {
+  const std::string address = app::webLink(webAddressLabel->text().toStdString());
+  workbench_.dispatch([this, &address] { app::openLink(workbench_.host(), address); });
+}
 
-void AboutDialog::writeEmail() { app::openLink(host_, app::emailLink(emailLabel->text().toStdString())); }
+void AboutDialog::writeEmail() {
+  const std::string address = app::emailLink(emailLabel->text().toStdString());
+  workbench_.dispatch([this, &address] { app::openLink(workbench_.host(), address); });
+}
 
 }  // namespace ui

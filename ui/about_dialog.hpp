@@ -3,7 +3,7 @@
 // maker's e-mail and web addresses ("Information"), and the acknowledgements.
 #include <QDialog>
 
-#include "app/host.hpp"
+#include "app/workbench.hpp"
 
 class QLabel;
 class QTabWidget;
@@ -16,8 +16,8 @@ class AboutDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // host: hands the addresses to the desktop.
-  explicit AboutDialog(app::Host& host, QWidget* parent = nullptr);
+  // workbench: its host hands the addresses to the desktop, through its dispatch.
+  explicit AboutDialog(app::Workbench& workbench, QWidget* parent = nullptr);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -26,7 +26,7 @@ class AboutDialog : public QDialog {
   void openWebAddress();
   void writeEmail();
 
-  app::Host& host_;
+  app::Workbench& workbench_;
   QTabWidget* pages;
   QLabel* versionLabel;
   ClickLabel* emailLabel;

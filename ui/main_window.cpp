@@ -90,7 +90,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::
   move(screen.center() - rect().center());
   workbench_->dispatch(
       [&] { applyStoredBounds(workbench_->shell().start(*settings_, screen.width(), screen.height())); });
-  aboutDialog = named(new AboutDialog(*host_, this), "aboutDialog");
+  aboutDialog = named(new AboutDialog(*workbench_, this), "aboutDialog");
   refresh();
 }
 
