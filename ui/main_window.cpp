@@ -57,7 +57,8 @@ MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::
   http_ = std::make_unique<QtHttpGet>();
   workbench_->shell().setHttp(http_.get());
   connect(http_.get(), &QtHttpGet::answered, this, &MainWindow::showNewVersion);
-  connect(host_.get(), &QtHost::busyChanged, this, [this](bool busy) { setOperationsEnabled(!busy || !workbench_->running()); });
+  connect(host_.get(), &QtHost::busyChanged, this,
+          [this](bool busy) { setOperationsEnabled(!busy || !workbench_->running()); });
 
   Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
   inputPage = named(new InputPage(*workbench_, dispatch), "inputPage");
