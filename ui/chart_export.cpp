@@ -64,7 +64,7 @@ void askAndSave(QCustomPlot* chart) {
 
 }  // namespace
 
-void addPopupMenugraph(QCustomPlot* chart, const Dispatch& run) {
+void addChartMenu(QCustomPlot* chart, const Dispatch& run) {
   chart->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto add = [chart, run](const QString& caption, std::function<void()> command) {
     auto* action = new QAction(caption, chart);
@@ -72,7 +72,7 @@ void addPopupMenugraph(QCustomPlot* chart, const Dispatch& run) {
     chart->addAction(action);
   };
   add("Print Graph", [chart] {
-    if (auto printer = printgraphs(chart->window())) printChart(*printer, *chart);
+    if (auto printer = choosePicturePrinter(chart->window())) printChart(*printer, *chart);
   });
   add("Copy Graph", [chart] { copyChart(*chart); });
   add("Save Graph...", [chart] { askAndSave(chart); });

@@ -25,8 +25,8 @@ void copyChart(QCustomPlot& chart);
 // or ".png". False when the file could not be written.
 bool saveChart(QCustomPlot& chart, const QString& path);
 
-// PopupMenugraph, the chart's context menu: "Print Graph", "Copy Graph", "Save Graph...".
+// The chart's context menu: "Print Graph", "Copy Graph", "Save Graph...".
 // The commands run through run, which reports what fails.
-void addPopupMenugraph(QCustomPlot* chart, const Dispatch& run);
+void addChartMenu(QCustomPlot* chart, const Dispatch& run);
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
-// How a window event reaches the controller: the widgets have written their values into
-// the window state; the operation runs; the window shows the state again.
+// How a window event reaches the workbench: the widgets have written their values into
+// the window state; the operation runs through the workbench's dispatch; the window shows
+// the state again.
 #include <functional>
 
 namespace ui {

@@ -23,36 +23,40 @@ QAction* addCommand(GridView* view, const QString& caption, QKeySequence shortcu
 
 }  // namespace
 
-void addDataGridCommands(GridView* view, app::MainController& c, const Dispatch& run, int& currentRow) {
+void addDataGridCommands(GridView* view, app::Workbench& workbench, const Dispatch& run, int& currentRow) {
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
   core::TextGrid& grid = view->gridModel()->grid();
+  app::GridCommands& grids = workbench.grids();
   // "Copy" copies the selected block of cells.
-  addCommand(view, "Copy", QKeySequence::Copy, [view, &c, &grid, run] {
+  addCommand(view, "Copy", QKeySequence::Copy, [view, &workbench, &grid, run] {
     run([&, view] {
       auto [top, left, bottom, right] = view->selectedBlock();
-      c.host.setClipboardText(app::blockText(grid, top, left, bottom, right));
+      workbench.host().setClipboardText(app::blockText(grid, top, left, bottom, right));
     }, Refresh::Input);
   });
-  addCommand(view, "Copy length, width", {}, [&c, &grid, run] { run([&] { c.copy_LWClick(grid); }, Refresh::Input); });
-  addCommand(view, "Copy all data", {}, [&c, &grid, run] { run([&] { c.Copyalldata1Click(grid); }, Refresh::Input); });
-  addCommand(view, "Paste", QKeySequence::Paste, [view, &c, &grid, run] {
-    run([&, view] { c.Paste1Click(grid, view->currentGridRow(), std::max(view->currentGridColumn(), 0)); }, Refresh::Input);
+  addCommand(view, "Copy length, width", {}, [&grids, &grid, run] {
+    run([&] { grids.copyLengthsAndWidths(grid); }, Refresh::Input);
   });
-  addCommand(view, "Clear data", {}, [&c, &grid, &currentRow, run] {
-    run([&] { c.cleardataClick(grid, currentRow); }, Refresh::Input);
+  addCommand(view, "Copy all data", {}, [&grids, &grid, run] { run([&] { grids.copyAllData(grid); }, Refresh::Input); });
+  addCommand(view, "Paste", QKeySequence::Paste, [view, &grids, &grid, run] {
+    run([&, view] { grids.paste(grid, view->currentGridRow(), std::max(view->currentGridColumn(), 0)); }, Refresh::Input);
   });
-  addCommand(view, "Delete rows", {}, [view, &c, &grid, &currentRow, run] {
+  addCommand(view, "Clear data", {}, [&grids, &grid, &currentRow, run] {
+    run([&] { grids.clearGrid(grid, currentRow); }, Refresh::Input);
+  });
+  addCommand(view, "Delete rows", {}, [view, &grids, &grid, &currentRow, run] {
     run([&, view] {
       auto [top, bottom] = view->selectedGridRows();
-      c.MenuItem1Click(grid, top, bottom, currentRow);
+      grids.deleteRows(grid, top, bottom, currentRow);
     }, Refresh::Input);
   });
 }
 
-void addResultsCopy(GridView* view, app::MainController& c, const Dispatch& run) {
+void addResultsCopy(GridView* view, app::Workbench& workbench, const Dispatch& run) {
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
   core::TextGrid& grid = view->gridModel()->grid();
-  addCommand(view, "Copy", QKeySequence::Copy, [&c, &grid, run] { run([&] { c.copydataClick(grid); }, Refresh::Input); });
+  app::GridCommands& grids = workbench.grids();
+  addCommand(view, "Copy", QKeySequence::Copy, [&grids, &grid, run] { run([&] { grids.copyTable(grid); }, Refresh::Input); });
 }
 
 void bindCurrentRow(GridView* view, int& currentRow) {
@@ -65,14 +69,14 @@ void bindCurrentRow(GridView* view, int& currentRow) {
   });
 }
 
-void addDeleteKey(GridView* view, app::MainController& c, const Dispatch& run, bool typed) {
-  QObject::connect(view, &GridView::deletePressed, view, [view, &c, run, typed] {
+void addDeleteKey(GridView* view, app::Workbench& workbench, const Dispatch& run, bool typed) {
+  QObject::connect(view, &GridView::deletePressed, view, [view, &workbench, run, typed] {
     run([&, view] {
       auto [top, left, bottom, right] = view->selectedBlock();
       core::TextGrid& grid = view->gridModel()->grid();
       for (int r = top; r <= bottom; ++r)
         for (int col = std::max(left, 0); col <= right; ++col) grid.set(r, col, {});
-      if (typed) c.lengthsSetEditText();
+      if (typed) workbench.inputEvents().sampleEdited();
     }, Refresh::Input);
   });
 }

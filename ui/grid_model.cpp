@@ -10,7 +10,8 @@ QColor toColor(app::Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 }  // namespace
 
-GridModel::GridModel(core::TextGrid& grid, GridLayout layout, const int& measurement, QObject* parent)
+GridModel::GridModel(core::TextGrid& grid, GridLayout layout, const std::optional<core::MeasurementType>& measurement,
+                     QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), layout_(layout), measurement_(measurement),
       shownRows_(grid.rows()), shownColumns_(grid.columns()) {}
 

@@ -21,8 +21,9 @@ class GridModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  // measurement: the Measurement item, which decides the colours of some titles.
-  GridModel(core::TextGrid& grid, GridLayout layout, const int& measurement, QObject* parent = nullptr);
+  // measurement: the sample's measurement type, which decides the colours of some titles.
+  GridModel(core::TextGrid& grid, GridLayout layout, const std::optional<core::MeasurementType>& measurement,
+            QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -52,7 +53,7 @@ class GridModel : public QAbstractTableModel {
 
   core::TextGrid& grid_;
   GridLayout layout_;
-  const int& measurement_;
+  const std::optional<core::MeasurementType>& measurement_;
   int shownRows_, shownColumns_;
 };
 

@@ -7,7 +7,8 @@
 
 namespace ui {
 
-GridView::GridView(core::TextGrid& grid, GridLayout layout, const int& measurement, QWidget* parent, int captionLines)
+GridView::GridView(core::TextGrid& grid, GridLayout layout, const std::optional<core::MeasurementType>& measurement,
+                   QWidget* parent, int captionLines)
     : QTableView(parent), model_(new GridModel(grid, layout, measurement, this)) {
   setModel(model_);
   setMouseTracking(true);  // cell hints follow the pointer into the status bar

@@ -12,8 +12,8 @@ class GridView : public QTableView {
 
  public:
   // captionLines: the height of the caption row in lines of text.
-  GridView(core::TextGrid& grid, GridLayout layout, const int& measurement, QWidget* parent = nullptr,
-           int captionLines = 1);
+  GridView(core::TextGrid& grid, GridLayout layout, const std::optional<core::MeasurementType>& measurement,
+           QWidget* parent = nullptr, int captionLines = 1);
 
   GridModel* gridModel() const { return model_; }
 

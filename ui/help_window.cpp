@@ -7,12 +7,14 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "ui/object_names.hpp"
+
 namespace ui {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle("Granostereolab Help");
   resize(820, 700);
-  browser = new QTextBrowser;
+  browser = named(new QTextBrowser, "browser");
   browser->setOpenExternalLinks(true);
   auto* bar = new QToolBar;
   QAction* contents = bar->addAction("Contents");

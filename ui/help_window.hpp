@@ -16,6 +16,7 @@ class HelpWindow : public QWidget {
   // Shows the help file at its table of contents; a missing file is said so in the viewer.
   void showContents(const QString& path);
 
+ private:
   QTextBrowser* browser;
 };
 

@@ -28,6 +28,8 @@
 #include "core/sample.hpp"
 #include "ui/grid_menus.hpp"
 #include "ui/hints.hpp"
+#include "ui/object_names.hpp"
+#include "ui/widget_choices.hpp"
 
 namespace ui {
 
@@ -79,8 +81,8 @@ void showText(QLineEdit* edit, const std::string& text) {
 
 }  // namespace
 
-InputPage::InputPage(app::MainController& controller, Dispatch dispatch, QWidget* parent)
-    : QWidget(parent), c(controller), w(controller.w), run(std::move(dispatch)) {
+InputPage::InputPage(app::Workbench& workbench, Dispatch dispatch, QWidget* parent)
+    : QWidget(parent), workbench_(workbench), w(workbench.view()), run(std::move(dispatch)) {
   auto* scroll = new QScrollArea;
   scroll->setWidget(buildParameters());
   scroll->setWidgetResizable(true);
@@ -91,6 +93,12 @@ InputPage::InputPage(app::MainController& controller, Dispatch dispatch, QWidget
   refresh();
 }
 
+void InputPage::sampleEdited() {
+  run([this] { workbench_.inputEvents().sampleEdited(); }, Refresh::Input);
+}
+
+void InputPage::setOperationsEnabled(bool enabled) { openSecondDataSetButton->setEnabled(enabled); }
+
 QLineEdit* InputPage::edit(std::string& text, const std::string& hint, bool essential) {
   auto* box = new QLineEdit(QString::fromStdString(text));
   if (essential) box->setStyleSheet(EssentialStyle);
@@ -98,7 +106,7 @@ QLineEdit* InputPage::edit(std::string& text, const std::string& hint, bool esse
   box->setMaximumWidth(110);
   connect(box, &QLineEdit::textEdited, this, [this, &text](const QString& typed) {
     text = typed.toStdString();
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   return box;
 }
@@ -110,206 +118,221 @@ QWidget* InputPage::buildParameters() {
   column->setSpacing(6);
 
   // Measurement type.
-  Measurement = new QComboBox;
+  measurementChoice = named(new QComboBox, "measurementChoice");
   for (const char* item : {"Box Length", "Box Width", "Ellipse Major axis", "Ellipse Minor axis", "Maximum length"})
-    Measurement->addItem(item);
-  Measurement->setStyleSheet("QComboBox { background-color: rgb(255, 255, 200); }");
-  setHint(Measurement, "|Choose the parameter mesured and its method");
-  connect(Measurement, &QComboBox::activated, this, [this](int index) {
-    w.sample.measurement = index;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    measurementChoice->addItem(item);
+  measurementChoice->setStyleSheet("QComboBox { background-color: rgb(255, 255, 200); }");
+  setHint(measurementChoice, "|Choose the parameter mesured and its method");
+  connect(measurementChoice, &QComboBox::activated, this, [this](int index) {
+    w.sample.measurement = measurementAt(index);
+    sampleEdited();
   });
-  inter_pic = new MeasurementPicture;
+  measurementPicture = named(new MeasurementPicture, "measurementPicture");
   auto* measurementLayout = new QVBoxLayout;
-  measurementLayout->addWidget(Measurement);
-  measurementLayout->addWidget(inter_pic, 0, Qt::AlignHCenter);
+  measurementLayout->addWidget(measurementChoice);
+  measurementLayout->addWidget(measurementPicture, 0, Qt::AlignHCenter);
   column->addWidget(group(" Measurement type", measurementLayout));
 
   // Outline shape.
-  Model_Dim = new GridView(w.sample.dimensions, {app::GridId::dimensions, true, false, true, true}, w.sample.measurement);
-  Model_Dim->horizontalHeader()->setStretchLastSection(true);
-  Model_Dim->verticalHeader()->setMinimumWidth(50);
-  Model_Dim->fitHeightToRows();
-  Model_Dim->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Model_Dim->setMaximumWidth(150);
-  setHint(Model_Dim, "Dimensions of crystal model");
-  addDeleteKey(Model_Dim, c, run, false);
-  roundness = trackBar(10);
-  setHint(roundness, "Set shape of model: Block or ellipsoid");
-  connect(roundness, &QSlider::valueChanged, this, [this](int value) {
+  dimensionsGrid = named(
+      new GridView(w.sample.dimensions, {app::GridId::dimensions, true, false, true, true}, w.sample.measurement),
+      "dimensionsGrid");
+  dimensionsGrid->horizontalHeader()->setStretchLastSection(true);
+  dimensionsGrid->verticalHeader()->setMinimumWidth(50);
+  dimensionsGrid->fitHeightToRows();
+  dimensionsGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  dimensionsGrid->setMaximumWidth(150);
+  setHint(dimensionsGrid, "Dimensions of crystal model");
+  addDeleteKey(dimensionsGrid, workbench_, run, false);
+  roundnessSlider = named(trackBar(10), "roundnessSlider");
+  setHint(roundnessSlider, "Set shape of model: Block or ellipsoid");
+  connect(roundnessSlider, &QSlider::valueChanged, this, [this](int value) {
     w.sample.roundness = value;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
-  cryimage = new ShapePicture;
+  shapePicture = named(new ShapePicture, "shapePicture");
   auto* roundnessLabel = new QLabel("Roundness");
   setHint(roundnessLabel, "Set shape of model: Block or ellipsoid");
   auto* shapeLayout = new QGridLayout;
-  shapeLayout->addWidget(Model_Dim, 0, 0, 3, 1);
+  shapeLayout->addWidget(dimensionsGrid, 0, 0, 3, 1);
   shapeLayout->addWidget(roundnessLabel, 0, 1);
-  shapeLayout->addWidget(roundness, 1, 1);
-  shapeLayout->addWidget(cryimage, 2, 1, Qt::AlignHCenter);
+  shapeLayout->addWidget(roundnessSlider, 1, 1);
+  shapeLayout->addWidget(shapePicture, 2, 1, Qt::AlignHCenter);
   column->addWidget(group(" Outline shape ", shapeLayout));
 
   // Fabric, with the quality-and-orientation group shown for a lineated or foliated rock.
   const std::string fabricHint = "|Select fabric type, intensity of fabric and orientation of section";
   auto* fabricRow = new QHBoxLayout;
-  FabricRadio = radioGroup(this, fabricRow, {"Massive", "Lineated", "Foliated"});
-  connect(FabricRadio, &QButtonGroup::idClicked, this, [this](int id) {
-    w.sample.fabric = id;
-    run([this] { c.FabricRadioClick(); }, Refresh::Input);
+  fabricChoice = named(radioGroup(this, fabricRow, {"Massive", "Lineated", "Foliated"}), "fabricChoice");
+  connect(fabricChoice, &QButtonGroup::idClicked, this, [this](int id) {
+    const auto fabric = fabricAt(id);
+    if (!fabric) return;
+    w.sample.fabric = *fabric;
+    run([this] { workbench_.inputEvents().fabricChanged(); }, Refresh::Input);
   });
-  GroupBox2 = new QWidget;
-  setHint(GroupBox2, fabricHint);
+  fabricDetails = named(new QWidget, "fabricDetails");
+  setHint(fabricDetails, fabricHint);
   const std::string qualityHint = "|Weak = massive /  no fabric / no alignment, Strong = perfect alignment";
-  QualityFabric = trackBar(10);
-  QFVal = new QLabel;
+  fabricQualitySlider = named(trackBar(10), "fabricQualitySlider");
+  fabricQualityLabel = named(new QLabel, "fabricQualityLabel");
   auto* qualityTitle = new QLabel("   Quality of Fabric ");
   auto* weak = new QLabel("Weak");
   auto* strong = new QLabel("Strong");
-  for (QWidget* widget : std::initializer_list<QWidget*>{QualityFabric, QFVal, qualityTitle, weak, strong})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{fabricQualitySlider, fabricQualityLabel, qualityTitle, weak, strong})
     setHint(widget, qualityHint);
-  connect(QualityFabric, &QSlider::valueChanged, this, [this](int value) {
+  connect(fabricQualitySlider, &QSlider::valueChanged, this, [this](int value) {
     w.sample.fabricQuality = value;
-    run([this] { c.QualityFabricChange(); }, Refresh::Input);
+    run([this] { workbench_.inputEvents().fabricQualityChanged(); }, Refresh::Input);
   });
   auto* orientationRow = new QHBoxLayout;
-  OrientationRadio = radioGroup(this, orientationRow, {"Parallel", "Normal"});
+  orientationChoice = named(radioGroup(this, orientationRow, {"Parallel", "Normal"}), "orientationChoice");
   auto* orientationBox = group("Orientation", orientationRow, "|Orientation of section with respect to the fabric");
-  connect(OrientationRadio, &QButtonGroup::idClicked, this, [this](int id) {
-    w.sample.sectionOrientation = id;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+  connect(orientationChoice, &QButtonGroup::idClicked, this, [this](int id) {
+    const auto orientation = orientationAt(id);
+    if (!orientation) return;
+    w.sample.sectionOrientation = *orientation;
+    sampleEdited();
   });
-  auto* qualityLayout = new QGridLayout(GroupBox2);
+  auto* qualityLayout = new QGridLayout(fabricDetails);
   qualityLayout->setContentsMargins(0, 0, 0, 0);
   qualityLayout->addWidget(qualityTitle, 0, 0, 1, 2);
-  qualityLayout->addWidget(QFVal, 0, 2, Qt::AlignRight);
+  qualityLayout->addWidget(fabricQualityLabel, 0, 2, Qt::AlignRight);
   qualityLayout->addWidget(weak, 1, 0);
-  qualityLayout->addWidget(QualityFabric, 1, 1);
+  qualityLayout->addWidget(fabricQualitySlider, 1, 1);
   qualityLayout->addWidget(strong, 1, 2);
   qualityLayout->addWidget(orientationBox, 2, 0, 1, 3);
   auto* fabricLayout = new QVBoxLayout;
   fabricLayout->addLayout(fabricRow);
-  fabricLayout->addWidget(GroupBox2);
+  fabricLayout->addWidget(fabricDetails);
   column->addWidget(group("Fabric", fabricLayout, fabricHint));
 
   // Corrections.
   const std::string abundanceHint =
       "This will correct the 3D size of the CSD so that the abundance of a phase matches the specified value.";
-  vpa_correct = new QCheckBox;
-  setHint(vpa_correct, abundanceHint);
-  connect(vpa_correct, &QCheckBox::clicked, this, [this](bool on) {
+  phaseAbundanceCheck = named(new QCheckBox, "phaseAbundanceCheck");
+  setHint(phaseAbundanceCheck, abundanceHint);
+  connect(phaseAbundanceCheck, &QCheckBox::clicked, this, [this](bool on) {
     w.sample.correctToPhaseAbundance = on;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
-  vpa_box = edit(w.sample.phaseAbundance, abundanceHint);
+  phaseAbundanceEdit = named(edit(w.sample.phaseAbundance, abundanceHint), "phaseAbundanceEdit");
   auto* abundanceLabel = label("Volumetric phase \r\nabundance (%)");
   setHint(abundanceLabel, abundanceHint);
   auto* abundanceLayout = new QHBoxLayout;
-  abundanceLayout->addWidget(vpa_correct);
+  abundanceLayout->addWidget(phaseAbundanceCheck);
   abundanceLayout->addWidget(abundanceLabel);
-  abundanceLayout->addWidget(vpa_box);
+  abundanceLayout->addWidget(phaseAbundanceEdit);
   column->addWidget(group("Correct to phase abundance", abundanceLayout, abundanceHint));
 
   const std::string vesicleHint = "This will correct the area measured for the amount of vesicle/void space";
-  vesicle_percent = edit(w.sample.vesiclePercent, vesicleHint);
+  vesiclePercentEdit = named(edit(w.sample.vesiclePercent, vesicleHint), "vesiclePercentEdit");
   auto* vesicleLayout = new QHBoxLayout;
   vesicleLayout->addWidget(label("Vesicles \r\nor voids (%)"));
-  vesicleLayout->addWidget(vesicle_percent);
+  vesicleLayout->addWidget(vesiclePercentEdit);
   column->addWidget(group("Correct vesicles / voids", vesicleLayout, vesicleHint));
 
   const std::string methodHint =
       "|Standard: unfold from the largest interval down. Full kernel: fit every interval at once, with error bars "
       "from the fit; more accurate for elongated or foliated crystals";
-  CorrectionMethod = new QComboBox;
+  correctionChoice = named(new QComboBox, "correctionChoice");
   for (core::CorrectionKind method : {core::CorrectionKind::Standard, core::CorrectionKind::FullKernel})
-    CorrectionMethod->addItem(core::correctionCaption(method));
-  connect(CorrectionMethod, &QComboBox::activated, this, [this](int index) {
-    w.sample.correctionMethod = index;
-    run([this] { c.CorrectionMethodChange(); }, Refresh::Input);
+    correctionChoice->addItem(core::correctionCaption(method));
+  connect(correctionChoice, &QComboBox::activated, this, [this](int index) {
+    const auto method = correctionAt(index);
+    if (!method) return;
+    w.sample.correctionMethod = *method;
+    sampleEdited();
   });
   auto* methodLayout = new QHBoxLayout;
-  methodLayout->addWidget(CorrectionMethod);
+  methodLayout->addWidget(correctionChoice);
   column->addWidget(group("Correction method", methodLayout, methodHint));
 
   auto* scaleLayout = new QVBoxLayout;
   scaleLayout->addWidget(buildScalePages());
   column->addWidget(group(" Size Scale ", scaleLayout, "|Choose model for size scale"));
 
-  notes = new QPlainTextEdit;
-  notes->setMinimumHeight(70);
-  setHint(notes, "|Add notes here");
-  connect(notes, &QPlainTextEdit::textChanged, this, [this] {
-    const QStringList lines = notes->toPlainText().split('\n');
+  notesEdit = named(new QPlainTextEdit, "notesEdit");
+  notesEdit->setMinimumHeight(70);
+  setHint(notesEdit, "|Add notes here");
+  connect(notesEdit, &QPlainTextEdit::textChanged, this, [this] {
+    const QStringList lines = notesEdit->toPlainText().split('\n');
     w.sample.notes.clear();
-    if (!notes->toPlainText().isEmpty())
+    if (!notesEdit->toPlainText().isEmpty())
       for (const QString& line : lines) w.sample.notes.push_back(line.toStdString());
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   auto* notesLayout = new QVBoxLayout;
-  notesLayout->addWidget(notes);
+  notesLayout->addWidget(notesEdit);
   column->addWidget(group(" Notes on this sample ", notesLayout));
   column->addStretch();
   return panel;
 }
 
 QWidget* InputPage::buildScalePages() {
-  scale_choice = new QTabWidget;
-  scale_choice->setDocumentMode(true);
+  scaleTabs = named(new QTabWidget, "scaleTabs");
+  scaleTabs->setDocumentMode(true);
 
-  binsbox = new QSpinBox;
-  binsbox->setRange(2, 10);
-  connect(binsbox, &QSpinBox::valueChanged, this, [this](int value) {
+  binsPerDecadeSpin = named(new QSpinBox, "binsPerDecadeSpin");
+  binsPerDecadeSpin->setRange(2, 10);
+  connect(binsPerDecadeSpin, &QSpinBox::valueChanged, this, [this](int value) {
     w.sample.binsPerDecade = std::to_string(value);
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
   auto* log10 = new QWidget;
   auto* log10Layout = new QHBoxLayout(log10);
   log10Layout->addWidget(new QLabel("Bins per decade"));
-  log10Layout->addWidget(binsbox);
+  log10Layout->addWidget(binsPerDecadeSpin);
   log10Layout->addStretch();
   log10Layout->setAlignment(Qt::AlignTop);
-  scale_choice->addTab(log10, "Log 10");
+  scaleTabs->addTab(log10, "Log 10");
 
-  binsbox2 = new QListWidget;
-  binsbox2->addItems({"0.5 phi (1, 1.4, 2,...)", "1.0 phi (1, 2, 4,...)", "2.0 phi (1, 4, 8,...)"});
-  connect(binsbox2, &QListWidget::currentRowChanged, this, [this](int row) {
+  log2StepList = named(new QListWidget, "log2StepList");
+  log2StepList->addItems({"0.5 phi (1, 1.4, 2,...)", "1.0 phi (1, 2, 4,...)", "2.0 phi (1, 4, 8,...)"});
+  connect(log2StepList, &QListWidget::currentRowChanged, this, [this](int row) {
     w.sample.log2Step = row;
-    run([this] { c.sampleEdited(); }, Refresh::Input);
+    sampleEdited();
   });
-  scale_choice->addTab(binsbox2, "Log 2");
+  scaleTabs->addTab(log2StepList, "Log 2");
 
-  int_box = edit(w.sample.linearInterval, {});
+  linearIntervalEdit = named(edit(w.sample.linearInterval, {}), "linearIntervalEdit");
   auto* linear = new QWidget;
   auto* linearLayout = new QHBoxLayout(linear);
   linearLayout->addWidget(new QLabel("Interval"));
-  linearLayout->addWidget(int_box);
+  linearLayout->addWidget(linearIntervalEdit);
   linearLayout->addStretch();
   linearLayout->setAlignment(Qt::AlignTop);
-  scale_choice->addTab(linear, "Linear");
+  scaleTabs->addTab(linear, "Linear");
 
-  custom = new GridView(w.sample.customLimits, {app::GridId::customLimits, true, true, false, true}, w.sample.measurement);
-  custom->setFixedHeight(150);
-  addDataGridCommands(custom, c, run, w.input.customLimitsRow);
-  bindCurrentRow(custom, w.input.customLimitsRow);
-  addDeleteKey(custom, c, run, true);
-  connect(custom->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
-  LMDSpeedButton1 = new QPushButton("Load last size intervals");
-  LMDSpeedButton2 = new QPushButton("Clear");
-  connect(LMDSpeedButton1, &QPushButton::clicked, this, [this] { run([this] { c.LMDSpeedButton1Click(); }, Refresh::Input); });
-  connect(LMDSpeedButton2, &QPushButton::clicked, this,
-          [this] { run([this] { c.cleardataClick(w.sample.customLimits, w.input.customLimitsRow); }, Refresh::Input); });
+  customLimitsGrid = named(
+      new GridView(w.sample.customLimits, {app::GridId::customLimits, true, true, false, true}, w.sample.measurement),
+      "customLimitsGrid");
+  customLimitsGrid->setFixedHeight(150);
+  addDataGridCommands(customLimitsGrid, workbench_, run, w.input.customLimitsRow);
+  bindCurrentRow(customLimitsGrid, w.input.customLimitsRow);
+  addDeleteKey(customLimitsGrid, workbench_, run, true);
+  connect(customLimitsGrid->gridModel(), &GridModel::cellEdited, this, [this] { sampleEdited(); });
+  auto* loadLastIntervalsButton = named(new QPushButton("Load last size intervals"), "loadLastIntervalsButton");
+  auto* clearCustomLimitsButton = named(new QPushButton("Clear"), "clearCustomLimitsButton");
+  connect(loadLastIntervalsButton, &QPushButton::clicked, this,
+          [this] { run([this] { workbench_.grids().loadLastSizeIntervals(); }, Refresh::Input); });
+  connect(clearCustomLimitsButton, &QPushButton::clicked, this, [this] {
+    run([this] { workbench_.grids().clearGrid(w.sample.customLimits, w.input.customLimitsRow); }, Refresh::Input);
+  });
   auto* customPage = new QWidget;
   auto* customLayout = new QHBoxLayout(customPage);
   auto* buttons = new QVBoxLayout;
-  buttons->addWidget(LMDSpeedButton1);
-  buttons->addWidget(LMDSpeedButton2);
+  buttons->addWidget(loadLastIntervalsButton);
+  buttons->addWidget(clearCustomLimitsButton);
   buttons->addStretch();
-  customLayout->addWidget(custom);
+  customLayout->addWidget(customLimitsGrid);
   customLayout->addLayout(buttons);
-  scale_choice->addTab(customPage, "Custom");
+  scaleTabs->addTab(customPage, "Custom");
 
-  connect(scale_choice, &QTabWidget::currentChanged, this, [this](int page) { w.sample.scale = page; });
-  return scale_choice;
+  connect(scaleTabs, &QTabWidget::currentChanged, this, [this](int page) {
+    if (auto scale = scaleAt(page)) w.sample.scale = *scale;
+  });
+  return scaleTabs;
 }
 
 GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks) {
@@ -322,13 +345,13 @@ GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool tit
   view->horizontalHeader()->setSectionsClickable(true);
   disconnect(view->horizontalHeader(), &QHeaderView::sectionPressed, view, nullptr);
   disconnect(view->horizontalHeader(), &QHeaderView::sectionEntered, view, nullptr);
-  addDataGridCommands(view, c, run, currentRow);
+  addDataGridCommands(view, workbench_, run, currentRow);
   bindCurrentRow(view, currentRow);
-  addDeleteKey(view, c, run, true);
-  connect(view->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
+  addDeleteKey(view, workbench_, run, true);
+  connect(view->gridModel(), &GridModel::cellEdited, this, [this] { sampleEdited(); });
   connect(view->horizontalHeader(), &QHeaderView::sectionClicked, this, [this, view, &grid, &currentRow](int section) {
     run([this, view, &grid, &currentRow, section] {
-      c.lengthsHeaderClick(grid, view->gridModel()->gridColumn(section), currentRow);
+      workbench_.grids().sortByColumn(grid, view->gridModel()->gridColumn(section), currentRow);
     }, Refresh::Input);
   });
   return view;
@@ -347,10 +370,10 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   QLineEdit* area = edit(first ? w.sample.measuredArea1 : w.sample.measuredArea2, "|Enter the total area measured", first);
   QLabel* points = new QLabel;
   setHint(points, "|Number of raw data points");
-  auto* firstRow = new QToolButton;
+  auto* firstRow = named(new QToolButton, first ? "firstRow1Button" : "firstRow2Button");
   firstRow->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
   firstRow->setToolTip("First row");
-  auto* lastRow = new QToolButton;
+  auto* lastRow = named(new QToolButton, first ? "firstEmptyRow1Button" : "firstEmptyRow2Button");
   lastRow->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
   lastRow->setToolTip("First empty row");
   top->addWidget(areaLabel);
@@ -359,33 +382,39 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   top->addWidget(points);
   top->addStretch();
   if (!first) {
-    opencsd2 = new QPushButton("Open *.csd");
-    setHint(opencsd2, "|Load intersection data and area from another .csd file");
-    connect(opencsd2, &QPushButton::clicked, this, [this] { run([this] { c.opencsd2Click(); }, Refresh::All); });
-    top->addWidget(opencsd2);
+    openSecondDataSetButton = named(new QPushButton("Open *.csd"), "openSecondDataSetButton");
+    setHint(openSecondDataSetButton, "|Load intersection data and area from another .csd file");
+    connect(openSecondDataSetButton, &QPushButton::clicked, this,
+            [this] { run([this] { workbench_.sampleFiles().openSecondDataSet(); }, Refresh::All); });
+    top->addWidget(openSecondDataSetButton);
   }
   top->addWidget(firstRow);
   top->addWidget(lastRow);
   layout->addLayout(top);
-  GridView* grid = outlineGrid(first ? w.sample.outlines1 : w.sample.outlines2, first ? w.input.outlines1Row : w.input.outlines2Row, first);
-  layout->addWidget(grid);
   int& currentRow = first ? w.input.outlines1Row : w.input.outlines2Row;
-  connect(firstRow, &QToolButton::clicked, this, [this, &currentRow] { run([&currentRow] { currentRow = 1; }, Refresh::Input); });
+  GridView* grid = outlineGrid(first ? w.sample.outlines1 : w.sample.outlines2, currentRow, first);
+  layout->addWidget(grid);
+  connect(firstRow, &QToolButton::clicked, this,
+          [this, &currentRow] { run([&currentRow] { currentRow = 1; }, Refresh::Input); });
   connect(lastRow, &QToolButton::clicked, this,
-          [this, first] { run([this, first] { first ? c.lp1Click() : c.lp2Click(); }, Refresh::Input); });
+          [this, first] { run([this, first] { workbench_.grids().goToFirstEmptyRow(first ? 1 : 2); }, Refresh::Input); });
   if (first) {
-    AreaMM = area, Numpoint = points, lengths = grid, fp1 = firstRow, lp1 = lastRow;
+    measuredArea1Edit = named(area, "measuredArea1Edit");
+    pointCount1Label = named(points, "pointCount1Label");
+    outlines1Grid = named(grid, "outlines1Grid");
   } else {
-    areamm2 = area, numpoint2 = points, lengths2 = grid, fp2 = firstRow, lp2 = lastRow;
+    measuredArea2Edit = named(area, "measuredArea2Edit");
+    pointCount2Label = named(points, "pointCount2Label");
+    outlines2Grid = named(grid, "outlines2Grid");
   }
   return page;
 }
 
 QWidget* InputPage::buildDataPages() {
-  rawfreq = new QTabWidget;
-  setHint(rawfreq, "|Choose method of data input");
-  rawfreq->addTab(buildOutlinePage(1), "Raw Data - DS 1");
-  rawfreq->addTab(buildOutlinePage(2), "Raw Data DS 2");
+  dataTabs = named(new QTabWidget, "dataTabs");
+  setHint(dataTabs, "|Choose method of data input");
+  dataTabs->addTab(buildOutlinePage(1), "Raw Data - DS 1");
+  dataTabs->addTab(buildOutlinePage(2), "Raw Data DS 2");
 
   auto* frequency = new QWidget;
   auto* layout = new QVBoxLayout(frequency);
@@ -395,64 +424,75 @@ QWidget* InputPage::buildDataPages() {
   auto* areaRow = new QHBoxLayout;
   auto* areaLabel = new QLabel("Measured Area");
   setHint(areaLabel, "|Measured area of section");
-  area_freq = edit(w.sample.frequencyArea, "|Enter the total area measured");
+  frequencyAreaEdit = named(edit(w.sample.frequencyArea, "|Enter the total area measured"), "frequencyAreaEdit");
   areaRow->addWidget(areaLabel);
-  areaRow->addWidget(area_freq);
+  areaRow->addWidget(frequencyAreaEdit);
   areaRow->addStretch();
   layout->addLayout(areaRow);
   layout->addWidget(new QLabel("Enter data in order of decreasing size intervals"));
-  freq_data = new GridView(w.sample.frequencyData, {app::GridId::frequencyData, true, true, false, true}, w.sample.measurement, nullptr, 2);
-  freq_data->setColumnWidth(0, 130);
-  freq_data->setMaximumWidth(320);
-  setHint(freq_data, "|In custom scale or frequency mode: Del to remove interval -  Ins to insert line; Click right for other options");
-  addResultsCopy(freq_data, c, run);
-  addDeleteKey(freq_data, c, run, true);
-  connect(freq_data->gridModel(), &GridModel::cellEdited, this, [this] { run([this] { c.lengthsSetEditText(); }, Refresh::Input); });
-  layout->addWidget(freq_data, 1, Qt::AlignLeft);
-  rawfreq->addTab(frequency, "Frequency data");
-  connect(rawfreq, &QTabWidget::currentChanged, this, [this](int page) { w.sample.dataPage = page; });
-  return rawfreq;
+  frequencyGrid = named(new GridView(w.sample.frequencyData, {app::GridId::frequencyData, true, true, false, true},
+                                     w.sample.measurement, nullptr, 2),
+                        "frequencyGrid");
+  frequencyGrid->setColumnWidth(0, 130);
+  frequencyGrid->setMaximumWidth(320);
+  setHint(frequencyGrid,
+          "|In custom scale or frequency mode: Del to remove interval -  Ins to insert line; Click right for other options");
+  addResultsCopy(frequencyGrid, workbench_, run);
+  addDeleteKey(frequencyGrid, workbench_, run, true);
+  connect(frequencyGrid->gridModel(), &GridModel::cellEdited, this, [this] { sampleEdited(); });
+  layout->addWidget(frequencyGrid, 1, Qt::AlignLeft);
+  dataTabs->addTab(frequency, "Frequency data");
+  connect(dataTabs, &QTabWidget::currentChanged, this, [this](int page) {
+    if (auto dataPage = dataPageAt(page)) w.sample.dataPage = *dataPage;
+  });
+  return dataTabs;
 }
 
 void InputPage::refresh() {
-  showValue(Measurement, &QComboBox::setCurrentIndex, Measurement->currentIndex(), w.sample.measurement);
-  inter_pic->setMeasurement(w.sample.measurement);
-  Model_Dim->gridModel()->refresh();
-  showValue(roundness, &QSlider::setValue, roundness->value(), w.sample.roundness);
-  cryimage->setDecimalSeparator(w.sample.decimalSeparator);
-  cryimage->setRoundness(w.sample.roundness);
-  if (QAbstractButton* b = FabricRadio->button(w.sample.fabric); b && !b->isChecked()) b->setChecked(true);
-  GroupBox2->setVisible(w.input.fabricDetailsVisible);
-  showValue(QualityFabric, &QSlider::setValue, QualityFabric->value(), w.sample.fabricQuality);
-  QFVal->setText(QString::fromStdString(w.input.fabricQuality.caption));
-  if (QAbstractButton* b = OrientationRadio->button(w.sample.sectionOrientation); b && !b->isChecked()) b->setChecked(true);
-  showValue(vpa_correct, &QCheckBox::setChecked, vpa_correct->isChecked(), w.sample.correctToPhaseAbundance);
-  showText(vpa_box, w.sample.phaseAbundance);
-  showText(vesicle_percent, w.sample.vesiclePercent);
-  showValue(CorrectionMethod, &QComboBox::setCurrentIndex, CorrectionMethod->currentIndex(), w.sample.correctionMethod);
-  showValue(scale_choice, &QTabWidget::setCurrentIndex, scale_choice->currentIndex(), w.sample.scale);
+  showValue(measurementChoice, &QComboBox::setCurrentIndex, measurementChoice->currentIndex(),
+            indexOf(w.sample.measurement));
+  measurementPicture->setMeasurement(w.sample.measurement);
+  dimensionsGrid->gridModel()->refresh();
+  showValue(roundnessSlider, &QSlider::setValue, roundnessSlider->value(), w.sample.roundness);
+  shapePicture->setDecimalSeparator(w.sample.decimalSeparator);
+  shapePicture->setRoundness(w.sample.roundness);
+  if (QAbstractButton* b = fabricChoice->button(indexOf(w.sample.fabric)); b && !b->isChecked()) b->setChecked(true);
+  fabricDetails->setVisible(w.input.fabricDetailsVisible);
+  showValue(fabricQualitySlider, &QSlider::setValue, fabricQualitySlider->value(), w.sample.fabricQuality);
+  fabricQualityLabel->setText(QString::fromStdString(w.input.fabricQuality.caption));
+  if (QAbstractButton* b = orientationChoice->button(indexOf(w.sample.sectionOrientation)); b && !b->isChecked())
+    b->setChecked(true);
+  showValue(phaseAbundanceCheck, &QCheckBox::setChecked, phaseAbundanceCheck->isChecked(),
+            w.sample.correctToPhaseAbundance);
+  showText(phaseAbundanceEdit, w.sample.phaseAbundance);
+  showText(vesiclePercentEdit, w.sample.vesiclePercent);
+  showValue(correctionChoice, &QComboBox::setCurrentIndex, correctionChoice->currentIndex(),
+            indexOf(w.sample.correctionMethod));
+  showValue(scaleTabs, &QTabWidget::setCurrentIndex, scaleTabs->currentIndex(), indexOf(w.sample.scale));
   if (auto bins = core::parseInteger(w.sample.binsPerDecade); bins && *bins >= 2 && *bins <= 10)
-    showValue(binsbox, &QSpinBox::setValue, binsbox->value(), static_cast<int>(*bins));
-  showValue(binsbox2, &QListWidget::setCurrentRow, binsbox2->currentRow(), w.sample.log2Step);
-  showText(int_box, w.sample.linearInterval);
-  for (auto [view, row] : {std::pair{custom, w.input.customLimitsRow}, std::pair{lengths, w.input.outlines1Row}, std::pair{lengths2, w.input.outlines2Row}}) {
+    showValue(binsPerDecadeSpin, &QSpinBox::setValue, binsPerDecadeSpin->value(), static_cast<int>(*bins));
+  showValue(log2StepList, &QListWidget::setCurrentRow, log2StepList->currentRow(), w.sample.log2Step);
+  showText(linearIntervalEdit, w.sample.linearInterval);
+  for (auto [view, row] : {std::pair{customLimitsGrid, w.input.customLimitsRow},
+                           std::pair{outlines1Grid, w.input.outlines1Row},
+                           std::pair{outlines2Grid, w.input.outlines2Row}}) {
     view->gridModel()->refresh();
     if (view->currentGridRow() != row) view->setCurrentGridRow(row);
   }
   QStringList lines;
   for (const std::string& line : w.sample.notes) lines << QString::fromStdString(line);
-  if (notes->toPlainText() != lines.join('\n')) {
-    QSignalBlocker block(notes);
-    notes->setPlainText(lines.join('\n'));
+  if (notesEdit->toPlainText() != lines.join('\n')) {
+    QSignalBlocker block(notesEdit);
+    notesEdit->setPlainText(lines.join('\n'));
   }
 
-  showValue(rawfreq, &QTabWidget::setCurrentIndex, rawfreq->currentIndex(), w.sample.dataPage);
-  showText(AreaMM, w.sample.measuredArea1);
-  showText(areamm2, w.sample.measuredArea2);
-  showText(area_freq, w.sample.frequencyArea);
-  Numpoint->setText(QString::fromStdString(w.input.pointCount1.caption));
-  numpoint2->setText(QString::fromStdString(w.input.pointCount2.caption));
-  freq_data->gridModel()->refresh();
+  showValue(dataTabs, &QTabWidget::setCurrentIndex, dataTabs->currentIndex(), indexOf(w.sample.dataPage));
+  showText(measuredArea1Edit, w.sample.measuredArea1);
+  showText(measuredArea2Edit, w.sample.measuredArea2);
+  showText(frequencyAreaEdit, w.sample.frequencyArea);
+  pointCount1Label->setText(QString::fromStdString(w.input.pointCount1.caption));
+  pointCount2Label->setText(QString::fromStdString(w.input.pointCount2.caption));
+  frequencyGrid->gridModel()->refresh();
 }
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 // changes it and shows the state again on refresh.
 #include <QWidget>
 
-#include "app/main_controller.hpp"
+#include "app/workbench.hpp"
 #include "ui/dispatch.hpp"
 #include "ui/grid_view.hpp"
 #include "ui/sample_pictures.hpp"
@@ -20,7 +20,6 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
-class QToolButton;
 
 namespace ui {
 
@@ -28,46 +27,10 @@ class InputPage : public QWidget {
   Q_OBJECT
 
  public:
-  InputPage(app::MainController& controller, Dispatch run, QWidget* parent = nullptr);
+  InputPage(app::Workbench& workbench, Dispatch run, QWidget* parent = nullptr);
   void refresh();
-
-  QComboBox* Measurement;
-  MeasurementPicture* inter_pic;
-  GridView* Model_Dim;
-  QSlider* roundness;
-  ShapePicture* cryimage;
-  QButtonGroup* FabricRadio;
-  QWidget* GroupBox2;
-  QSlider* QualityFabric;
-  QLabel* QFVal;
-  QButtonGroup* OrientationRadio;
-  QCheckBox* vpa_correct;
-  QLineEdit* vpa_box;
-  QLineEdit* vesicle_percent;
-  QComboBox* CorrectionMethod;
-  QTabWidget* scale_choice;
-  QSpinBox* binsbox;
-  QListWidget* binsbox2;
-  QLineEdit* int_box;
-  GridView* custom;
-  QPushButton* LMDSpeedButton1;
-  QPushButton* LMDSpeedButton2;
-  QPlainTextEdit* notes;
-
-  QTabWidget* rawfreq;
-  QLineEdit* AreaMM;
-  QLineEdit* areamm2;
-  QLineEdit* area_freq;
-  QLabel* Numpoint;
-  QLabel* numpoint2;
-  GridView* lengths;
-  GridView* lengths2;
-  GridView* freq_data;
-  QToolButton* fp1;
-  QToolButton* lp1;
-  QToolButton* fp2;
-  QToolButton* lp2;
-  QPushButton* opencsd2;
+  // Enables or disables the controls that start an operation.
+  void setOperationsEnabled(bool enabled);
 
  private:
   QWidget* buildParameters();
@@ -76,10 +39,45 @@ class InputPage : public QWidget {
   QWidget* buildOutlinePage(int dataSet);
   GridView* outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks);
   QLineEdit* edit(std::string& text, const std::string& hint, bool essential = false);
+  // An edit that only marks the sample as changed.
+  void sampleEdited();
 
-  app::MainController& c;
+  app::Workbench& workbench_;
   app::WindowState& w;
   Dispatch run;
+
+  // The controls that refresh shows the window state in; Qt owns them.
+  QComboBox* measurementChoice;
+  MeasurementPicture* measurementPicture;
+  GridView* dimensionsGrid;
+  QSlider* roundnessSlider;
+  ShapePicture* shapePicture;
+  QButtonGroup* fabricChoice;
+  QWidget* fabricDetails;
+  QSlider* fabricQualitySlider;
+  QLabel* fabricQualityLabel;
+  QButtonGroup* orientationChoice;
+  QCheckBox* phaseAbundanceCheck;
+  QLineEdit* phaseAbundanceEdit;
+  QLineEdit* vesiclePercentEdit;
+  QComboBox* correctionChoice;
+  QTabWidget* scaleTabs;
+  QSpinBox* binsPerDecadeSpin;
+  QListWidget* log2StepList;
+  QLineEdit* linearIntervalEdit;
+  GridView* customLimitsGrid;
+  QPlainTextEdit* notesEdit;
+
+  QTabWidget* dataTabs;
+  QLineEdit* measuredArea1Edit;
+  QLineEdit* measuredArea2Edit;
+  QLineEdit* frequencyAreaEdit;
+  QLabel* pointCount1Label;
+  QLabel* pointCount2Label;
+  GridView* outlines1Grid;
+  GridView* outlines2Grid;
+  GridView* frequencyGrid;
+  QPushButton* openSecondDataSetButton;
 };
 
 }  // namespace ui

@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "app/memory_tuning.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 
 int main(int argc, char* argv[]) {
   app::keepFreedMemoryForReuse();
@@ -10,7 +10,7 @@ int main(int argc, char* argv[]) {
   QApplication::setOrganizationName("Tarnveld");
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
-  ui::Form1 window(arguments);
+  ui::MainWindow window(arguments);
   window.show();
   return application.exec();
 }

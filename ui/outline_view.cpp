@@ -25,9 +25,9 @@ void OutlineView::draw(QPainter& p) const {
   const float baseFactor = static_cast<float>(baseWidth_()) / 440.0f;
   const app::Rect rect = app::pictureRect(data_);
   if (kind_ == Kind::Outlines)
-    paintOutlines(p, app::DrawOutlines(data_, window_, rect, baseFactor, data_.drawScale));
+    paintOutlines(p, app::outlinePicture(data_, window_, rect, baseFactor, data_.drawScale));
   else
-    paintCircles(p, app::DrawCircles(data_, rect, baseFactor, data_.drawScale));
+    paintCircles(p, app::circlePicture(data_, rect, baseFactor, data_.drawScale));
 }
 
 }  // namespace ui

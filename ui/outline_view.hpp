@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the "Distribution" page: the outlines of a data set at their positions
-// (simple_view, simple_view2) or the random equivalent circles (pos_box, pos_box2).
+// (outlineView1, outlineView2) or the random equivalent circles (circleView1, circleView2).
 #include <QWidget>
 #include <functional>
 

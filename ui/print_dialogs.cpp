@@ -24,8 +24,8 @@ std::unique_ptr<QPrinter> choosePrinter(QWidget* parent, bool report) {
 
 }  // namespace
 
-std::unique_ptr<QPrinter> PrintDialog1(QWidget* parent) { return choosePrinter(parent, true); }
+std::unique_ptr<QPrinter> chooseReportPrinter(QWidget* parent) { return choosePrinter(parent, true); }
 
-std::unique_ptr<QPrinter> printgraphs(QWidget* parent) { return choosePrinter(parent, false); }
+std::unique_ptr<QPrinter> choosePicturePrinter(QWidget* parent) { return choosePrinter(parent, false); }
 
 }  // namespace ui

@@ -75,7 +75,7 @@ void QtHost::setProgress(bool visible, int percent) {
 }
 
 // Input aimed at the main window while an operation runs is dropped by the window itself
-// (see Form1::eventFilter), so that nothing re-enters and nothing is replayed afterwards.
+// (see MainWindow::eventFilter), so that nothing re-enters and nothing is replayed afterwards.
 void QtHost::processPendingEvents() { QCoreApplication::processEvents(); }
 
 // The monotonic clock counts from the system's start.

@@ -10,8 +10,8 @@ class QPrinter;
 
 namespace ui {
 
-// The chart of a graphs1 page.
-using ChartOfPage = std::function<QCustomPlot*(int page)>;
+// The chart of a result page, or none.
+using ChartOfPage = std::function<QCustomPlot*(app::ResultPage page)>;
 
 // The one-page report; the printer's document ends also when drawing fails.
 void printReport(QPrinter& printer, const app::WindowState& w, const app::CalculationState& calc,

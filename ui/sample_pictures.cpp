@@ -11,10 +11,10 @@ namespace ui {
 
 MeasurementPicture::MeasurementPicture(QWidget* parent) : QWidget(parent) {
   setFixedSize(137, 54);
-  setMeasurement(0);
+  setMeasurement(core::MeasurementType::BoxLength);
 }
 
-void MeasurementPicture::setMeasurement(int measurement) {
+void MeasurementPicture::setMeasurement(std::optional<core::MeasurementType> measurement) {
   if (auto hint = app::measurementPictureHint(measurement)) setHint(this, *hint);
   if (measurement == measurement_) return;
   measurement_ = measurement;
@@ -40,32 +40,31 @@ void MeasurementPicture::paintEvent(QPaintEvent*) {
     p.setPen(black);
     p.drawEllipse(QRect(QPoint(0, 9), QPoint(W - 1, H - 9)));
   };
-  switch (measurement_) {
-    case 0:
+  if (!measurement_) return;
+  switch (*measurement_) {
+    case core::MeasurementType::BoxLength:
       frame();
       p.setPen(red);
       p.drawLine(2, H / 2, W - 2, H / 2);
       break;
-    case 1:
+    case core::MeasurementType::BoxWidth:
       frame();
       p.setPen(red);
       p.drawLine(W / 2, 13, W / 2, H - 13);
       break;
-    case 2:
+    case core::MeasurementType::EllipseMajor:
       ellipse();
       p.setPen(red);
       p.drawLine(2, H / 2, W - 2, H / 2);
       break;
-    case 3:
+    case core::MeasurementType::EllipseMinor:
       ellipse();
       p.setPen(red);
       p.drawLine(W / 2, 9, W / 2, H - 8);
       break;
-    case 4:
+    case core::MeasurementType::MaxLength:
       p.setPen(red);
       p.drawLine(1, 13, W - 2, H - 13);
-      break;
-    default:
       break;
   }
 }

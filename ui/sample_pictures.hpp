@@ -1,7 +1,10 @@
 #pragma once
 // The two explanatory pictures of the input page: the measured dimension of a crystal
-// outline (inter_pic) and the model crystal between block and ellipsoid (cryimage).
+// outline (measurementPicture) and the model crystal between block and ellipsoid (shapePicture).
 #include <QWidget>
+#include <optional>
+
+#include "core/sample.hpp"
 
 namespace ui {
 
@@ -10,13 +13,14 @@ class MeasurementPicture : public QWidget {
 
  public:
   explicit MeasurementPicture(QWidget* parent = nullptr);
-  void setMeasurement(int measurement);
+  // Nothing: no measurement type chosen, an empty picture.
+  void setMeasurement(std::optional<core::MeasurementType> measurement);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  int measurement_ = 0;
+  std::optional<core::MeasurementType> measurement_ = core::MeasurementType::BoxLength;
 };
 
 class ShapePicture : public QWidget {

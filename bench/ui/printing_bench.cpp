@@ -10,7 +10,8 @@
 
 #include "app/demo_sample.hpp"
 #include "ui/chart_export.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
 #include "ui/report_printer.hpp"
 
 namespace {
@@ -22,35 +23,37 @@ std::unique_ptr<app::SettingsStore> offline() {
 }
 
 struct CalculatedWindow {
-  ui::Form1 window{{}, offline()};
+  ui::MainWindow window{{}, offline()};
   CalculatedWindow() {
     window.show();
     QTest::qWait(20);
     app::fillDemoSample(window.state(), {2000, true, true, 3});
     window.state().results.regressionShown = true;
     window.refresh();
-    window.controller().calc.fixedSeed = 1;
-    QTest::mouseClick(window.CPD, Qt::LeftButton);
+    window.workbench().fixSeed(1);
+    QTest::mouseClick(ui::namedChild<QToolButton>(&window, "calculateButton"), Qt::LeftButton);
   }
 };
 
 void PrintReportToPdf(benchmark::State& state) {
   CalculatedWindow calculated;
-  ui::Form1& window = calculated.window;
+  ui::MainWindow& window = calculated.window;
+  const ui::ResultsPage* results = ui::namedChild<ui::ResultsPage>(&window, "resultsPage");
   QTemporaryDir folder;
   for (auto _ : state) {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(folder.filePath("report.pdf"));
-    ui::printReport(printer, window.state(), window.controller().calc,
-                    [&window](int page) { return window.results->chartOfPage(page); });
+    ui::printReport(printer, window.state(), window.workbench().calculation(),
+                    [results](app::ResultPage page) { return results->chartOfPage(page); });
   }
 }
 BENCHMARK(PrintReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void CopyChart(benchmark::State& state) {
   CalculatedWindow calculated;
-  for (auto _ : state) ui::copyChart(*calculated.window.results->semi_log);
+  ui::Chart* chart = ui::namedChild<ui::Chart>(&calculated.window, "classicChart");
+  for (auto _ : state) ui::copyChart(*chart);
 }
 BENCHMARK(CopyChart)->Unit(benchmark::kMillisecond)->Iterations(5);
 

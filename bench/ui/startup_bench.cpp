@@ -9,7 +9,8 @@
 #include <QToolButton>
 
 #include "app/demo_sample.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
 
 namespace {
 
@@ -26,9 +27,9 @@ void StartToFirstPaint(benchmark::State& state) {
   for (auto _ : state) {
     QElapsedTimer clock;
     clock.start();
-    ui::Form1 window({}, std::make_unique<app::MemorySettingsStore>());
+    ui::MainWindow window({}, std::make_unique<app::MemorySettingsStore>());
     PaintCounter counter;
-    window.input->lengths->viewport()->installEventFilter(&counter);
+    ui::namedChild<ui::GridView>(&window, "outlines1Grid")->viewport()->installEventFilter(&counter);
     window.show();
     while (counter.paints == 0) QApplication::processEvents(QEventLoop::AllEvents, 5);
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
@@ -37,14 +38,15 @@ void StartToFirstPaint(benchmark::State& state) {
 BENCHMARK(StartToFirstPaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void CalculateInTheWindow(benchmark::State& state) {
-  ui::Form1 window({}, std::make_unique<app::MemorySettingsStore>());
+  ui::MainWindow window({}, std::make_unique<app::MemorySettingsStore>());
   window.show();
   QTest::qWait(20);
   app::fillDemoSample(window.state(), {20001, true, true, 3});
   window.refresh();
-  window.controller().calc.fixedSeed = 1;
+  window.workbench().fixSeed(1);
+  QToolButton* calculate = ui::namedChild<QToolButton>(&window, "calculateButton");
   for (auto _ : state) {
-    QTest::mouseClick(window.CPD, Qt::LeftButton);
+    QTest::mouseClick(calculate, Qt::LeftButton);
   }
 }
 BENCHMARK(CalculateInTheWindow)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -71,15 +72,15 @@ class PrintingTest : public QObject {
   std::unique_ptr<StartedWindow> window;
   QTemporaryDir folder;
   app::WindowState& w() { return window->w(); }
-  app::MainController& c() { return window->c(); }
-  ui::Form1& form() { return *window->form; }
+  app::Workbench& bench() { return window->bench(); }
+  ui::MainWindow& form() { return *window->form; }
 
   void calculate(bool twoDataSets) {
     app::fillDemoSample(w(), {300, twoDataSets, true, 7});
     w().sample.notes = {"Plagioclase laths in basalt", "Second note line"};
-    c().calc.fixedSeed = 11;
-    QTest::mouseClick(form().CPD, Qt::LeftButton);
-    QVERIFY(c().calc.calculationCompleted);
+    bench().fixSeed(11);
+    window->click("calculateButton");
+    QVERIFY(bench().calculation().calculationCompleted);
     w().caption = "Granostereo Lab -- demo.csd";
     form().refresh();
   }
@@ -92,14 +93,14 @@ class PrintingTest : public QObject {
   void theReportIsRefusedBeforeAnyCalculationAndAfterClear() {
     MessageBoxes boxes;
     PrintDialogCanceller dialogs;
-    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    window->click("printButton");
     QCOMPARE(boxes.texts, QStringList{"Calculate Population density before printing"});
     QCOMPARE(boxes.titles, QStringList{"Error"});
     QVERIFY2(dialogs.title.isEmpty(), "no print dialog");
 
     calculate(false);
-    QTest::mouseClick(form().ClearButMain, Qt::LeftButton);
-    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    window->click("clearButton");
+    window->click("printButton");
     QCOMPARE(boxes.texts.size(), 2);
     QVERIFY(dialogs.title.isEmpty());
   }
@@ -108,7 +109,7 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(false);
     PrintDialogCanceller dialogs;
-    QTest::mouseClick(form().PrintBut, Qt::LeftButton);
+    window->click("printButton");
     QCOMPARE(dialogs.title, QString("Granostereolab"));
     QVERIFY(boxes.texts.isEmpty());
   }
@@ -117,11 +118,12 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(true);
     w().results.regressionShown = true;
-    c().CSDDataCheckboxToggled(5, 2, false);
-    form().refresh();
+    ui::GridModel* intervals = window->widget<ui::GridView>("intervalGrid")->gridModel();
+    QVERIFY(intervals->setData(intervals->index(intervals->modelRow(2), intervals->modelColumn(app::SelectColumn)),
+                               Qt::Unchecked, Qt::CheckStateRole));
     QCOMPARE(w().results.intervalTable.cell(2, 5), std::string("0"));
     const QString file = path("report.pdf");
-    ui::printReport(*pdfPrinter(file), w(), c().calc, [this](int page) { return form().results->chartOfPage(page); });
+    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), window->chartOfPage());
     QCOMPARE(pdfPages(file), 1);
     const QStringList lines = pdfText(file).split('\n');
     auto text = [](const std::string& s) { return QString::fromStdString(s); };
@@ -143,7 +145,7 @@ class PrintingTest : public QObject {
                                     text(w().results.resultsTable.cell(i, 0))});
       QVERIFY2(at > 0, qPrintable(QString("interval row %1").arg(i)));
     }
-    const auto& ds = c().calc.sample.dataSets;
+    const auto& ds = bench().calculation().sample.dataSets;
     at = lineWith(lines, at, {"Total", QString::number(ds[0].count)});
     QVERIFY2(at > 0, "total");
     QVERIFY(lines[at].simplified().contains(QString("Total %1 %2").arg(ds[0].count).arg(ds[1].count)));
@@ -166,9 +168,9 @@ class PrintingTest : public QObject {
   void withTheShapePageActiveTheReportHasNoChart() {
     MessageBoxes boxes;
     calculate(false);
-    form().results->graphs1->setCurrentIndex(app::ResultPage::Shape);
+    window->widget<QTabWidget>("resultTabs")->setCurrentIndex(ui::indexOf(app::ResultPage::Shape));
     const QString file = path("shape.pdf");
-    ui::printReport(*pdfPrinter(file), w(), c().calc, [this](int page) { return form().results->chartOfPage(page); });
+    ui::printReport(*pdfPrinter(file), w(), bench().calculation(), window->chartOfPage());
     const QStringList lines = pdfText(file).split('\n');
     const qsizetype model = lineWith(lines, 0, {"Model shape - "});
     QVERIFY(model > 0);
@@ -181,7 +183,7 @@ class PrintingTest : public QObject {
     MessageBoxes boxes;
     calculate(true);
     const QString two = path("two.pdf");
-    ui::printPictures(*pdfPrinter(two), w(), c().calc);
+    ui::printPictures(*pdfPrinter(two), w(), bench().calculation());
     QCOMPARE(pdfPages(two), 2);
     const QString text = pdfText(two).simplified();
     const qsizetype first = text.indexOf(QString::fromStdString(w().results.sizeLabel1.caption));
@@ -191,22 +193,23 @@ class PrintingTest : public QObject {
 
     w().sample.outlines2.clear(1, 1);
     w().sample.measuredArea2.clear();
-    QTest::mouseClick(form().CPD, Qt::LeftButton);
-    QVERIFY(c().calc.calculationCompleted);
+    window->click("calculateButton");
+    QVERIFY(bench().calculation().calculationCompleted);
     const QString one = path("one.pdf");
-    ui::printPictures(*pdfPrinter(one), w(), c().calc);
+    ui::printPictures(*pdfPrinter(one), w(), bench().calculation());
     QCOMPARE(pdfPages(one), 1);
   }
 
   void everyChartOffersPrintCopyAndSave() {
-    ui::ResultsPage& r = *form().results;
-    for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{r.semi_log, r.lognormal, r.fractal, r.pd_hist,
-                                                                   r.wl_chart, r.len_vs_wl, r.orient_chart}) {
+    for (const char* name : {"classicChart", "lognormalChart", "fractalChart", "histogramChart", "widthLengthChart",
+                             "lengthRatioChart", "roseChart"}) {
+      auto* chart = window->widget<QCustomPlot>(name);
       QStringList captions;
       for (QAction* action : chart->actions()) captions << action->text();
       QCOMPARE(captions, QStringList({"Print Graph", "Copy Graph", "Save Graph..."}));
     }
-    for (ui::OutlineView* view : {r.simple_view, r.simple_view2, r.pos_box, r.pos_box2}) {
+    for (const char* name : {"outlineView1", "outlineView2", "circleView1", "circleView2"}) {
+      auto* view = window->widget<ui::OutlineView>(name);
       QStringList captions;
       for (QAction* action : view->actions()) captions << action->text();
       QVERIFY(captions.contains("Print") && captions.contains("Copy"));
@@ -216,10 +219,10 @@ class PrintingTest : public QObject {
   void aCopiedChartIsAnSvgPictureWithAPngBesideIt() {
     MessageBoxes boxes;
     calculate(false);
-    form().PageControl1->setCurrentIndex(app::MainPage::Results);
-    form().results->graphs1->setCurrentIndex(app::ResultPage::LogNormal);
+    window->widget<QTabWidget>("pages")->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    window->widget<QTabWidget>("resultTabs")->setCurrentIndex(ui::indexOf(app::ResultPage::LogNormal));
     QTest::qWait(50);
-    ui::copyChart(*form().results->lognormal);
+    ui::copyChart(*window->widget<ui::LognormalChart>("lognormalChart"));
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     QVERIFY(data->hasFormat("image/svg+xml"));
     const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
@@ -233,7 +236,7 @@ class PrintingTest : public QObject {
   void aChartIsSavedAsTheFileNameEndingSays() {
     MessageBoxes boxes;
     calculate(false);
-    ui::Chart& chart = *form().results->semi_log;
+    ui::Chart& chart = *window->widget<ui::Chart>("classicChart");
     for (const char* name : {"chart.pdf", "chart.svg", "chart.PNG"}) {
       QVERIFY2(ui::saveChart(chart, path(name)), name);
       QVERIFY2(QFileInfo(path(name)).size() > 500, name);
@@ -247,10 +250,10 @@ class PrintingTest : public QObject {
   void aCopiedOutlinePictureAsksFor200Millimetres() {
     MessageBoxes boxes;
     calculate(false);
-    form().PageControl1->setCurrentIndex(app::MainPage::Results);
-    form().results->graphs1->setCurrentIndex(app::ResultPage::Distribution);
+    window->widget<QTabWidget>("pages")->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    window->widget<QTabWidget>("resultTabs")->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
     QTest::qWait(50);
-    ui::OutlineView* view = form().results->simple_view;
+    auto* view = window->widget<ui::OutlineView>("outlineView1");
     QAction* copy = nullptr;
     for (QAction* action : view->actions())
       if (action->text() == "Copy") copy = action;

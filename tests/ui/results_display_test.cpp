@@ -1,13 +1,19 @@
 // The result pages show whatever the window state and the calculation state hold:
 // chart series with gaps and error bars, the regression strip, the outline pictures.
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "message_boxes.hpp"
-#include "ui/form1.hpp"
+#include "placed_outlines.hpp"
+#include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
+#include "ui/widget_choices.hpp"
 
 namespace {
 
@@ -26,18 +32,22 @@ int blueOutlinePixels(const QImage& image) {
 class ResultsDisplayTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<ui::Form1> form;
+  std::unique_ptr<ui::MainWindow> form;
   app::WindowState& w() { return form->state(); }
-  ui::ResultsPage& results() { return *form->results; }
+  template <class Widget>
+  Widget* widget(const char* name) {
+    return ui::namedChild<Widget>(form.get(), name);
+  }
+  QTabWidget* resultTabs() { return widget<QTabWidget>("resultTabs"); }
 
  private slots:
   void init() {
-    form = std::make_unique<ui::Form1>(std::vector<std::string>{}, std::make_unique<app::MemorySettingsStore>());
+    form = std::make_unique<ui::MainWindow>(std::vector<std::string>{}, std::make_unique<app::MemorySettingsStore>());
     form->resize(1200, 800);
     form->show();
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(20);
-    form->PageControl1->setCurrentIndex(1);
+    widget<QTabWidget>("pages")->setCurrentIndex(1);
   }
   void cleanup() { form.reset(); }
 
@@ -54,27 +64,30 @@ class ResultsDisplayTest : public QObject {
     charts.histogramSteps.add(4, 10);
     charts.histogramSteps.add(2, 0);
     form->refresh();
-    ui::Chart* semi_log = results().semi_log;
-    QVERIFY(semi_log->isVisible());
-    auto* data = qobject_cast<QCPCurve*>(semi_log->plottable(0));
+    auto* classicChart = widget<ui::Chart>("classicChart");
+    QVERIFY(classicChart->isVisible());
+    auto* data = qobject_cast<QCPCurve*>(classicChart->plottable(0));
     QCOMPARE(data->dataCount(), 3);
     QVERIFY(std::isnan(data->data()->at(1)->key));
-    QCOMPARE(qobject_cast<QCPCurve*>(semi_log->plottable(1))->dataCount(), 3);  // one black bar and its break
-    QCOMPARE(qobject_cast<QCPCurve*>(semi_log->plottable(2))->dataCount(), 3);  // one red bar
-    QCPAbstractPlottable* line = semi_log->plottable(3);
+    QCOMPARE(qobject_cast<QCPCurve*>(classicChart->plottable(1))->dataCount(), 3);  // one black bar and its break
+    QCOMPARE(qobject_cast<QCPCurve*>(classicChart->plottable(2))->dataCount(), 3);  // one red bar
+    QCPAbstractPlottable* line = classicChart->plottable(3);
     QVERIFY(!line->visible());
-    QVERIFY(!results().regress_table->isVisible());
-    QCOMPARE(semi_log->xAxis->range().lower, 0.0);
+    auto* regressionGrid = widget<ui::GridView>("regressionGrid");
+    QVERIFY(!regressionGrid->isVisible());
+    QCOMPARE(classicChart->xAxis->range().lower, 0.0);
 
-    results().graphs1->setCurrentIndex(app::ResultPage::Histogram);
-    QCOMPARE(qobject_cast<QCPCurve*>(results().pd_hist->plottable(0))->dataCount(), 5);  // a corner before each step
+    resultTabs()->setCurrentIndex(ui::indexOf(app::ResultPage::Histogram));
+    auto* steps = qobject_cast<QCPCurve*>(widget<ui::Chart>("histogramChart")->plottable(0));
+    QCOMPARE(steps->dataCount(), 5);  // a corner before each step
 
-    results().graphs1->setCurrentIndex(app::ResultPage::ClassicCsd);
-    QTest::mouseClick(results().regline, Qt::LeftButton, {}, QPoint(8, results().regline->height() / 2));
+    resultTabs()->setCurrentIndex(ui::indexOf(app::ResultPage::ClassicCsd));
+    auto* regressionCheck = widget<QCheckBox>("regressionCheck");
+    QTest::mouseClick(regressionCheck, Qt::LeftButton, {}, QPoint(8, regressionCheck->height() / 2));
     QVERIFY(w().results.regressionShown);
     QVERIFY(line->visible());
-    QVERIFY(results().regress_table->isVisible());
-    QCOMPARE(results().regress_table->height(), 90);
+    QVERIFY(regressionGrid->isVisible());
+    QCOMPARE(regressionGrid->height(), 90);
   }
 
   void lognormalAxisIsFixed() {
@@ -82,35 +95,55 @@ class ResultsDisplayTest : public QObject {
     w().results.charts.lognormalPoints.add(-1, -2.5);
     w().results.charts.lognormalPoints.add(1, 2.5);
     form->refresh();
-    QCOMPARE(results().lognormal->yAxis->range().lower, -3.0);
-    QCOMPARE(results().lognormal->yAxis->range().upper, 3.0);
+    auto* lognormal = widget<ui::LognormalChart>("lognormalChart");
+    QCOMPARE(lognormal->yAxis->range().lower, -3.0);
+    QCOMPARE(lognormal->yAxis->range().upper, 3.0);
   }
 
   void outlinePicturesDrawTheOutlinesInASquare() {
-    core::DataSetDistribution& d = form->controller().calc.distribution[0];
-    d.positions[1] = {10, 4, 20, 20, 3, 30};
-    d.positions[2] = {6, 3, 60, 40, 2, 120};
-    d.kept = 2;
-    d.box = {0, 100, 0, 50};
-    d.drawScale = 4.4f;
-    w().results.outlineView1Visible = true;
-    results().graphs1->setCurrentIndex(app::ResultPage::Distribution);
+    MessageBoxes boxes;
+    placeOutlinesInBox(w(), 1, 100, 50);
     form->refresh();
+    QTest::mouseClick(widget<QToolButton>("calculateButton"), Qt::LeftButton);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    resultTabs()->setCurrentIndex(ui::indexOf(app::ResultPage::Distribution));
     QTest::qWait(20);
-    ui::OutlineView* view = results().simple_view;
+    auto* view = widget<ui::OutlineView>("outlineView1");
     QVERIFY(view->isVisible());
     QCOMPARE(view->width(), view->height());
     QVERIFY(view->width() > 100);
-    QCOMPARE(results().size_label1->text(), QString("Dimensions estimated from outline data. Width = 100.0000 Height = 50.0000"));
+    QCOMPARE(widget<QLabel>("sizeLabel1")->text(),
+             QString("Dimensions estimated from outline data. Width = 100.0000 Height = 50.0000"));
     QVERIFY(blueOutlinePixels(view->grab().toImage()) > 20);
-    QVERIFY(!results().simple_view2->isVisible());
+    QVERIFY(!widget<ui::OutlineView>("outlineView2")->isVisible());
+  }
+
+  void altMOnTheWidthLengthTableCopiesTheModelSections() {
+    MessageBoxes boxes;
+    placeOutlinesInBox(w(), 1, 100, 50);
+    form->refresh();
+    QTest::mouseClick(widget<QToolButton>("calculateButton"), Qt::LeftButton);
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    resultTabs()->setCurrentIndex(ui::indexOf(app::ResultPage::Shape));
+    auto* table = widget<ui::GridView>("widthLengthGrid");
+    QGuiApplication::clipboard()->clear();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_M, Qt::AltModifier);
+    const QStringList lines = QGuiApplication::clipboard()->text().split("\r\n", Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    QCOMPARE(lines.front(), QString("Intersection Length / Intermediate, Inter Width / Short, Width/Length for model"));
+    QVERIFY2(lines.size() > 1000, "a line for each model section");
+    QCOMPARE(lines[1].split('\t').size(), 3);
+    QStringList menu;
+    for (QAction* action : table->actions()) menu << action->text();
+    QCOMPARE(menu, QStringList{"Copy"});
   }
 
   void theProximityPageIsReachedFromTheDistributionPage() {
-    QTabWidget* pages = results().graphs1;
+    QTabWidget* pages = resultTabs();
     const int hidden = pages->count() - 1;
     QVERIFY(!pages->isTabVisible(hidden));
-    QList<QAction*> actions = results().dist_grid->actions();
+    QList<QAction*> actions = widget<ui::GridView>("spatialGrid")->actions();
     auto item = std::find_if(actions.begin(), actions.end(),
                              [](QAction* a) { return a->text() == "Random distribution of equivalent circles"; });
     QVERIFY(item != actions.end());
@@ -119,7 +152,8 @@ class ResultsDisplayTest : public QObject {
     QCOMPARE(pages->currentIndex(), hidden);
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTest::qWait(20);
-    QTest::mouseClick(results().Calc_Prox, Qt::LeftButton, {}, QPoint(8, results().Calc_Prox->height() / 2));
+    auto* proximityCheck = widget<QCheckBox>("proximityCheck");
+    QTest::mouseClick(proximityCheck, Qt::LeftButton, {}, QPoint(8, proximityCheck->height() / 2));
     QVERIFY(w().results.calculateProximity);
     QVERIFY(w().modified);
   }

@@ -3,8 +3,11 @@
 // their box.
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 
+#include "message_boxes.hpp"
+#include "placed_outlines.hpp"
 #include "started_window.hpp"
 
 namespace {
@@ -23,15 +26,17 @@ class ResultsLayoutTest : public QObject {
 
   std::unique_ptr<StartedWindow> window;
 
-  void show(core::PositionBox box1, core::PositionBox box2) {
-    app::CalculationState& calc = window->c().calc;
-    calc.distribution[0].box = box1;
-    calc.distribution[0].drawScale = 440 / std::max(box1.maxX - box1.minX, box1.maxY - box1.minY);
-    calc.distribution[1].box = box2;
-    calc.distribution[1].drawScale = 440 / std::max(box2.maxX - box2.minX, box2.maxY - box2.minY);
+  // Calculates outlines that fill boxes of the given sizes from the origin, one per data
+  // set, and shows their pictures.
+  void show(QSize box1, QSize box2) {
+    MessageBoxes boxes;
     app::WindowState& w = window->w();
-    w.results.outlineView1Visible = w.results.outlineView2Visible = true;
-    w.mainPage = app::MainPage::Results;
+    placeOutlinesInBox(w, 1, box1.width(), box1.height());
+    placeOutlinesInBox(w, 2, box2.width(), box2.height());
+    window->form->refresh();
+    window->click("calculateButton");
+    QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(" | ")));
+    QVERIFY(w.results.outlineView1Visible && w.results.outlineView2Visible);
     w.resultPage = app::ResultPage::Distribution;
     window->form->refresh();
     QTest::qWait(50);
@@ -42,12 +47,13 @@ class ResultsLayoutTest : public QObject {
   void cleanup() { window.reset(); }
 
   void everyColumnOfTheTablesFitsTheirView() {
-    window->form->PageControl1->setCurrentIndex(app::MainPage::Results);
-    ui::ResultsPage& r = *window->form->results;
-    for (int page : {app::ResultPage::ClassicCsd, app::ResultPage::LogNormal, app::ResultPage::Fractal, app::ResultPage::Histogram}) {
-      r.graphs1->setCurrentIndex(page);
+    window->widget<QTabWidget>("pages")->setCurrentIndex(ui::indexOf(app::MainPage::Results));
+    for (app::ResultPage page : {app::ResultPage::ClassicCsd, app::ResultPage::LogNormal, app::ResultPage::Fractal,
+                                 app::ResultPage::Histogram}) {
+      window->widget<QTabWidget>("resultTabs")->setCurrentIndex(ui::indexOf(page));
       QTest::qWait(20);
-      for (ui::GridView* view : {r.CSDData, r.ResultsGrid, r.cdf_res, r.fractal_res, r.PD_Table}) {
+      for (const char* name : {"intervalGrid", "resultsGrid", "lognormalGrid", "fractalGrid", "densityGrid"}) {
+        auto* view = window->widget<ui::GridView>(name);
         if (!view->isVisible()) continue;
         QHeaderView* titles = view->horizontalHeader();
         const int last = titles->count() - 1;
@@ -58,8 +64,8 @@ class ResultsLayoutTest : public QObject {
   }
 
   void theBoxIsDrawnWithAllFourEdges() {
-    show({0, 10, 0, 10}, {0, 10, 0, 10});
-    ui::OutlineView* view = window->form->results->simple_view;
+    show({10, 10}, {10, 10});
+    auto* view = window->widget<ui::OutlineView>("outlineView1");
     const QImage image = view->grab().toImage();
     const int last = view->width() - 1;
     QVERIFY2(blackIn(image, 0, last, last, last), "bottom edge");
@@ -70,18 +76,19 @@ class ResultsLayoutTest : public QObject {
 
   void picturesOfOtherProportionsStayInsideTheirTabs() {
     // Data set 1 wide, data set 2 tall: data set 2 is drawn at the scale of the first picture.
-    show({0, 40, 0, 10}, {0, 10, 0, 40});
-    ui::ResultsPage& r = *window->form->results;
+    show({40, 10}, {10, 40});
+    auto* tabs = window->widget<QTabWidget>("outlineTabs");
+    auto* view1 = window->widget<ui::OutlineView>("outlineView1");
     for (int tab : {0, 1}) {
-      r.PageControl2->setCurrentIndex(tab);
+      tabs->setCurrentIndex(tab);
       QTest::qWait(20);
-      ui::OutlineView* view = tab == 0 ? r.simple_view : r.simple_view2;
+      ui::OutlineView* view = tab == 0 ? view1 : window->widget<ui::OutlineView>("outlineView2");
       const QRect area = view->parentWidget()->rect();
       // The drawing spans the width of the data set 1 picture along its longer side.
-      const int drawn = r.simple_view->width();
+      const int drawn = view1->width();
       QVERIFY2(view->y() + drawn <= area.height(), qPrintable(QString("tab %1 height").arg(tab)));
       QVERIFY2(view->x() + drawn <= area.width(), qPrintable(QString("tab %1 width").arg(tab)));
-      QVERIFY(view->parentWidget()->mapTo(r.PageControl2, QPoint(0, 0)).y() > r.size_label1->geometry().bottom());
+      QVERIFY(view->parentWidget()->mapTo(tabs, QPoint(0, 0)).y() > window->widget<QLabel>("sizeLabel1")->geometry().bottom());
     }
   }
 };

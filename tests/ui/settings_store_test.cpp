@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "message_boxes.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
 #include "ui/qt_settings_store.hpp"
 
 class SettingsStoreTest : public QObject {
@@ -35,7 +35,7 @@ class SettingsStoreTest : public QObject {
   void settingsWrittenOnCloseAreReadAtTheNextStart() {
     MessageBoxes boxes;
     {
-      ui::Form1 window({});
+      ui::MainWindow window({});
       window.show();
       QVERIFY(QTest::qWaitForWindowExposed(&window));
       window.resize(1111, 777);
@@ -43,7 +43,7 @@ class SettingsStoreTest : public QObject {
       window.state().results.smoothing = 0.02;
       QVERIFY(window.close());
     }
-    ui::Form1 next({});
+    ui::MainWindow next({});
     QCOMPARE(next.size(), QSize(1111, 777));
     QVERIFY(next.state().results.calculateProximity);
     QCOMPARE(next.state().results.smoothing, 0.02);

@@ -1,27 +1,41 @@
 #pragma once
 // A main window started as the program starts it, over a settings store kept in memory,
 // without the network: the version check is off unless the test gives its address.
+#include <QAbstractButton>
 #include <QTest>
 #include <map>
 #include <memory>
 
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
+#include "ui/report_printer.hpp"
+#include "ui/widget_choices.hpp"
 
 struct StartedWindow {
   app::MemorySettingsStore* store;
-  std::unique_ptr<ui::Form1> form;
+  std::unique_ptr<ui::MainWindow> form;
 
   explicit StartedWindow(std::map<std::string, std::string> stored = {}) {
     auto settings = std::make_unique<app::MemorySettingsStore>();
     settings->values = {{"Version_url", ""}};
     for (auto& [name, value] : stored) settings->values[name] = value;
     store = settings.get();
-    form = std::make_unique<ui::Form1>(std::vector<std::string>{}, std::move(settings));
+    form = std::make_unique<ui::MainWindow>(std::vector<std::string>{}, std::move(settings));
     form->resize(1200, 800);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the window was not shown");
     QTest::qWait(20);  // the first-show steps run from the event loop
   }
   app::WindowState& w() { return form->state(); }
-  app::MainController& c() { return form->controller(); }
+  app::Workbench& bench() { return form->workbench(); }
+  // The window's widget of that name (its member's name).
+  template <class Widget>
+  Widget* widget(const char* name) {
+    return ui::namedChild<Widget>(form.get(), name);
+  }
+  void click(const char* button) { QTest::mouseClick(widget<QAbstractButton>(button), Qt::LeftButton); }
+  // The chart the report prints for a result page.
+  ui::ChartOfPage chartOfPage() {
+    return [results = widget<ui::ResultsPage>("resultsPage")](app::ResultPage page) { return results->chartOfPage(page); };
+  }
 };

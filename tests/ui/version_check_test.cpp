@@ -1,6 +1,7 @@
 // The version check over real HTTP against a server of the test on 127.0.0.1: what the
 // fetch gives, and the toolbar label the window shows for each version file.
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -115,8 +116,9 @@ class VersionCheckTest : public QObject {
     QSignalSpy answered(&window.form->versionCheck(), &ui::QtHttpGet::answered);
     server.release();
     QTRY_COMPARE(answered.count(), 1);
-    QCOMPARE(window.form->avail->isVisible(), shown);
-    QCOMPARE(window.form->avail->text(), caption);
+    auto* announcement = window.widget<QLabel>("newVersionLabel");
+    QCOMPARE(announcement->isVisible(), shown);
+    QCOMPARE(announcement->text(), caption);
     QVERIFY(!window.w().modified);
     QVERIFY(boxes.texts.isEmpty());
   }
@@ -128,7 +130,7 @@ class VersionCheckTest : public QObject {
     StartedWindow window({{"Version_url", closedAddress().toStdString()}});
     QVERIFY2(clock.elapsed() < 2000, "the window is up without waiting for the answer");
     QTest::qWait(static_cast<int>(2500 - clock.elapsed()));  // past the time-out
-    QVERIFY(!window.form->avail->isVisible());
+    QVERIFY(!window.widget<QLabel>("newVersionLabel")->isVisible());
     QVERIFY(boxes.texts.isEmpty());
   }
 };

@@ -2,12 +2,15 @@
 // version, with the desktop's handlers of addresses replaced by the test's.
 #include <QDesktopServices>
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 
 #include "app/web_links.hpp"
 #include "message_boxes.hpp"
@@ -33,13 +36,14 @@ class AddressCatcher : public QObject {
 namespace {
 
 // Runs check on the about box once it is shown, then closes it.
-void whileAboutBoxShown(ui::Form1& form, const std::function<void(ui::TAboutBox&)>& check) {
+void whileAboutBoxShown(ui::MainWindow& form, const std::function<void(ui::AboutDialog&)>& check) {
   QTimer::singleShot(0, &form, [&] {
-    QTRY_VERIFY(form.AboutBox->isVisible());
-    check(*form.AboutBox);
-    form.AboutBox->OKButton->click();
+    auto* dialog = ui::namedChild<ui::AboutDialog>(&form, "aboutDialog");
+    QTRY_VERIFY(dialog->isVisible());
+    check(*dialog);
+    ui::namedChild<QPushButton>(dialog, "okButton")->click();
   });
-  QTest::mouseClick(form.AboutBut, Qt::LeftButton);
+  QTest::mouseClick(ui::namedChild<QToolButton>(&form, "aboutButton"), Qt::LeftButton);
 }
 
 }  // namespace
@@ -51,30 +55,31 @@ class WebLinksTest : public QObject {
   void theAboutBoxShowsTheVersionEveryTime() {
     StartedWindow window;
     bool checked = false;
-    whileAboutBoxShown(*window.form, [&](ui::TAboutBox& box) {
+    whileAboutBoxShown(*window.form, [&](ui::AboutDialog& box) {
       QVERIFY(box.isModal());
       QCOMPARE(box.windowTitle(), QString("About"));
       QCOMPARE(box.size(), QSize(495, 362));
-      QCOMPARE(box.pages->tabText(0), QString("Information"));
-      QCOMPARE(box.pages->tabText(1), QString("Acknowledgements"));
-      QCOMPARE(box.Comments->text(), QString("Granostereolab 1.61"));
-      QVERIFY(!box.acknowledgements->toPlainText().isEmpty());
-      box.Comments->setText("changed");
+      auto* pages = ui::namedChild<QTabWidget>(&box, "pages");
+      QCOMPARE(pages->tabText(0), QString("Information"));
+      QCOMPARE(pages->tabText(1), QString("Acknowledgements"));
+      auto* version = ui::namedChild<QLabel>(&box, "versionLabel");
+      QCOMPARE(version->text(), QString("Granostereolab 1.61"));
+      QVERIFY(!ui::namedChild<QTextBrowser>(&box, "acknowledgements")->toPlainText().isEmpty());
+      version->setText("changed");
       checked = true;
     });
     QVERIFY(checked);
-    whileAboutBoxShown(*window.form, [](ui::TAboutBox& box) {
-      QCOMPARE(box.Comments->text(), QString("Granostereolab 1.61"));
+    whileAboutBoxShown(*window.form, [](ui::AboutDialog& box) {
+      QCOMPARE(ui::namedChild<QLabel>(&box, "versionLabel")->text(), QString("Granostereolab 1.61"));
     });
   }
 
   void theAboutBoxLinksOpenTheWebPageAndANewMessage() {
     AddressCatcher catcher;
     StartedWindow window;
-    whileAboutBoxShown(*window.form, [](ui::TAboutBox& box) {
-      QTest::mouseClick(box.email, Qt::LeftButton);
-      QTest::mouseClick(box.urllable, Qt::LeftButton);
-      QTest::mouseClick(box.ProgramIcon, Qt::LeftButton);
+    whileAboutBoxShown(*window.form, [](ui::AboutDialog& box) {
+      for (const char* link : {"emailLabel", "webAddressLabel", "iconLabel"})
+        QTest::mouseClick(ui::namedChild<QLabel>(&box, link), Qt::LeftButton);
     });
     QCOMPARE(catcher.addresses,
              QStringList({QString("mailto:") + app::MakerEmail + "?subject=Granostereolab_1.61",
@@ -85,7 +90,7 @@ class WebLinksTest : public QObject {
   void theToolbarPictureOpensTheHomePage() {
     AddressCatcher catcher;
     StartedWindow window;
-    QTest::mouseClick(window.form->csd_url, Qt::LeftButton);
+    QTest::mouseClick(window.widget<QLabel>("homePageLink"), Qt::LeftButton);
     QCOMPARE(catcher.addresses, QStringList{app::HomePage});
     QVERIFY(!QApplication::overrideCursor());
   }
@@ -99,9 +104,10 @@ class WebLinksTest : public QObject {
 
     // Next to this test there is no help file: the viewer says so.
     StartedWindow window;
-    QTest::mouseClick(window.form->HelpButton, Qt::LeftButton);
-    QVERIFY(window.form->help && window.form->help->isVisible());
-    QVERIFY(window.form->help->browser->toPlainText().contains("Help not found"));
+    window.click("helpButton");
+    auto* help = window.widget<ui::HelpWindow>("helpWindow");
+    QVERIFY(help->isVisible());
+    QVERIFY(ui::namedChild<QTextBrowser>(help, "browser")->toPlainText().contains("Help not found"));
   }
 
   void theShippedHelpOpensAtItsContents() {
@@ -109,8 +115,9 @@ class WebLinksTest : public QObject {
     QVERIFY2(QFile::exists(path), "the build puts the help next to the program");
     ui::HelpWindow help;
     help.showContents(path);
-    QCOMPARE(help.browser->source().fragment(), QString("contents"));
-    const QString text = help.browser->toPlainText();
+    auto* browser = ui::namedChild<QTextBrowser>(&help, "browser");
+    QCOMPARE(browser->source().fragment(), QString("contents"));
+    const QString text = browser->toPlainText();
     for (const char* topic : {"Contents", "Measured area", "Measurement type", "Outline shape", "Size scale",
                               "Frequency data", "Correction method", "Classic CSD", "Print Graph", "Copy Graph", "Save Graph",
                               ".csd files", "Older text files", "granostereo calc", "convert", "synthesize", "validate"})
@@ -139,8 +146,9 @@ class WebLinksTest : public QObject {
     window.w().toolbar.newVersion = {"There is a new version 1.62 of this program available - click here to download", true};
     window.w().modified = true;
     window.form->refresh();
-    QTRY_VERIFY(window.form->avail->isVisible());
-    QTest::mouseClick(window.form->avail, Qt::LeftButton);
+    auto* announcement = window.widget<QLabel>("newVersionLabel");
+    QTRY_VERIFY(announcement->isVisible());
+    QTest::mouseClick(announcement, Qt::LeftButton);
     QCOMPARE(catcher.addresses, QStringList{"https://example.org/get"});
     QVERIFY2(!window.store->values.count("Formwidth"), "no settings written");
     QVERIFY2(boxes.texts.isEmpty(), "no save question");

@@ -10,7 +10,10 @@
 #include <iostream>
 
 #include "app/demo_sample.hpp"
-#include "ui/form1.hpp"
+#include "ui/main_window.hpp"
+#include "ui/object_names.hpp"
+
+using ui::namedChild;
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -22,7 +25,7 @@ int main(int argc, char* argv[]) {
 
   std::vector<std::string> commandLine;
   if (!sample.isEmpty() && QFileInfo::exists(sample)) commandLine.push_back(sample.toStdString());
-  ui::Form1 window(commandLine, std::make_unique<app::MemorySettingsStore>());
+  ui::MainWindow window(commandLine, std::make_unique<app::MemorySettingsStore>());
   window.resize(1280, 820);
   window.show();
   QTest::qWait(300);
@@ -39,21 +42,23 @@ int main(int argc, char* argv[]) {
     std::cout << path.toStdString() << '\n';
   };
   save("input");
-  QTest::mouseClick(window.CPD, Qt::LeftButton);
+  QTest::mouseClick(namedChild<QToolButton>(&window, "calculateButton"), Qt::LeftButton);
   QTest::qWait(300);
-  window.PageControl1->setCurrentIndex(1);
-  const char* const pages[] = {"classic", "lognormal", "fractal", "histogram", "shape", "orientation", "distribution"};
+  auto* pages = namedChild<QTabWidget>(&window, "pages");
+  pages->setCurrentIndex(1);
+  const char* const resultPages[] = {"classic", "lognormal", "fractal", "histogram", "shape", "orientation", "distribution"};
   for (int page = 0; page < 7; ++page) {
-    window.results->graphs1->setCurrentIndex(page);
-    save(QString("results-%1-%2").arg(page + 1).arg(pages[page]));
+    namedChild<QTabWidget>(&window, "resultTabs")->setCurrentIndex(page);
+    save(QString("results-%1-%2").arg(page + 1).arg(resultPages[page]));
   }
-  window.results->PageControl2->setCurrentIndex(1);
+  auto* outlineTabs = namedChild<QTabWidget>(&window, "outlineTabs");
+  outlineTabs->setCurrentIndex(1);
   save("results-7-distribution-ds2");
-  window.results->PageControl2->setCurrentIndex(0);
-  window.results->showProximityPage();
+  outlineTabs->setCurrentIndex(0);
+  namedChild<ui::ResultsPage>(&window, "resultsPage")->showProximityPage();
   save("results-8-proximity");
-  window.PageControl1->setCurrentIndex(0);
-  window.input->rawfreq->setCurrentIndex(2);
+  pages->setCurrentIndex(0);
+  namedChild<QTabWidget>(&window, "dataTabs")->setCurrentIndex(2);
   save("input-frequency");
 
   auto saveWindow = [&](QWidget* shown, const QString& name) {
@@ -64,8 +69,8 @@ int main(int argc, char* argv[]) {
     std::cout << path.toStdString() << '\n';
     shown->hide();
   };
-  saveWindow(window.AboutBox, "about");
-  QTest::mouseClick(window.HelpButton, Qt::LeftButton);
-  saveWindow(window.help, "help");
+  saveWindow(namedChild<ui::AboutDialog>(&window, "aboutDialog"), "about");
+  QTest::mouseClick(namedChild<QToolButton>(&window, "helpButton"), Qt::LeftButton);
+  saveWindow(namedChild<ui::HelpWindow>(&window, "helpWindow"), "help");
   return 0;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The main window: toolbar, banner, the "Data input" and "Results" pages and the status
-// bar, bound to the window state; every window event runs one controller operation.
+// bar, bound to the window state; every window event runs one job of the workbench.
 #include <QMainWindow>
 #include <memory>
 
-#include "app/main_controller.hpp"
 #include "app/settings.hpp"
-#include "ui/about_box.hpp"
+#include "app/workbench.hpp"
+#include "ui/about_dialog.hpp"
 #include "ui/click_label.hpp"
 #include "ui/dispatch.hpp"
 #include "ui/help_window.hpp"
@@ -22,37 +22,20 @@ class QToolButton;
 
 namespace ui {
 
-class Form1 : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // arguments: the command line without the program; settings: the user's store (the
   // QSettings store when none is given).
-  explicit Form1(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings = nullptr);
-  ~Form1() override;
+  explicit MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings = nullptr);
+  ~MainWindow() override;
 
-  app::MainController& controller() { return *controller_; }
+  app::Workbench& workbench() { return *workbench_; }
   QtHttpGet& versionCheck() { return *http_; }
   app::WindowState& state() { return w; }
   // Shows the window state in every control.
   void refresh(Refresh scope = Refresh::All);
-
-  QTabWidget* PageControl1;
-  InputPage* input;
-  ResultsPage* results;
-  QToolButton* openfilebut;
-  QToolButton* Save_file;
-  QToolButton* PrintBut;
-  QToolButton* ClearButMain;
-  ClickLabel* avail;
-  QToolButton* CPD;
-  QProgressBar* ProgressBar1;
-  QToolButton* HelpButton;
-  QToolButton* AboutBut;
-  QToolButton* BitBtn1;
-  ClickLabel* csd_url;
-  TAboutBox* AboutBox;
-  HelpWindow* help = nullptr;  // made at its first use
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -67,20 +50,32 @@ class Form1 : public QMainWindow {
   void setOperationsEnabled(bool enabled);
   void commitOpenEditor();
   void applyStoredBounds(const app::AppSettings& stored);
-  void showAvail();
-  void PrintRsultsClick();
-  void HelpButtonClick();
+  void showNewVersion();
+  void printReport();
+  void showHelp();
 
   app::WindowState w;
   std::unique_ptr<app::SettingsStore> settings_;
   std::unique_ptr<QtHost> host_;
-  std::unique_ptr<app::MainController> controller_;
-  // After the controller, so that no answer comes once the controller is gone.
+  std::unique_ptr<app::Workbench> workbench_;
+  // After the workbench, so that no answer comes once the workbench is gone.
   std::unique_ptr<QtHttpGet> http_;
   std::vector<std::string> arguments_;
   bool shown_ = false;
+
+  // The widgets the window works with after it is built; Qt owns them.
+  QTabWidget* pages = nullptr;
+  InputPage* inputPage = nullptr;
+  ResultsPage* resultsPage = nullptr;
+  QToolButton* openButton = nullptr;
+  QToolButton* clearButton = nullptr;
+  ClickLabel* newVersionLabel = nullptr;
+  QAction* newVersionShown_ = nullptr;
+  QToolButton* calculateButton = nullptr;
+  QProgressBar* progressBar = nullptr;
   QAction* progressShown_ = nullptr;
-  QAction* availShown_ = nullptr;
+  AboutDialog* aboutDialog = nullptr;
+  HelpWindow* helpWindow = nullptr;  // made at its first use
 };
 
 // The program's icon, drawn: a crystal section.

@@ -1,0 +1,292 @@
+#include "ui/main_window.hpp"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/printed_report.hpp"
+#include "ui/hints.hpp"
+#include "ui/object_names.hpp"
+#include "ui/print_dialogs.hpp"
+#include "ui/qt_settings_store.hpp"
+#include "ui/report_printer.hpp"
+#include "ui/widget_choices.hpp"
+
+namespace ui {
+
+QIcon programIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(40, 40, 140), 2));
+  p.setBrush(QColor(170, 170, 255));
+  p.drawPolygon(QPolygon({QPoint(3, 10), QPoint(20, 3), QPoint(29, 14), QPoint(26, 27), QPoint(8, 29)}));
+  p.setPen(QPen(Qt::red, 2));
+  p.drawLine(5, 18, 27, 18);
+  return QIcon(pixmap);
+}
+
+MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings)
+    : settings_(settings ? std::move(settings) : std::make_unique<QtSettingsStore>()), arguments_(std::move(arguments)) {
+  setWindowTitle("Granostereolab");
+  setWindowIcon(programIcon());
+  setMinimumSize(1000, 700);
+  w.sample.decimalSeparator = QLocale().decimalPoint().front().toLatin1();
+  if (w.sample.decimalSeparator == 0) w.sample.decimalSeparator = '.';
+
+  progressBar = named(new QProgressBar, "progressBar");
+  progressBar->setRange(0, 100);
+  progressBar->setMaximumWidth(160);
+  buildToolBar();
+  host_ = std::make_unique<QtHost>(this, progressBar, progressShown_);
+  workbench_ = std::make_unique<app::Workbench>(w, *host_);
+  http_ = std::make_unique<QtHttpGet>();
+  workbench_->shell().setHttp(http_.get());
+  connect(http_.get(), &QtHttpGet::answered, this, &MainWindow::showNewVersion);
+  connect(host_.get(), &QtHost::busyChanged, this,
+          [this](bool busy) { setOperationsEnabled(!busy || !workbench_->running()); });
+
+  Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
+  inputPage = named(new InputPage(*workbench_, dispatch), "inputPage");
+  resultsPage = named(new ResultsPage(*workbench_, dispatch), "resultsPage");
+  pages = named(new QTabWidget, "pages");
+  pages->addTab(inputPage, "Data input");
+  pages->addTab(resultsPage, "Results");
+  connect(pages, &QTabWidget::currentChanged, this, [this](int page) {
+    if (auto mainPage = mainPageAt(page)) w.mainPage = *mainPage;
+  });
+  auto* central = new QWidget;
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(6, 2, 6, 0);
+  layout->setSpacing(2);
+  layout->addWidget(buildBanner());
+  layout->addWidget(pages, 1);
+  setCentralWidget(central);
+  statusBar()->setSizeGripEnabled(true);
+
+  if (QSystemTrayIcon::isSystemTrayAvailable()) {
+    auto* tray = new QSystemTrayIcon(programIcon(), this);
+    tray->setToolTip("Test");
+    tray->show();
+  }
+  qApp->installEventFilter(this);
+
+  const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                         : QRect(0, 0, 1920, 1080);
+  resize(1000, 700);
+  move(screen.center() - rect().center());
+  workbench_->dispatch(
+      [&] { applyStoredBounds(workbench_->shell().start(*settings_, screen.width(), screen.height())); });
+  aboutDialog = named(new AboutDialog(*workbench_, this), "aboutDialog");
+  refresh();
+}
+
+// The pages refer to the window state, so they go before the state does.
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  delete takeCentralWidget();
+}
+
+void MainWindow::applyStoredBounds(const app::AppSettings& stored) {
+  resize(stored.windowWidth.value_or(width()), stored.windowHeight.value_or(height()));
+  move(stored.windowLeft.value_or(x()), stored.windowTop.value_or(y()));
+}
+
+QToolButton* MainWindow::toolButton(const QString& caption, const std::string& hint, QIcon icon) {
+  auto* button = new QToolButton;
+  button->setText(caption);
+  button->setIcon(icon);
+  button->setToolButtonStyle(icon.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+  button->setAutoRaise(true);
+  if (!hint.empty()) setHint(button, hint);
+  return button;
+}
+
+void MainWindow::buildToolBar() {
+  QToolBar* bar = addToolBar("Tools");
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setIconSize(QSize(20, 20));
+  bar->setContextMenuPolicy(Qt::PreventContextMenu);
+  QStyle* s = style();
+  openButton = named(toolButton("&Open", "|Open an existing file", s->standardIcon(QStyle::SP_DialogOpenButton)),
+                     "openButton");
+  auto* saveButton = named(toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton)),
+                           "saveButton");
+  auto* printButton = named(toolButton("&Print", "|Print CSD graph and information",
+                                       s->standardIcon(QStyle::SP_FileDialogDetailedView)),
+                            "printButton");
+  clearButton = named(toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon)), "clearButton");
+  newVersionLabel = named(new ClickLabel("New version available"), "newVersionLabel");
+  newVersionLabel->setWordWrap(true);
+  newVersionLabel->setMinimumWidth(340);  // the announcement on two lines
+  newVersionLabel->setStyleSheet("color: blue; text-decoration: underline;");
+  calculateButton = named(
+      toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay)), "calculateButton");
+  calculateButton->setStyleSheet("QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"
+                                 " padding: 3px 10px; font-weight: bold; }"
+                                 "QToolButton:disabled { background-color: rgb(200, 150, 150); }");
+  auto* helpButton = named(toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton)),
+                           "helpButton");
+  auto* aboutButton = named(
+      toolButton("About", "|About Granostereolab", s->standardIcon(QStyle::SP_MessageBoxInformation)), "aboutButton");
+  auto* exitButton = named(toolButton("E&xit", "|Close program", s->standardIcon(QStyle::SP_DialogCloseButton)),
+                           "exitButton");
+  auto* homePageLink = named(new ClickLabel, "homePageLink");
+  homePageLink->setPixmap(programIcon().pixmap(24, 24));
+  setHint(homePageLink, "|Go to Granostereolab website");
+
+  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, saveButton, printButton, clearButton})
+    bar->addWidget(widget);
+  bar->addSeparator();
+  newVersionShown_ = bar->addWidget(newVersionLabel);
+  newVersionShown_->setVisible(false);
+  bar->addWidget(calculateButton);
+  progressShown_ = bar->addWidget(progressBar);
+  progressShown_->setVisible(false);
+  bar->addSeparator();
+  for (QWidget* widget : std::initializer_list<QWidget*>{helpButton, aboutButton, exitButton}) bar->addWidget(widget);
+  auto* spacer = new QWidget;
+  spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  bar->addWidget(spacer);
+  bar->addWidget(homePageLink);
+
+  connect(openButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
+  connect(saveButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
+  connect(clearButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->sampleFiles().newSample(); }, Refresh::All); });
+  connect(calculateButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
+  connect(exitButton, &QToolButton::clicked, this, &QWidget::close);
+  connect(printButton, &QToolButton::clicked, this, [this] { run([this] { printReport(); }, Refresh::Input); });
+  connect(helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
+  connect(aboutButton, &QToolButton::clicked, this, [this] { aboutDialog->exec(); });
+  connect(homePageLink, &ClickLabel::clicked, this,
+          [this] { run([this] { workbench_->shell().openHomePage(); }, Refresh::Input); });
+  connect(newVersionLabel, &ClickLabel::clicked, this,
+          [this] { run([this] { workbench_->shell().downloadNewVersion(); }, Refresh::Input); });
+}
+
+void MainWindow::printReport() {
+  const app::CalculationState& calc = workbench_->calculation();
+  if (!app::readyToPrintReport(calc, *host_)) return;
+  if (auto printer = chooseReportPrinter(this))
+    ui::printReport(*printer, w, calc, [this](app::ResultPage page) { return resultsPage->chartOfPage(page); });
+}
+
+void MainWindow::showHelp() {
+  if (!helpWindow) helpWindow = named(new HelpWindow(this), "helpWindow");
+  helpWindow->showContents(helpFilePath());
+  helpWindow->show();
+  helpWindow->raise();
+  helpWindow->activateWindow();
+}
+
+void MainWindow::showNewVersion() {
+  newVersionLabel->setText(QString::fromStdString(w.toolbar.newVersion.caption));
+  newVersionShown_->setVisible(w.toolbar.newVersion.visible);
+}
+
+QWidget* MainWindow::buildBanner() {
+  auto* banner = new QLabel(
+      "<span style='background-color: rgb(255, 255, 200);'>&nbsp;Essential data in yellow boxes.&nbsp;</span>"
+      "&nbsp;&nbsp;When you publish results obtained with this program, please cite the reference "
+      "publication of the method.");
+  banner->setTextFormat(Qt::RichText);
+  banner->setContentsMargins(2, 2, 2, 2);
+  return banner;
+}
+
+// A cell editor still open when a button is pressed holds text the state has not seen
+// yet: closing it commits the text, as leaving the cell would.
+void MainWindow::commitOpenEditor() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || !focus->parentWidget()) return;
+  if (qobject_cast<QAbstractItemView*>(focus->parentWidget()->parentWidget())) focus->clearFocus();
+}
+
+// While a long operation runs, the workbench refuses the event; the window then neither
+// closes a cell editor nor shows the state half way.
+void MainWindow::run(const std::function<void()>& operation, Refresh scope) {
+  if (workbench_->running()) return;
+  commitOpenEditor();
+  workbench_->dispatch(operation);
+  refresh(scope);
+}
+
+void MainWindow::refresh(Refresh scope) {
+  setUpdatesEnabled(false);
+  setWindowTitle(QString::fromStdString(w.caption));
+  if (pages->currentIndex() != indexOf(w.mainPage)) pages->setCurrentIndex(indexOf(w.mainPage));
+  progressShown_->setVisible(w.toolbar.progressVisible);
+  showNewVersion();
+  inputPage->refresh();
+  if (scope == Refresh::All) resultsPage->refresh();
+  setUpdatesEnabled(true);
+}
+
+void MainWindow::setOperationsEnabled(bool enabled) {
+  for (QWidget* widget : std::initializer_list<QWidget*>{calculateButton, openButton, clearButton})
+    widget->setEnabled(enabled);
+  inputPage->setOperationsEnabled(enabled);
+  resultsPage->setOperationsEnabled(enabled);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  // The first-show steps run once the window is on the screen.
+  QTimer::singleShot(0, this, [this] { run([this] { workbench_->shell().firstShow(arguments_); }, Refresh::All); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (workbench_->running()) {
+    event->ignore();
+    return;
+  }
+  commitOpenEditor();
+  workbench_->dispatch([this] { workbench_->shell().close(*settings_, {x(), y(), width(), height()}); });
+  event->accept();
+}
+
+// While Calculate or the proximity simulation runs and lets the window repaint, input
+// aimed at the main window is dropped: nothing may start again, and nothing typed or
+// clicked meanwhile is replayed when it ends. Dialogs shown by the operation still work.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (workbench_ && workbench_->running() && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Wheel:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+        return true;
+      default:
+        break;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace ui
