@@ -57,17 +57,17 @@ std::string resultsTableHint(const TextGrid& grid, int row, int column) {
 
 CellStyle cellStyle(GridId id, const TextGrid& grid, int row, int column, std::optional<core::MeasurementType> measurement) {
   switch (id) {
-    case GridId::outlines1:
+    case GridId::Outlines1:
       return row == 0 ? outlineTitleStyle(column, measurement) : CellStyle{};
-    case GridId::dimensions:
+    case GridId::Dimensions:
       return column == 1 && (row == 2 || row == 3) ? CellStyle{PaleYellow, std::nullopt} : CellStyle{};
-    case GridId::intervalTable:
+    case GridId::IntervalTable:
       return row > 0 && column == CorrectionColumn && grid.cell(row, CorrectionColumn).starts_with('1') ? CellStyle{Red, std::nullopt} : CellStyle{};
-    case GridId::resultsTable:
+    case GridId::ResultsTable:
       return row > 0 ? resultsTableStyle(grid, row, column) : CellStyle{};
-    case GridId::densityTable:
+    case GridId::DensityTable:
       return row > 0 ? markedRowStyle(grid, row, 2, "0") : CellStyle{};
-    case GridId::fractalTable:
+    case GridId::FractalTable:
       return row > 0 ? markedRowStyle(grid, row, 3, "-Inf") : CellStyle{};
     default:
       return {};
@@ -76,42 +76,42 @@ CellStyle cellStyle(GridId id, const TextGrid& grid, int row, int column, std::o
 
 std::string cellHint(GridId id, const TextGrid& grid, int row, int column) {
   switch (id) {
-    case GridId::outlines1:
+    case GridId::Outlines1:
       return row == 0 && column > 0 ? "Sort " + grid.cell(0, column) : "";
-    case GridId::intervalTable: {
+    case GridId::IntervalTable: {
       static constexpr std::array<const char*, 6> hints = {
           "", "Upper limit of size interval", "Number of crystals in dataset 1 in this interval",
           "Number of crystals in dataset 2 in this interval", "Correction factor. If high then uncheck & all higher",
           "Select intervals to be calculated & plotted"};
       return row == 0 ? pick(hints, column) : "";
     }
-    case GridId::resultsTable:
+    case GridId::ResultsTable:
       return resultsTableHint(grid, row, column);
-    case GridId::summaryTable: {
+    case GridId::SummaryTable: {
       static constexpr std::array<const char*, 5> hints = {
           "Volume of crystals from total intersection area", "Total number of crystals per unit volume",
           "Estimate of volume and one sigma error - use to check data", "Estimate of mean size and one sigma error",
           "Minimum and maximum values of characteristic length (CL)"};
       return pick(hints, row);
     }
-    case GridId::regressionTable: {
+    case GridId::RegressionTable: {
       static constexpr std::array<const char*, 4> hints = {
           "Weighted regression intercept and one sigma error", "Weighted regression slope and one sigma error",
           "Weighted regression volume and one sigma error", "If Q > 0.1 then goodness of fit is acceptable"};
       return pick(hints, row);
     }
-    case GridId::orientationSummary: {
+    case GridId::OrientationSummary: {
       static constexpr std::array<const char*, 3> hints = {
           "Mean value of orientation(degrees)", "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks",
           "Alignment factor = 0 for massive rocks and 1 for perfectly foliated rocks"};
       return pick(hints, row);
     }
-    case GridId::orientationTable: {
+    case GridId::OrientationTable: {
       static constexpr std::array<const char*, 4> hints = {"Upper limit of angle interval", "Number of crystals in dataset 1",
                                                            "Number of crystals in dataset 2", "Total number of crystals"};
       return row == 0 ? pick(hints, column) : "";
     }
-    case GridId::widthLengthTable: {
+    case GridId::WidthLengthTable: {
       static constexpr std::array<const char*, 3> hints = {"Upper limit of width/length interval",
                                                            "Number of crystals in interval",
                                                            "Number of model slices in interval"};

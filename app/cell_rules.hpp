@@ -22,9 +22,9 @@ inline constexpr Rgb Black{0, 0, 0};
 
 // The grids whose cells have rules of their own.
 enum class GridId {
-  outlines1, outlines2, customLimits, frequencyData, dimensions,
-  intervalTable, resultsTable, densityTable, summaryTable, regressionTable, lognormalTable, fractalTable,
-  orientationSummary, orientationTable, widthLengthTable, spatialTable
+  Outlines1, Outlines2, CustomLimits, FrequencyData, Dimensions,
+  IntervalTable, ResultsTable, DensityTable, SummaryTable, RegressionTable, LognormalTable, FractalTable,
+  OrientationSummary, OrientationTable, WidthLengthTable, SpatialTable
 };
 
 // Unset colours keep the grid's own.

@@ -135,7 +135,7 @@ QWidget* InputPage::buildParameters() {
 
   // Outline shape.
   dimensionsGrid = named(
-      new GridView(w.sample.dimensions, {app::GridId::dimensions, true, false, true, true}, w.sample.measurement),
+      new GridView(w.sample.dimensions, {app::GridId::Dimensions, true, false, true, true}, w.sample.measurement),
       "dimensionsGrid");
   dimensionsGrid->horizontalHeader()->setStretchLastSection(true);
   dimensionsGrid->verticalHeader()->setMinimumWidth(50);
@@ -305,7 +305,7 @@ QWidget* InputPage::buildScalePages() {
   scaleTabs->addTab(linear, "Linear");
 
   customLimitsGrid = named(
-      new GridView(w.sample.customLimits, {app::GridId::customLimits, true, true, false, true}, w.sample.measurement),
+      new GridView(w.sample.customLimits, {app::GridId::CustomLimits, true, true, false, true}, w.sample.measurement),
       "customLimitsGrid");
   customLimitsGrid->setFixedHeight(150);
   addDataGridCommands(customLimitsGrid, workbench_, run, w.input.customLimitsRow);
@@ -336,7 +336,7 @@ QWidget* InputPage::buildScalePages() {
 }
 
 GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks) {
-  auto* view = new GridView(grid, {titleMarks ? app::GridId::outlines1 : app::GridId::outlines2, true, true, true, true},
+  auto* view = new GridView(grid, {titleMarks ? app::GridId::Outlines1 : app::GridId::Outlines2, true, true, true, true},
                             w.sample.measurement);
   view->verticalHeader()->setMinimumWidth(48);
   for (int column = 0; column < 6; ++column) view->setColumnWidth(column, 76);
@@ -430,7 +430,7 @@ QWidget* InputPage::buildDataPages() {
   areaRow->addStretch();
   layout->addLayout(areaRow);
   layout->addWidget(new QLabel("Enter data in order of decreasing size intervals"));
-  frequencyGrid = named(new GridView(w.sample.frequencyData, {app::GridId::frequencyData, true, true, false, true},
+  frequencyGrid = named(new GridView(w.sample.frequencyData, {app::GridId::FrequencyData, true, true, false, true},
                                      w.sample.measurement, nullptr, 2),
                         "frequencyGrid");
   frequencyGrid->setColumnWidth(0, 130);

@@ -59,7 +59,7 @@ void fitColumnsToWidth(GridView* view) {
 ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* parent)
     : QWidget(parent), workbench_(workbench), w(workbench.view()), run(std::move(dispatch)) {
   // Column "N" is shown as a column of its own so that its caption shows.
-  intervalGrid = named(new GridView(w.results.intervalTable, {app::GridId::intervalTable, true, true, false, false, 5},
+  intervalGrid = named(new GridView(w.results.intervalTable, {app::GridId::IntervalTable, true, true, false, false, 5},
                                     w.sample.measurement, nullptr, 2),
                        "intervalGrid");
   fitColumnsToWidth(intervalGrid);
@@ -80,17 +80,17 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
 
   resultTabs = named(new QTabWidget, "resultTabs");
   resultTabs->addTab(buildClassicPage(), "Classic CSD");
-  lognormalGrid = named(table(w.results.lognormalTable, app::GridId::lognormalTable, true), "lognormalGrid");
+  lognormalGrid = named(table(w.results.lognormalTable, app::GridId::LognormalTable, true), "lognormalGrid");
   lognormalChart = named(new LognormalChart("Cumulative distribution function (sigma)", "ln (size)"), "lognormalChart");
   resultTabs->addTab(tableAndChart(column({lognormalGrid, fixedText("Data should be symmetrical about the mean (CDF=0; 50%).\n"
                                                                     "Unfortunately this is rare in most datasets.")},
                                           0),
                                    lognormalChart),
                      "LogNormal");
-  fractalGrid = named(table(w.results.fractalTable, app::GridId::fractalTable, true), "fractalGrid");
+  fractalGrid = named(table(w.results.fractalTable, app::GridId::FractalTable, true), "fractalGrid");
   fractalChart = named(new Chart("ln (number grains > size)", "ln (size)"), "fractalChart");
   resultTabs->addTab(tableAndChart(fractalGrid, fractalChart), "Fractal");
-  densityGrid = named(table(w.results.densityTable, app::GridId::densityTable, true), "densityGrid");
+  densityGrid = named(table(w.results.densityTable, app::GridId::DensityTable, true), "densityGrid");
   histogramChart = named(new Chart("Population density", "Size"), "histogramChart");
   resultTabs->addTab(tableAndChart(densityGrid, histogramChart), "Histogram");
   resultTabs->addTab(buildShapePage(), "Shape");
@@ -138,16 +138,16 @@ QWidget* ResultsPage::tableAndChart(QWidget* tables, QWidget* chart) {
 }
 
 QWidget* ResultsPage::buildClassicPage() {
-  resultsGrid = named(table(w.results.resultsTable, app::GridId::resultsTable, true), "resultsGrid");
+  resultsGrid = named(table(w.results.resultsTable, app::GridId::ResultsTable, true), "resultsGrid");
   bindCurrentRow(resultsGrid, w.results.resultsTableRow);
-  summaryGrid = named(table(w.results.summaryTable, app::GridId::summaryTable, false), "summaryGrid");
+  summaryGrid = named(table(w.results.summaryTable, app::GridId::SummaryTable, false), "summaryGrid");
   summaryGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   regressionCheck = named(new QCheckBox("Show linear regression?"), "regressionCheck");
   setHint(regressionCheck, "Plot regression line. Also print it.");
   connect(regressionCheck, &QCheckBox::clicked, this, [this](bool on) {
     run([this, on] { w.results.regressionShown = on; }, Refresh::All);
   });
-  regressionGrid = named(table(w.results.regressionTable, app::GridId::regressionTable, false), "regressionGrid");
+  regressionGrid = named(table(w.results.regressionTable, app::GridId::RegressionTable, false), "regressionGrid");
   regressionGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   // The regression table takes a strip of 90 pixels below the other tables.
   regressionGrid->setFixedHeight(90);
@@ -161,7 +161,7 @@ QWidget* ResultsPage::buildClassicPage() {
 }
 
 QWidget* ResultsPage::buildShapePage() {
-  widthLengthGrid = named(table(w.results.widthLengthTable, app::GridId::widthLengthTable, true), "widthLengthGrid");
+  widthLengthGrid = named(table(w.results.widthLengthTable, app::GridId::WidthLengthTable, true), "widthLengthGrid");
   // Alt+M puts the model sections on the clipboard: a key of the table, not an item of its
   // menu, which keeps its one "Copy".
   auto* copyModelSections = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_M), widthLengthGrid, nullptr, nullptr,
@@ -203,9 +203,9 @@ QWidget* ResultsPage::buildShapePage() {
 }
 
 QWidget* ResultsPage::buildOrientationPage() {
-  orientationGrid = named(table(w.results.orientationTable, app::GridId::orientationTable, true, 1), "orientationGrid");
+  orientationGrid = named(table(w.results.orientationTable, app::GridId::OrientationTable, true, 1), "orientationGrid");
   orientationSummaryGrid =
-      named(table(w.results.orientationSummary, app::GridId::orientationSummary, false), "orientationSummaryGrid");
+      named(table(w.results.orientationSummary, app::GridId::OrientationSummary, false), "orientationSummaryGrid");
   orientationSummaryGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   roseChart = named(new Chart({}, {}), "roseChart");
   roseChart->xAxis->setVisible(false);
@@ -222,7 +222,7 @@ QWidget* ResultsPage::buildOrientationPage() {
 }
 
 QWidget* ResultsPage::buildDistributionPage() {
-  spatialGrid = named(table(w.results.spatialTable, app::GridId::spatialTable, true, 1), "spatialGrid");
+  spatialGrid = named(table(w.results.spatialTable, app::GridId::SpatialTable, true, 1), "spatialGrid");
   spatialGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   spatialGrid->fitHeightToRows();
   auto* showCircles = new QAction("Random distribution of equivalent circles", this);

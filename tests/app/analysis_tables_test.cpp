@@ -106,11 +106,11 @@ TEST(AnalysisTexts, ModelSectionsListSectionsWithALength) {
 
 TEST(AnalysisTexts, HintsOfTheAnalysisTables) {
   const TextGrid any(22, 4);
-  EXPECT_EQ(cellHint(GridId::widthLengthTable, any, 0, 2), "Number of model slices in interval");
-  EXPECT_EQ(cellHint(GridId::widthLengthTable, any, 3, 2), "");
-  EXPECT_EQ(cellHint(GridId::orientationSummary, any, 1, 0), "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks");
-  EXPECT_EQ(cellHint(GridId::orientationSummary, any, 2, 1),
+  EXPECT_EQ(cellHint(GridId::WidthLengthTable, any, 0, 2), "Number of model slices in interval");
+  EXPECT_EQ(cellHint(GridId::WidthLengthTable, any, 3, 2), "");
+  EXPECT_EQ(cellHint(GridId::OrientationSummary, any, 1, 0), "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks");
+  EXPECT_EQ(cellHint(GridId::OrientationSummary, any, 2, 1),
             "Alignment factor = 0 for massive rocks and 1 for perfectly foliated rocks");
-  EXPECT_EQ(cellHint(GridId::orientationTable, any, 0, 3), "Total number of crystals");
-  EXPECT_EQ(cellHint(GridId::orientationTable, any, 1, 3), "");
+  EXPECT_EQ(cellHint(GridId::OrientationTable, any, 0, 3), "Total number of crystals");
+  EXPECT_EQ(cellHint(GridId::OrientationTable, any, 1, 3), "");
 }

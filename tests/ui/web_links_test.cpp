@@ -123,7 +123,7 @@ class WebLinksTest : public QObject {
                               ".csd files", "Older text files", "granostereo calc", "convert", "synthesize", "validate"})
       QVERIFY2(text.contains(topic), topic);
     // The build fills the program's version into the help's title and heading.
-    QCOMPARE(help.browser->documentTitle(), QString("Granostereolab 1.61 Help"));
+    QCOMPARE(browser->documentTitle(), QString("Granostereolab 1.61 Help"));
     QVERIFY(text.startsWith("Granostereolab 1.61\n"));
 
     // Every link of the contents leads to a place in the file.
