@@ -43,14 +43,14 @@ struct ResultsView {
 
   TextGrid intervalTable{IntervalRows + 1, 6};
   Label selectionScope;  // whether the results are those of all data or of the ticked intervals
-  TextGrid resultsTable{51, 6};
+  TextGrid resultsTable{IntervalRows + 1, 6};
   int resultsTableRow = 1;
-  TextGrid densityTable{51, 4};
+  TextGrid densityTable{IntervalRows + 1, 4};
   TextGrid summaryTable{5, 3};
   TextGrid regressionTable{4, 3};
   bool regressionShown = false;
-  TextGrid lognormalTable{51, 3};
-  TextGrid fractalTable{51, 4};
+  TextGrid lognormalTable{IntervalRows + 1, 3};
+  TextGrid fractalTable{IntervalRows + 1, 4};
   TextGrid orientationSummary{3, 2};
   TextGrid orientationTable{20, 4};
   TextGrid widthLengthTable{22, 3};
