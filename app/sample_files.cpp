@@ -46,6 +46,7 @@ void emptyResults(ResultsView& view) {
   view.widthLengthTable.clear();
   view.orientationSummary.clear(0, 1);
   view.spatialTable.clear(1, 1);
+  view.warnings.clear();
   view.charts.clearAll();
   view.outlineView1Visible = false;
   view.circleView1Visible = false;
@@ -104,6 +105,7 @@ void SampleFiles::resetToNewSample(bool keepFirstDataSet) {
   s_.calc.table.clear();
   s_.calc.selection.fill(false);
   s_.calc.shownLimits.fill(std::nullopt);
+  s_.calc.warnings.clear();
   s_.calc.sizeFactor = 0;
 }
 

@@ -3,6 +3,7 @@
 // input page, the result tables and chart series, and the toolbar. The desktop view binds
 // its widgets to it; the command line reads the result tables from it.
 #include <string>
+#include <vector>
 
 #include "app/charts.hpp"
 #include "core/interval_selection.hpp"
@@ -55,6 +56,7 @@ struct ResultsView {
   TextGrid orientationTable{20, 4};
   TextGrid widthLengthTable{22, 3};
   TextGrid spatialTable{4, 4};
+  std::vector<std::string> warnings;  // what the results should not show without a word
   double smoothing = 0.04;
   bool calculateProximity = false;
   Label sizeLabel1{" "}, sizeLabel2{" "};

@@ -71,6 +71,10 @@ void writeTextReport(std::ostream& out, const SampleRun& run) {
   writeTable(out, "Results", w.results.resultsTable, 0);
   writeLabelled(out, "Summary parameters", w.results.summaryTable);
   writeLabelled(out, "Regression", w.results.regressionTable);
+  if (!w.results.warnings.empty()) {
+    out << "Warnings:\n";
+    for (const std::string& warning : w.results.warnings) out << "  " << warning << '\n';
+  }
   out << (run.exitCode == Completed ? "Calculate ran to its end." : "Calculate stopped.") << "\n\n";
 }
 

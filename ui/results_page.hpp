@@ -12,6 +12,7 @@
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
+class QScrollArea;
 class QTabWidget;
 
 namespace ui {
@@ -41,6 +42,7 @@ class ResultsPage : public QWidget {
   QWidget* buildDistributionPage();
   QWidget* buildProximityPage();
   void showCharts();
+  void showWarnings();
   void fitOutlineViews();
   // The context menu of an outline picture: "Print" prints the outline pictures, "Copy"
   // puts this picture on the clipboard.
@@ -54,6 +56,8 @@ class ResultsPage : public QWidget {
   // The controls that refresh shows the window state in; Qt owns them.
   GridView* intervalGrid;
   QLabel* selectionScopeLabel;
+  QLabel* warningsLabel;
+  QScrollArea* warningsArea;
   QTabWidget* resultTabs;
   GridView* resultsGrid;
   GridView* summaryGrid;

@@ -240,3 +240,20 @@ TEST_F(CommandLine, SynthesizeWritesASampleThatCalculates) {
 }
 
 }  // namespace
+
+TEST(CommandLineWarnings, ResultWarningsInTheReportAndTheJson) {
+  const std::string basalt = std::string(GRANOSTEREO_EXAMPLES) + "/basalt-plagioclase.csd";
+  std::ostringstream out, err;
+  const char* text[] = {"granostereo", "calc", basalt.c_str(), "--seed", "1"};
+  ASSERT_EQ(cli::run(5, text, out, err), 0);
+  EXPECT_THAT(out.str(), HasSubstr("Warnings:\n  Interval 12 (0.0158 to 0.0251) is overcorrected"));
+  std::ostringstream jsonOut;
+  const char* asJson[] = {"granostereo", "calc", basalt.c_str(), "--seed", "1", "--json"};
+  ASSERT_EQ(cli::run(6, asJson, jsonOut, err), 0);
+  const json warnings = json::parse(jsonOut.str())["warnings"];
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[0]["kind"], "overcorrected");
+  EXPECT_EQ(warnings[0]["interval"], 12);
+  EXPECT_EQ(warnings[1]["kind"], "volume_differs_from_area_fraction");
+  EXPECT_EQ(warnings[2]["kind"], "few_outlines");
+}
