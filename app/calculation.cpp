@@ -88,6 +88,7 @@ Status Calculation::checkParameters() {
   calc.uncounted = {};
   calc.warnings.clear();
   s_.view.results.warnings.clear();
+  s_.view.results.shapeEstimate.clear();
   s.inputMode = typed.dataPage == DataPage::FrequencyData ? core::InputMode::Frequency : core::InputMode::Raw;
   const bool raw = s.inputMode == core::InputMode::Raw;
 

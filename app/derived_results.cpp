@@ -2,6 +2,7 @@
 
 #include "app/analysis_tables.hpp"
 #include "app/result_tables.hpp"
+#include "app/shape_estimate_texts.hpp"
 #include "app/warning_texts.hpp"
 #include "core/csd_charts.hpp"
 #include "core/number_text.hpp"
@@ -170,6 +171,7 @@ void DerivedResults::analyseShape() {
   if (!analysis.shown) return;
   Charts& charts = view.charts;
   showWidthLengthTable(analysis, s_.decimalSeparator(), view.widthLengthTable);
+  view.shapeFit = analysis.binned ? "Model shape against the outlines: " + shapeFitText(analysis, s_.decimalSeparator()) : "";
   charts.sampleWidthLength = analysis.sampleCurve;
   charts.modelWidthLength = analysis.modelCurve;
   if (analysis.binned) charts.widthLengthMarkers = analysis.markers;

@@ -47,6 +47,8 @@ void emptyResults(ResultsView& view) {
   view.orientationSummary.clear(0, 1);
   view.spatialTable.clear(1, 1);
   view.warnings.clear();
+  view.shapeFit.clear();
+  view.shapeEstimate.clear();
   view.charts.clearAll();
   view.outlineView1Visible = false;
   view.circleView1Visible = false;

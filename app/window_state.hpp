@@ -54,7 +54,9 @@ struct ResultsView {
   TextGrid fractalTable{IntervalRows + 1, 4};
   TextGrid orientationSummary{3, 2};
   TextGrid orientationTable{20, 4};
-  TextGrid widthLengthTable{22, 3};
+  TextGrid widthLengthTable{22, 5};
+  std::string shapeFit;                    // the model shape against the outlines' ratios
+  std::vector<std::string> shapeEstimate;  // the last "Estimate shape" of this calculation
   TextGrid spatialTable{4, 4};
   std::vector<std::string> warnings;  // what the results should not show without a word
   double smoothing = 0.04;

@@ -8,6 +8,7 @@ Workbench::Workbench(WindowState& view, Host& host)
     : session_(view, host),
       sampleFiles_(session_),
       derived_(session_),
+      shapeChoice_(session_),
       calculation_(session_, derived_),
       grids_(session_),
       inputEvents_(session_),

@@ -64,8 +64,8 @@ TEST(ShapeEstimation, FindsKnownShapesWithinTheirLikelihoodRegion) {
       EXPECT_LE(std::abs(fit.shape.roundness - truth.roundness), 4);
     }
     EXPECT_FALSE(estimate->regionCutShort);
-    ASSERT_TRUE(estimate->pValue.has_value());
-    EXPECT_GT(*estimate->pValue, 0.001);
+    ASSERT_TRUE(estimate->goodness.pValue.has_value());
+    EXPECT_GT(*estimate->goodness.pValue, 0.001);
   }
 }
 
@@ -89,7 +89,7 @@ TEST(ShapeEstimation, TooFewRatiosAreRefused) {
   EXPECT_EQ(estimate.status().message(), "The shape needs the widths and lengths of at least 10 outlines");
 }
 
-TEST(ShapeEstimation, RatiosComeFromBothDataSetsAboveTheSmallestLength) {
+TEST(ShapeEstimation, RatiosComeFromBothDataSetsInsideTheSizeWindow) {
   DataSet first, second, withoutWidths;
   first.hasWidth = second.hasWidth = true;
   first.count = 3;
@@ -100,6 +100,30 @@ TEST(ShapeEstimation, RatiosComeFromBothDataSetsAboveTheSmallestLength) {
   second.outline(1) = {.length = 5, .width = 0};  // no width
   withoutWidths.count = 1;
   withoutWidths.outline(1) = {.length = 3, .width = 1};
-  EXPECT_EQ(widthLengthRatios(first, &second, 0.8), (std::vector<float>{0.5f, 0.25f}));
+  EXPECT_EQ(widthLengthRatios(first, &second, {.lower = 0.8f}), (std::vector<float>{0.5f, 0.25f}));
   EXPECT_TRUE(widthLengthRatios(withoutWidths, nullptr).empty());
+}
+
+TEST(ShapeEstimation, TheRatioTestMergesSparseBinsAndSaysWhenNothingIsLeftToTest) {
+  WidthLengthBins sample{};
+  ModelRatioBins model{};
+  for (int g = 1; g <= WidthLengthBinCount; ++g) {
+    sample[static_cast<size_t>(g)] = 50;
+    model[static_cast<size_t>(g)] = 500;
+  }
+  // Shares the same in both: G is 0 on 19 - 3 degrees of freedom.
+  RatioTest same = testRatios(sample, model, 3);
+  EXPECT_NEAR(same.g, 0, 1e-9);
+  EXPECT_EQ(same.degreesOfFreedom, 16);
+  EXPECT_NEAR(same.pValue.value(), 1, 1e-9);
+  // Nine tenths of bin 1 moved to bin 20: far off.
+  sample[1] = 5;
+  sample[20] = 95;
+  EXPECT_LT(testRatios(sample, model, 0).pValue.value(), 1e-3);
+  // Two outlines expect less than five in any bin: one merged bin, nothing to test.
+  WidthLengthBins two{};
+  two[3] = two[4] = 1;
+  const RatioTest none = testRatios(two, model, 0);
+  EXPECT_EQ(none.degreesOfFreedom, 0);
+  EXPECT_FALSE(none.pValue.has_value());
 }
