@@ -50,39 +50,6 @@ double logLikelihood(const WidthLengthBins& sample, const ModelRatioBins& model)
   return sum;
 }
 
-void goodnessOfFit(ShapeEstimate& e, int fittedParameters) {
-  const WidthLengthBins& n = e.sampleBins;
-  const ModelRatioBins& m = e.best.modelBins;
-  const double N = total(n), M = total(m);
-  // Merge neighbouring bins until each expects enough outlines for the chi-square law.
-  std::vector<std::pair<double, double>> merged;
-  std::pair<double, double> open{0, 0};
-  for (int g = 1; g <= WidthLengthBinCount; ++g) {
-    open.first += n[static_cast<size_t>(g)];
-    open.second += m[static_cast<size_t>(g)];
-    if ((open.first + open.second) * N / (N + M) >= ExpectedPerMergedBin) {
-      merged.push_back(open);
-      open = {0, 0};
-    }
-  }
-  if (open.first + open.second > 0) {
-    if (merged.empty()) merged.push_back(open);
-    else merged.back() = {merged.back().first + open.first, merged.back().second + open.second};
-  }
-  double g = 0;
-  for (auto [sample, model] : merged) {
-    const double expectedSample = (sample + model) * N / (N + M), expectedModel = (sample + model) * M / (N + M);
-    if (sample > 0) g += 2 * sample * std::log(sample / expectedSample);
-    if (model > 0) g += 2 * model * std::log(model / expectedModel);
-  }
-  e.gStatistic = g;
-  e.degreesOfFreedom = static_cast<int>(merged.size()) - 1 - fittedParameters;
-  // Ratios that fill fewer bins than the shape has parameters leave nothing to test.
-  if (e.degreesOfFreedom > 0)
-    e.pValue = incompleteGammaQ(0.5 * e.degreesOfFreedom, 0.5 * g, [](const std::string&) {});
-  else e.degreesOfFreedom = 0;
-}
-
 // A point of a grid with `steps` per decade: I = 10^(i / steps), L = 10^(l / steps), with
 // 0 <= i <= l <= steps, and a roundness of 0 to 10.
 struct GridPoint {
@@ -238,12 +205,12 @@ bool resolves(const Region& region, int steps) {
 
 }  // namespace
 
-std::vector<float> widthLengthRatios(const DataSet& ds1, const DataSet* ds2, double minimumLength) {
+std::vector<float> widthLengthRatios(const DataSet& ds1, const DataSet* ds2, SizeWindow window) {
   std::vector<float> ratios;
   for (const DataSet* ds : {&ds1, ds2}) {
     if (!ds || !ds->hasWidth) continue;
     for (const OutlineRecord& o : ds->outlines())
-      if (o.length > minimumLength && o.width > 0) ratios.push_back(static_cast<float>(widthLengthRatio(o)));
+      if (window.contains(o.length) && o.width > 0) ratios.push_back(static_cast<float>(widthLengthRatio(o)));
   }
   return ratios;
 }
@@ -270,6 +237,35 @@ ModelRatioBins modelRatioBins(const ShapeCandidate& shape, const ShapeEstimation
   if (weights > 0)
     for (double& bin : bins) bin *= weights / squaredWeights;
   return bins;
+}
+
+RatioTest testRatios(const WidthLengthBins& n, const ModelRatioBins& m, int fittedParameters) {
+  const double N = total(n), M = total(m);
+  // Merge neighbouring bins until each expects enough outlines for the chi-square law.
+  std::vector<std::pair<double, double>> merged;
+  std::pair<double, double> open{0, 0};
+  for (int g = 1; g <= WidthLengthBinCount; ++g) {
+    open.first += n[static_cast<size_t>(g)];
+    open.second += m[static_cast<size_t>(g)];
+    if ((open.first + open.second) * N / (N + M) >= ExpectedPerMergedBin) {
+      merged.push_back(open);
+      open = {0, 0};
+    }
+  }
+  if (open.first + open.second > 0) {
+    if (merged.empty()) merged.push_back(open);
+    else merged.back() = {merged.back().first + open.first, merged.back().second + open.second};
+  }
+  RatioTest test;
+  for (auto [sample, model] : merged) {
+    const double expectedSample = (sample + model) * N / (N + M), expectedModel = (sample + model) * M / (N + M);
+    if (sample > 0) test.g += 2 * sample * std::log(sample / expectedSample);
+    if (model > 0) test.g += 2 * model * std::log(model / expectedModel);
+  }
+  test.degreesOfFreedom = std::max(0, static_cast<int>(merged.size()) - 1 - fittedParameters);
+  if (test.degreesOfFreedom > 0)
+    test.pValue = incompleteGammaQ(0.5 * test.degreesOfFreedom, 0.5 * test.g, [](const std::string&) {});
+  return test;
 }
 
 ShapeFit fitShape(const WidthLengthBins& sampleBins, const ShapeCandidate& shape, const ShapeEstimationOptions& o) {
@@ -315,7 +311,7 @@ Checked<ShapeEstimate> estimateShape(const std::vector<float>& ratios, const Sha
   e.candidates = search.tried();
   e.notWorse = search.within(e.reach);
   e.best = e.notWorse.front();
-  goodnessOfFit(e, fittedParameters);
+  e.goodness = testRatios(e.sampleBins, e.best.modelBins, fittedParameters);
   return e;
 }
 

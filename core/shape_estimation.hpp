@@ -52,16 +52,22 @@ struct ShapeFit {
   ModelRatioBins modelBins{};
 };
 
+// How well a model's ratio bins match the outlines': a two-sample G test (the model's
+// sections are a sample too), bins merged until each expects five outlines. No p-value
+// when the merged bins leave no degree of freedom beyond the parameters fitted.
+struct RatioTest {
+  double g = 0;
+  int degreesOfFreedom = 0;
+  std::optional<double> pValue;
+};
+
+RatioTest testRatios(const WidthLengthBins& sample, const ModelRatioBins& model, int fittedParameters);
+
 struct ShapeEstimate {
   int outlines = 0;             // the ratios compared
   WidthLengthBins sampleBins{};
   ShapeFit best;
-  // Goodness of fit of the best shape: a two-sample G test of its model's ratio bins
-  // against the outlines', bins merged until each expects five outlines. No p-value when
-  // the merged bins leave no degree of freedom beyond the shape's three parameters.
-  double gStatistic = 0;
-  int degreesOfFreedom = 0;
-  std::optional<double> pValue;
+  RatioTest goodness;  // of the best shape, its three parameters fitted
   // The shapes within the 95 % likelihood-ratio region of the best, best first, and the
   // log-likelihood below the best that bounds it.
   std::vector<ShapeFit> notWorse;
@@ -72,8 +78,8 @@ struct ShapeEstimate {
 };
 
 // The width/length ratios (W/L, or its reciprocal above 1) of the outlines whose Length is
-// above the minimum; outlines without width are left out.
-std::vector<float> widthLengthRatios(const DataSet& ds1, const DataSet* ds2, double minimumLength = 0);
+// inside the window; outlines without width are left out.
+std::vector<float> widthLengthRatios(const DataSet& ds1, const DataSet* ds2, SizeWindow window = {});
 
 // The model sections' ratio bins of one candidate shape.
 ModelRatioBins modelRatioBins(const ShapeCandidate& shape, const ShapeEstimationOptions& options);
