@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -213,7 +214,18 @@ QWidget* ResultsPage::buildShapePage() {
   chartLayout->addWidget(lengthRatioChart, 1);
   auto* caption = fixedText("Frequency distribution of\ninter. width / inter. length");
   caption->setAlignment(Qt::AlignCenter);
-  return tableAndChart(column({caption, widthLengthGrid, smoothingRow}, 1), charts);
+  shapeFitLabel = named(new QLabel, "shapeFitLabel");
+  shapeFitLabel->setWordWrap(true);
+  estimateShapeButton = named(new QPushButton("Estimate shape"), "estimateShapeButton");
+  setHint(estimateShapeButton,
+          "Find the crystal shape whose model sections best match the width/length ratios of the outlines used here");
+  connect(estimateShapeButton, &QPushButton::clicked, this,
+          [this] { run([this] { workbench_.shapeChoice().estimateAndOffer(); }, Refresh::All); });
+  shapeEstimateLabel = named(new QLabel, "shapeEstimateLabel");
+  shapeEstimateLabel->setWordWrap(true);
+  shapeEstimateLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return tableAndChart(
+      column({caption, widthLengthGrid, smoothingRow, shapeFitLabel, estimateShapeButton, shapeEstimateLabel}, 1), charts);
 }
 
 QWidget* ResultsPage::buildOrientationPage() {
@@ -427,6 +439,10 @@ void ResultsPage::refresh() {
     view->gridModel()->refresh();
   selectionScopeLabel->setText(QString::fromStdString(w.results.selectionScope.caption));
   showWarnings();
+  shapeFitLabel->setText(QString::fromStdString(w.results.shapeFit));
+  QStringList estimate;
+  for (const std::string& line : w.results.shapeEstimate) estimate << QString::fromStdString(line);
+  shapeEstimateLabel->setText(estimate.join('\n'));
   if (resultTabs->currentIndex() != indexOf(w.resultPage) && resultTabs->currentIndex() != proximityPage_)
     resultTabs->setCurrentIndex(indexOf(w.resultPage));
   if (regressionCheck->isChecked() != w.results.regressionShown) regressionCheck->setChecked(w.results.regressionShown);

@@ -12,6 +12,7 @@
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QTabWidget;
 
@@ -57,6 +58,9 @@ class ResultsPage : public QWidget {
   GridView* intervalGrid;
   QLabel* selectionScopeLabel;
   QLabel* warningsLabel;
+  QLabel* shapeFitLabel;
+  QPushButton* estimateShapeButton;
+  QLabel* shapeEstimateLabel;
   QScrollArea* warningsArea;
   QTabWidget* resultTabs;
   GridView* resultsGrid;
