@@ -179,6 +179,14 @@ TEST_F(CommandLine, ValidatePrintsATableOfDeviationsFromTheTruth) {
   EXPECT_THAT(unknown.err, HasSubstr("Unknown shape \"brick\"; the shapes are: cube 1:1:1"));
 }
 
+TEST_F(CommandLine, ValidateChecksTheShapeEstimateAtTheOutlineCountsAsked) {
+  Output o = granostereo({"validate", "--estimate-shape", "--shapes", "sphere", "--draws", "1", "--outlines", "300"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_THAT(o.out, ::testing::StartsWith("shape                  outlines  draws   truth among"));
+  EXPECT_THAT(o.out, HasSubstr("\nsphere                      300      1     100 %"));
+  EXPECT_THAT(o.out, Not(HasSubstr("\nsphere                      250")));
+}
+
 TEST_F(CommandLine, ConvertSavesAnyReadableFileAsCsd) {
   fixtures::writeBytes(folder.file("old.txt"), "1 2 3\nF\n0\nP\n50\n0\nL\n2.5\n1.5\n");
   Output o = granostereo({"convert", folder.file("old.txt"), folder.file("new")});
