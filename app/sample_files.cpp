@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/recent_samples.hpp"
 #include "app/result_tables.hpp"
 #include "core/number_text.hpp"
 #include "files/legacy_reader.hpp"
@@ -133,6 +134,9 @@ void SampleFiles::openFile(const std::string& path, bool secondFileMode) {
   }
 
   w.sample.binsPerDecade = std::to_string(read.log10ScaleValue + 2);
+  // A sample of binned data alone opens on the page that holds them, so that its Calculate
+  // reads them rather than the empty outlines.
+  if (!secondFileMode && read.holdsFrequencyData && read.ds1Count == 0) w.sample.dataPage = files::DataPage::FrequencyData;
   showFabric(w);
   if (!secondFileMode) w.input.pointCount1.caption = std::to_string(read.ds1Count) + " points";
   w.input.pointCount2.caption = std::to_string(read.ds2Count) + " points";
@@ -140,28 +144,53 @@ void SampleFiles::openFile(const std::string& path, bool secondFileMode) {
   w.modified = false;
 }
 
+// A cancelled dialog leaves the window as it was, its changes still to be saved.
 void SampleFiles::open(bool secondFileMode) {
-  if (s_.running) return;
+  if (s_.running || !mayDiscardChanges()) return;
   const std::string& current = s_.view.fileName;
   FileDialog dialog{"Granostereo Lab", "CSD Files | *.csd", SampleExtension,
                     current.empty() ? files::currentFolder() : files::folderOf(current), ""};
   auto chosen = s_.host.chooseFileToOpen(dialog);
-  if (!chosen) {
-    s_.view.modified = false;
-    return;
-  }
+  if (!chosen) return;
   openFile(*chosen, secondFileMode);
+  if (!secondFileMode && !lastRead_.failed()) remember(*chosen);
 }
 
 void SampleFiles::openSample() { open(false); }
 
 void SampleFiles::openSecondDataSet() { open(true); }
 
+void SampleFiles::openRecentSample(const std::string& path) {
+  if (s_.running || !mayDiscardChanges()) return;
+  openFile(path, false);
+  if (lastRead_.outcome == files::ReadOutcome::NotOpened)
+    remove(s_.view.recentSamples, path);
+  else if (!lastRead_.failed())
+    remember(path);
+}
+
+void SampleFiles::remember(const std::string& path) { putFirst(s_.view.recentSamples, path); }
+
+bool SampleFiles::mayDiscardChanges() {
+  if (!s_.view.modified) return true;
+  const Question question{"", SaveQuestionText, {"Save", "Do not save", "Cancel"}, SaveAnswerSave};
+  switch (s_.host.ask(question)) {
+    case SaveAnswerSave:
+      saveSample();
+      return !s_.view.modified;  // a cancelled or failed save keeps the sample
+    case SaveAnswerDoNotSave:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SampleFiles::openFromCommandLine(const std::string& argument) {
   const std::string path(core::trimmed(argument));
   if (path.empty() || s_.running) return;
   try {
     openFile(path, false);
+    if (!lastRead_.failed()) remember(path);
   } catch (const std::exception&) {
     s_.host.showMessage(MessageKind::Error, "Problem loading file");
   }
@@ -176,10 +205,11 @@ void SampleFiles::saveSample() {
   if (!s_.report(files::writeSampleFile(w.sample, w.fileName, granostereo::ProgramVersion))) return;
   w.caption = SavedCaption + files::fileNameOf(w.fileName);
   w.modified = false;
+  remember(w.fileName);
 }
 
 void SampleFiles::newSample() {
-  if (s_.running) return;
+  if (s_.running || !mayDiscardChanges()) return;
   resetToNewSample(false);
 }
 

@@ -17,8 +17,14 @@ class SampleFiles {
   void openSecondDataSet();
   // The file named on the command line, without a dialog.
   void openFromCommandLine(const std::string& argument);
+  // A sample of "Open recent"; one that cannot be opened leaves the list.
+  void openRecentSample(const std::string& path);
   void saveSample();
   void newSample();
+
+  // Whether the sample in the window may be replaced: it has no unsaved changes, or the
+  // user saved it or chose not to. Asks the save question with "Cancel", which keeps it.
+  bool mayDiscardChanges();
 
   // What the last Open read: the counts, the kind of data, how far it got.
   const files::SampleReadResult& lastRead() const { return lastRead_; }
@@ -26,11 +32,16 @@ class SampleFiles {
  private:
   void open(bool secondFileMode);
   void openFile(const std::string& path, bool secondFileMode);
+  void remember(const std::string& path);
   void resetToNewSample(bool keepFirstDataSet);
 
   WindowSession& s_;
   files::SampleReadResult lastRead_;
 };
+
+// The question asked before changes are discarded, by Clear, Open and closing the window.
+inline constexpr const char* SaveQuestionText = "Data may have been changed - Do you want to save the file?";
+enum SaveAnswer { SaveAnswerSave = 0, SaveAnswerDoNotSave = 1, SaveAnswerCancel = 2 };
 
 // What the window shows for the fabric controls: quality and section orientation for a
 // lineated or foliated fabric, and the quality as a fraction.

@@ -1,5 +1,6 @@
 #include "app/shell.hpp"
 
+#include "app/recent_samples.hpp"
 #include "app/result_tables.hpp"
 #include "app/version_check.hpp"
 #include "app/web_links.hpp"
@@ -12,6 +13,7 @@ AppSettings Shell::start(const SettingsStore& settings, int screenWidth, int scr
   s_.view.results.calculateProximity = settings_.calculateProximity;
   s_.view.results.smoothing = settings_.smoothing.value_or(0.04);
   s_.view.sample.measurement = core::MeasurementType::BoxLength;
+  s_.view.recentSamples = readRecentSamples(settings);
   return settings_;
 }
 
@@ -36,7 +38,8 @@ void Shell::firstShow(const std::vector<std::string>& arguments) {
   w.modified = false;
 }
 
-void Shell::close(SettingsStore& settings, const WindowBounds& bounds) {
+bool Shell::close(SettingsStore& settings, const WindowBounds& bounds) {
+  if (!files_.mayDiscardChanges()) return false;
   bool reported = false;
   auto guarded = [&](auto write) {
     try {
@@ -49,9 +52,8 @@ void Shell::close(SettingsStore& settings, const WindowBounds& bounds) {
   const ResultsView& results = s_.view.results;
   guarded([&] { writeAppSettings(settings, s_.view.fileName, bounds, results.smoothing); });
   guarded([&] { writeProximityChoice(settings, results.calculateProximity); });
-  if (!s_.view.modified) return;
-  const Question question{"", "Data may have been changed - Do you want to save the file?", {"Save", "Do not save"}, 0};
-  if (s_.host.ask(question) == 0) files_.saveSample();
+  guarded([&] { writeRecentSamples(settings, s_.view.recentSamples); });
+  return true;
 }
 
 void Shell::checkVersion() {

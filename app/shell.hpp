@@ -21,8 +21,9 @@ class Shell {
   // When the window is first shown: the defaults, the file named on the command line and
   // the version check.
   void firstShow(const std::vector<std::string>& arguments);
-  // When the window closes: the settings are written and a changed sample may be saved.
-  void close(SettingsStore& settings, const WindowBounds& bounds);
+  // When the window is to close: a changed sample may be saved first, and the settings are
+  // written. False when the user chose to keep the window open.
+  bool close(SettingsStore& settings, const WindowBounds& bounds);
 
   // The version check goes through http (none: no check).
   void setHttp(HttpGet* http) { http_ = http; }

@@ -2,6 +2,7 @@
 // What the main window shows, as plain data: the sample being edited, the labels of the
 // input page, the result tables and chart series, and the toolbar. The desktop view binds
 // its widgets to it; the command line reads the result tables from it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,21 @@ struct Label {
   bool visible = true;
 };
 
+// The typed values a Calculate reads, by the control that holds them.
+enum class InputField {
+  PhaseAbundance, VesiclePercent, Dimensions, BinsPerDecade, LinearInterval, CustomLimits,
+  MeasuredArea1, MeasuredArea2, Outlines1, Outlines2, FrequencyArea, FrequencyData
+};
+
+// A value Calculate could not take: the window selects it after the message, so that the
+// user sees which one the message means. Row and column are those of a grid.
+struct FieldToFix {
+  InputField field;
+  int row = 1;
+  int column = 1;
+  bool operator==(const FieldToFix&) const = default;
+};
+
 // The "Data input" page besides the sample's own values.
 struct InputPageView {
   Label fabricQuality{"1.0"};
@@ -32,6 +48,7 @@ struct InputPageView {
   int customLimitsRow = 1;
   Label pointCount1{"No points"};
   Label pointCount2{"No points"};
+  std::optional<FieldToFix> fieldToFix;  // until the window has selected it
 };
 
 // The rows of the interval table that the results use, and its columns.
@@ -82,6 +99,7 @@ struct WindowState {
   ResultPage resultPage = ResultPage::ClassicCsd;
   bool modified = false;  // the sample may differ from the file last opened or saved
   std::string fileName;   // of that file
+  std::vector<std::string> recentSamples;  // opened or saved, newest first, for "Open recent"
   files::SampleDocument sample;
   InputPageView input;
   ResultsView results;

@@ -262,8 +262,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   commitOpenEditor();
-  workbench_->dispatch([this] { workbench_->shell().close(*settings_, {x(), y(), width(), height()}); });
-  event->accept();
+  // Cancel at the save question, or a failure on the way, keeps the window open.
+  bool closing = false;
+  workbench_->dispatch([this, &closing] { closing = workbench_->shell().close(*settings_, {x(), y(), width(), height()}); });
+  if (closing) {
+    event->accept();
+  } else {
+    event->ignore();
+    refresh();
+  }
 }
 
 // While Calculate or the proximity simulation runs and lets the window repaint, input

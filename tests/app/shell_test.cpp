@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/recent_samples.hpp"
+
 #include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "app/settings.hpp"
@@ -75,10 +77,11 @@ TEST_F(Shell, CloseWritesEverySettingAsText) {
   w.results.calculateProximity = true;
   w.fileName = "/home/ann/rocks/basalt.csd";
   c.shell().close(store, {12, 34, 1100, 800});
-  const std::map<std::string, std::string> expected = {
+  std::map<std::string, std::string> expected = {
       {"DirStr", "/home/ann/rocks/"}, {"open_filename", "/home/ann/rocks/basalt.csd"},
       {"Formwidth", "1100"}, {"Formheight", "800"}, {"Formleft", "12"}, {"Formtop", "34"},
       {"Smoothing", "10"}, {"Calculate_Prox", "true"}};
+  for (int slot = 1; slot <= MaxRecentSamples; ++slot) expected["Recent_" + std::to_string(slot)] = "";
   EXPECT_EQ(store.values, expected);
 
   // Read back at the next start.
@@ -99,14 +102,42 @@ TEST_F(Shell, WithoutAFileTheFileValuesAreNotWrittenAndProximityOffIsEmpty) {
   EXPECT_EQ(store.values.at("Calculate_Prox"), "");
 }
 
-TEST_F(Shell, AFailingStoreIsReportedOnceAndTheSaveQuestionStillFollows) {
+TEST_F(Shell, TheSaveQuestionComesFirstAndAFailingStoreIsReportedOnce) {
   start();
   w.modified = true;
   store.failing = true;
-  host.answers = {1};
+  host.answers = {SaveAnswerDoNotSave};
+  EXPECT_TRUE(c.shell().close(store, {}));
+  EXPECT_EQ(host.texts(), (std::vector<std::string>{SaveQuestionText, "Problem with registry - destroy"}));
+}
+
+TEST_F(Shell, CancelAtTheSaveQuestionKeepsTheWindowOpenAndWritesNothing) {
+  start();
+  c.inputEvents().sampleEdited();
+  host.answers = {SaveAnswerCancel};
+  EXPECT_FALSE(c.shell().close(store, {}));
+  EXPECT_TRUE(store.values.empty());
+  EXPECT_TRUE(w.modified);
+}
+
+// The list is written whole, so a shorter one leaves no older names behind; the next start
+// reads it back in order.
+TEST_F(Shell, RecentSamplesAreKeptInTheSettings) {
+  store.values = {{"Recent_1", "/a.csd"}, {"Recent_2", ""}, {"Recent_3", "/b.csd"}, {"Recent_4", "/a.csd"}};
+  start();
+  EXPECT_EQ(w.recentSamples, (std::vector<std::string>{"/a.csd", "/b.csd"}));
+  for (int k = 0; k < 12; ++k) putFirst(w.recentSamples, "/s" + std::to_string(k) + ".csd");
+  ASSERT_EQ(w.recentSamples.size(), 10u);
+  EXPECT_EQ(w.recentSamples.front(), "/s11.csd");
   c.shell().close(store, {});
-  EXPECT_EQ(host.texts(), (std::vector<std::string>{"Problem with registry - destroy",
-                                                     "Data may have been changed - Do you want to save the file?"}));
+  WindowState next;
+  Workbench c2(next, host);
+  c2.shell().start(store, 1920, 1080);
+  EXPECT_EQ(next.recentSamples, w.recentSamples);
+  w.recentSamples = {"/only.csd"};
+  c.shell().close(store, {});
+  c2.shell().start(store, 1920, 1080);
+  EXPECT_EQ(next.recentSamples, std::vector<std::string>{"/only.csd"});
 }
 
 TEST_F(Shell, StartEndsCleanAndEditsAskTheSaveQuestion) {
@@ -124,7 +155,7 @@ TEST_F(Shell, StartEndsCleanAndEditsAskTheSaveQuestion) {
   EXPECT_FALSE(w.input.fabricDetailsVisible);
 }
 
-TEST_F(Shell, TheSaveQuestionHasNoTitleAndTwoButtons) {
+TEST_F(Shell, TheSaveQuestionHasNoTitleAndACancelButton) {
   start();
   c.inputEvents().sampleEdited();
   struct Recorder : ScriptedHost {
@@ -137,18 +168,8 @@ TEST_F(Shell, TheSaveQuestionHasNoTitleAndTwoButtons) {
   Workbench closing(w, recorder);
   closing.shell().close(store, {});
   EXPECT_EQ(recorder.seen.title, "");
-  EXPECT_EQ(recorder.seen.buttons, (std::vector<std::string>{"Save", "Do not save"}));
+  EXPECT_EQ(recorder.seen.buttons, (std::vector<std::string>{"Save", "Do not save", "Cancel"}));
   EXPECT_TRUE(recorder.dialogsShown.empty()) << "\"Do not save\" saves nothing";
-}
-
-// The two tests below need the Open and Save workflows; they skip until those are merged.
-TEST_F(Shell, CancellingOpenClearsTheModifiedFlagSoClosingAsksNothing) {
-  start();
-  c.inputEvents().sampleEdited();
-  host.openChoices = {std::nullopt};
-  c.sampleFiles().openSample();
-  if (host.dialogsShown.empty()) GTEST_SKIP() << "the Open workflow is not merged yet";
-  EXPECT_FALSE(asksOnClose());
 }
 
 TEST_F(Shell, AnsweringSaveRunsTheSaveWorkflow) {
@@ -156,9 +177,9 @@ TEST_F(Shell, AnsweringSaveRunsTheSaveWorkflow) {
   c.inputEvents().sampleEdited();
   host.answers = {0};
   host.saveChoices = {std::nullopt};
-  c.shell().close(store, {});
+  EXPECT_FALSE(c.shell().close(store, {})) << "the save dialog was cancelled";
   EXPECT_EQ(host.texts().back(), "Data may have been changed - Do you want to save the file?");
-  if (host.dialogsShown.empty()) GTEST_SKIP() << "the Save workflow is not merged yet";
+  ASSERT_EQ(host.dialogsShown.size(), 1u);
   EXPECT_EQ(host.dialogsShown.back().filter, "CSD files|*.csd");
 }
 

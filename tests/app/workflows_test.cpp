@@ -35,15 +35,18 @@ class Workflows : public ::testing::Test {
     w.results.intervalTable.set(1, 1, "12.5");
     w.results.charts.classicPoints.add(1, 2);
     w.modified = true;
+    // Asked whether to save it before it goes, the user does not.
+    host.answers.push_back(app::SaveAnswerDoNotSave);
   }
 };
 
-TEST_F(Workflows, CancellingOpenOnlyClearsTheModifiedFlag) {
+TEST_F(Workflows, CancellingOpenLeavesTheWindowWithItsChanges) {
   typeSomething();
   const app::WindowState before = w;
   host.openChoices.push_back(std::nullopt);
   sampleFiles.openSample();
-  EXPECT_FALSE(w.modified);
+  EXPECT_TRUE(w.modified) << "the changes are still unsaved";
+  EXPECT_EQ(host.texts(), std::vector<std::string>{app::SaveQuestionText});
   EXPECT_EQ(w.sample.outlines1, before.sample.outlines1);
   EXPECT_EQ(w.sample.notes, before.sample.notes);
   EXPECT_EQ(w.caption, before.caption);
@@ -69,7 +72,7 @@ TEST_F(Workflows, OpenLoadsASampleIntoANewWindow) {
   EXPECT_TRUE(session.calc.errorWeighting);
   EXPECT_TRUE(session.calc.sample.dataSets[1].present);
   EXPECT_FALSE(w.modified);
-  EXPECT_TRUE(host.messages.empty());
+  EXPECT_EQ(host.texts(), std::vector<std::string>{app::SaveQuestionText}) << "asked before the typing went";
   // The next dialog starts in the file's folder.
   open(path);
   EXPECT_EQ(host.dialogsShown.back().folder, folder.path().string());
@@ -231,6 +234,76 @@ TEST_F(Workflows, ClearEmptiesTheWindowAndKeepsTheCaptions) {
   EXPECT_FALSE(host.busy);
   EXPECT_EQ(w.results.smoothing, 0.1) << "not part of the sample";
   EXPECT_TRUE(session.calc.errorWeighting);
+}
+
+// Clear, Open and Open recent replace the sample only once the user has answered the save
+// question: Cancel, or a save that does not happen, keeps everything.
+TEST_F(Workflows, ChangesAreDiscardedOnlyAfterTheSaveQuestion) {
+  const std::string other = save(fixtures::rawSample(), "other.csd");
+  const std::string saved = folder.file("saved.csd");
+  struct Case {
+    const char* name;
+    int answer;
+    std::optional<std::string> savedAs;
+    bool replaced;
+  };
+  const std::vector<std::function<void()>> replacements = {
+      [&] { sampleFiles.newSample(); },
+      [&] { open(other); },
+      [&] { sampleFiles.openRecentSample(other); },
+  };
+  for (const Case& c : {Case{"Cancel", app::SaveAnswerCancel, {}, false},
+                        Case{"box closed", -1, {}, false},
+                        Case{"save dialog cancelled", app::SaveAnswerSave, std::nullopt, false},
+                        Case{"saved", app::SaveAnswerSave, saved, true},
+                        Case{"Do not save", app::SaveAnswerDoNotSave, {}, true}}) {
+    for (size_t k = 0; k < replacements.size(); ++k) {
+      SCOPED_TRACE(std::string(c.name) + ", replacement " + std::to_string(k));
+      w = app::WindowState();
+      host = app::ScriptedHost();
+      w.sample.notes = {"typed"};
+      w.modified = true;
+      host.answers = {c.answer};
+      if (c.answer == app::SaveAnswerSave) host.saveChoices = {c.savedAs};
+      host.openChoices = {other};
+      replacements[k]();
+      EXPECT_EQ(host.texts().front(), app::SaveQuestionText);
+      EXPECT_EQ(w.sample.notes != std::vector<std::string>{"typed"}, c.replaced);
+      EXPECT_EQ(w.modified, !c.replaced);
+      if (c.savedAs) {
+        EXPECT_TRUE(std::filesystem::exists(*c.savedAs));
+      }
+    }
+  }
+}
+
+TEST_F(Workflows, AnUnchangedSampleIsReplacedWithoutAQuestion) {
+  sampleFiles.newSample();
+  EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(Workflows, ASampleOfFrequencyDataOpensOnItsPage) {
+  open(std::string(GRANOSTEREO_EXAMPLES) + "/frequency-data.csd");
+  EXPECT_EQ(w.sample.dataPage, files::DataPage::FrequencyData);
+  open(std::string(GRANOSTEREO_EXAMPLES) + "/basalt-plagioclase.csd");
+  EXPECT_EQ(w.sample.dataPage, files::DataPage::FirstDataSet);
+}
+
+// Opened and saved samples come first in "Open recent"; one that cannot be opened goes.
+TEST_F(Workflows, RecentSamplesFollowOpenAndSave) {
+  const std::string a = save(fixtures::rawSample(), "a.csd");
+  const std::string b = save(fixtures::rawSample(), "b.csd");
+  open(a);
+  open(b);
+  open(a);
+  EXPECT_EQ(w.recentSamples, (std::vector<std::string>{a, b}));
+  host.saveChoices = {folder.file("c.csd")};
+  sampleFiles.saveSample();
+  EXPECT_EQ(w.recentSamples, (std::vector<std::string>{folder.file("c.csd"), a, b}));
+  std::filesystem::remove(b);
+  sampleFiles.openRecentSample(b);
+  EXPECT_EQ(w.recentSamples, (std::vector<std::string>{folder.file("c.csd"), a}));
+  EXPECT_FALSE(host.messages.empty()) << "the missing file is reported";
 }
 
 }  // namespace

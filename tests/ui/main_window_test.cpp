@@ -226,15 +226,26 @@ class MainWindowTest : public QObject {
     QCOMPARE(small.form->size(), QSize(1000, 700));
   }
 
-  void closingAfterClearAsksNothing() {
+  // Clear and closing ask before typed data go; Cancel keeps them, and the window open.
+  void clearAndCloseAskBeforeDiscardingAndCancelKeepsTheData() {
     MessageBoxes boxes;
     Window window;
     QTest::keyClicks(window.widget<QLineEdit>("measuredArea1Edit"), "5");
+    boxes.answers = {"Cancel"};
     QTest::mouseClick(window.widget<QToolButton>("clearButton"), Qt::LeftButton);
-    if (window.w().caption != "Granostereo Lab -- New Sample")
-      QSKIP("the new-sample workflow is not merged yet; this test checks it once it is");
+    QCOMPARE(boxes.texts, QStringList({"Data may have been changed - Do you want to save the file?"}));
+    QCOMPARE(window.widget<QLineEdit>("measuredArea1Edit")->text(), QString("5"));
+    boxes.answers = {"Cancel"};
+    QVERIFY(!window.form->close());
+    QVERIFY(window.form->isVisible());
+    QCOMPARE(boxes.texts.size(), 2);
+    QVERIFY2(window.store->values.find("Formwidth") == window.store->values.end(), "no settings written");
+
+    boxes.answers = {"Do not save"};
+    QTest::mouseClick(window.widget<QToolButton>("clearButton"), Qt::LeftButton);
+    QCOMPARE(window.widget<QLineEdit>("measuredArea1Edit")->text(), QString());
     QVERIFY(window.form->close());
-    QVERIFY(boxes.texts.isEmpty());
+    QCOMPARE(boxes.texts.size(), 3);
   }
 
   void fabricAndQualityControlsFollowTheEvents() {
