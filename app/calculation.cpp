@@ -53,6 +53,21 @@ core::Checked<std::optional<double>> readArea(const std::string& text, char sep)
 
 }  // namespace
 
+// A failed step names the field it could not take, and the "Data input" page comes up at
+// the data page that shows it.
+Status Calculation::markField(Status status, InputField field, int row, int column) {
+  if (status.ok()) return status;
+  WindowState& w = s_.view;
+  w.input.fieldToFix = FieldToFix{field, row, column};
+  w.mainPage = MainPage::DataInput;
+  const bool rawPage = w.sample.dataPage != DataPage::FrequencyData;
+  if (rawPage && (field == InputField::MeasuredArea1 || field == InputField::Outlines1))
+    w.sample.dataPage = DataPage::FirstDataSet;
+  if (rawPage && (field == InputField::MeasuredArea2 || field == InputField::Outlines2))
+    w.sample.dataPage = DataPage::SecondDataSet;
+  return status;
+}
+
 void Calculation::setProgress(int percent) {
   s_.view.toolbar.progress = percent;
   s_.host.setProgress(true, percent);
@@ -89,6 +104,7 @@ Status Calculation::checkParameters() {
   calc.warnings.clear();
   s_.view.results.warnings.clear();
   s_.view.results.shapeEstimate.clear();
+  s_.view.input.fieldToFix.reset();
   s.inputMode = typed.dataPage == DataPage::FrequencyData ? core::InputMode::Frequency : core::InputMode::Raw;
   const bool raw = s.inputMode == core::InputMode::Raw;
 
@@ -97,55 +113,57 @@ Status Calculation::checkParameters() {
 
   if (typed.correctToPhaseAbundance) {
     auto abundance = core::readNumber(typed.phaseAbundance, sep);
-    if (!abundance.ok()) return abundance.status();
-    if (!(*abundance > 0)) return Status::error(msg::NoPhaseAbundance);
+    if (!abundance.ok()) return markField(abundance.status(), InputField::PhaseAbundance);
+    if (!(*abundance > 0)) return markField(Status::error(msg::NoPhaseAbundance), InputField::PhaseAbundance);
   }
 
   auto vesiclePercent = core::readNumber(typed.vesiclePercent, sep);
-  if (!vesiclePercent.ok()) return vesiclePercent.status();
+  if (!vesiclePercent.ok()) return markField(vesiclePercent.status(), InputField::VesiclePercent);
   const float vesicleFactor = core::vesicleFactor(*vesiclePercent);
-  if (vesicleFactor < 0.009) return Status::error(msg::VesiclePercent);
+  if (vesicleFactor < 0.009) return markField(Status::error(msg::VesiclePercent), InputField::VesiclePercent);
 
   if (!typed.measurement) return Status::error("Please choose a measurement type");
   s.measurement = *typed.measurement;
   // Both raw-data pages read DS 1, so both need its first size.
   if (raw) {
-    if (core::isWidthMeasure(s.measurement)) {
-      if (typed.outlines1.empty(1, files::WidthColumn)) return Status::error(msg::NoWidthData);
-    } else if (typed.outlines1.empty(1, files::LengthColumn)) {
-      return Status::error(msg::NoLengthData);
-    }
+    const int column = files::sizeColumn(s.measurement);
+    if (typed.outlines1.empty(1, column))
+      return markField(Status::error(column == files::WidthColumn ? msg::NoWidthData : msg::NoLengthData),
+                       InputField::Outlines1, 1, column);
   }
 
-  if (typed.scale == core::SizeScaleKind::Linear && typed.linearInterval.empty()) return Status::error(msg::NoInterval);
+  if (typed.scale == core::SizeScaleKind::Linear && typed.linearInterval.empty())
+    return markField(Status::error(msg::NoInterval), InputField::LinearInterval);
 
-  if (typed.dimensions.empty(2, 1) || typed.dimensions.empty(3, 1)) return Status::error(msg::NoDimensions);
+  for (int row : {2, 3})
+    if (typed.dimensions.empty(row, 1)) return markField(Status::error(msg::NoDimensions), InputField::Dimensions, row);
   float* dimensions[] = {&s.shape.S, &s.shape.I, &s.shape.L};
   for (int row = 1; row <= 3; ++row) {
     auto value = core::readNumber(typed.dimensions.cell(row, 1), sep);
-    if (!value.ok()) return value.status();
+    if (!value.ok()) return markField(value.status(), InputField::Dimensions, row);
     *dimensions[row - 1] = static_cast<float>(*value);
   }
   // A crystal without extent in some direction has no sections to model.
-  if (!(s.shape.S > 0 && s.shape.I > 0 && s.shape.L > 0)) return Status::error(msg::NoDimensions);
+  for (int row = 1; row <= 3; ++row)
+    if (!(*dimensions[row - 1] > 0)) return markField(Status::error(msg::NoDimensions), InputField::Dimensions, row);
 
   if (raw) {
     auto area1 = readArea(typed.measuredArea1, sep);
-    if (!area1.ok()) return area1.status();
-    if (!*area1) return Status::error(msg::NoArea);
+    if (!area1.ok()) return markField(area1.status(), InputField::MeasuredArea1);
+    if (!*area1) return markField(Status::error(msg::NoArea), InputField::MeasuredArea1);
     s.dataSets[0].measuredArea = **area1;
     s.dataSets[0].effectiveArea = **area1 * vesicleFactor;
     if (!typed.outlines2.empty(1, files::LengthColumn)) {
       auto area2 = readArea(typed.measuredArea2, sep);
-      if (!area2.ok()) return area2.status();
-      if (!*area2) return Status::error(msg::NoArea2);
+      if (!area2.ok()) return markField(area2.status(), InputField::MeasuredArea2);
+      if (!*area2) return markField(Status::error(msg::NoArea2), InputField::MeasuredArea2);
       s.dataSets[1].measuredArea = **area2;
       s.dataSets[1].effectiveArea = **area2 * vesicleFactor;
     }
   } else {
     auto area = readArea(typed.frequencyArea, sep);
-    if (!area.ok()) return area.status();
-    if (!*area) return Status::error(msg::NoArea);
+    if (!area.ok()) return markField(area.status(), InputField::FrequencyArea);
+    if (!*area) return markField(Status::error(msg::NoArea), InputField::FrequencyArea);
     s.frequencyArea = **area;
   }
 
@@ -188,7 +206,7 @@ Status Calculation::readScale() {
     case core::SizeScaleKind::Log10: {
       if (typed.binsPerDecade.empty()) typed.binsPerDecade = "5";
       auto bins = core::readInteger(typed.binsPerDecade);
-      if (!bins.ok()) return bins.status();
+      if (!bins.ok()) return markField(bins.status(), InputField::BinsPerDecade);
       scale.binsPerDecade = static_cast<int>(std::clamp<long long>(*bins, 2, 10));
       break;
     }
@@ -198,7 +216,7 @@ Status Calculation::readScale() {
       break;
     case core::SizeScaleKind::Linear: {
       auto interval = core::readNumber(typed.linearInterval, s_.decimalSeparator());
-      if (!interval.ok()) return interval.status();
+      if (!interval.ok()) return markField(interval.status(), InputField::LinearInterval);
       scale.interval = *interval;
       break;
     }
@@ -206,7 +224,7 @@ Status Calculation::readScale() {
       scale.customLimits.clear();
       for (int r = 1; r < typed.customLimits.rows() && !typed.customLimits.empty(r, 0); ++r) {
         auto limit = core::readNumber(typed.customLimits.cell(r, 0), s_.decimalSeparator());
-        if (!limit.ok()) return limit.status();
+        if (!limit.ok()) return markField(limit.status(), InputField::CustomLimits, r, 0);
         scale.customLimits.push_back(*limit);
       }
       break;
@@ -234,27 +252,27 @@ Status Calculation::readOutlinesAndCount() {
   struct Source {
     const TextGrid& grid;
     core::DataSet& dataSet;
+    InputField field;
     int& currentRow;
     const char* zeroMessage;
     const char* negativeMessage;
   };
   const Source sources[] = {
-      {typed.outlines1, ds1, input.outlines1Row, msg::IntersectionZero, msg::IntersectionNegative},
-      {typed.outlines2, ds2, input.outlines2Row, msg::IntersectionZero2, msg::IntersectionNegative2}};
+      {typed.outlines1, ds1, InputField::Outlines1, input.outlines1Row, msg::IntersectionZero,
+       msg::IntersectionNegative},
+      {typed.outlines2, ds2, InputField::Outlines2, input.outlines2Row, msg::IntersectionZero2,
+       msg::IntersectionNegative2}};
   for (const Source& source : sources) {
     if (!source.dataSet.present) continue;
     const OutlineReadProblem problem = readDataSet(source.grid, column, s_.decimalSeparator(), source.dataSet);
     using Kind = OutlineReadProblem::Kind;
-    switch (problem.kind) {
-      case Kind::None:
-        continue;
-      case Kind::ZeroLength:
-      case Kind::NegativeSize:
-        source.currentRow = problem.row;
-        return Status::notice(problem.kind == Kind::ZeroLength ? source.zeroMessage : source.negativeMessage);
-      case Kind::Unreadable:
-        return Status::error(std::string(msg::ConversionProblem) + msg::LineBreak + problem.rowText);
-    }
+    if (problem.kind == Kind::None) continue;
+    source.currentRow = problem.row;
+    const Status status =
+        problem.kind == Kind::Unreadable
+            ? Status::error(std::string(msg::ConversionProblem) + msg::LineBreak + problem.rowText)
+            : Status::notice(problem.kind == Kind::ZeroLength ? source.zeroMessage : source.negativeMessage);
+    return markField(status, source.field, problem.row, column);
   }
   if (!ds2.present) ds2.count = 0;
 
@@ -304,14 +322,14 @@ Status Calculation::readFrequencyData() {
   for (int r = 1; r <= core::MaxFrequencyRows && !typed.frequencyData.empty(r, 0); ++r) {
     core::SizeInterval& interval = calc.table.at(r);
     auto limit = core::readNumber(typed.frequencyData.cell(r, 0), sep);
-    if (!limit.ok()) return limit.status();
+    if (!limit.ok()) return markField(limit.status(), InputField::FrequencyData, r, 0);
     interval.upperLimit = *limit;
     // The limit as typed: the zero rule below may move the table's copy.
     calc.shownLimits[r] = *limit;
     intervalTable.set(r, LimitColumn, typed.frequencyData.cell(r, 0));
     if (!typed.frequencyData.empty(r, 1)) {
       auto number = core::readNumber(typed.frequencyData.cell(r, 1), sep);
-      if (!number.ok()) return number.status();
+      if (!number.ok()) return markField(number.status(), InputField::FrequencyData, r, 1);
       interval.numberPerArea = *number / calc.sample.frequencyArea;
       interval.observedNumberPerArea = interval.numberPerArea;
       intervalTable.set(r, Count1Column, core::formatGeneral(interval.numberPerArea, 10, sep));

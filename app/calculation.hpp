@@ -25,6 +25,7 @@ class Calculation {
   core::Status correctAndShowResults();
   void showAreaPercentage();
   void setProgress(int percent);
+  core::Status markField(core::Status status, InputField field, int row = 1, int column = 1);
 
   WindowSession& s_;
   DerivedResults& derived_;

@@ -39,7 +39,16 @@ std::optional<core::SizeWindow> selectionWindow(const CalculationState& calc) {
   return window;
 }
 
+// A row holds a size interval when the table shows both its limits: its own and the next row's.
+bool holdsInterval(const CalculationState& calc, int row) {
+  return calc.shownLimits.valueAt(row).has_value() && calc.shownLimits.valueAt(row + 1).has_value();
+}
+
 }  // namespace
+
+std::string emptyRowTickText(int row) {
+  return "Row " + std::to_string(row) + " holds no size interval, so it cannot be ticked";
+}
 
 core::CsdResults DerivedResults::results() const {
   const CalculationState& calc = s_.calc;
@@ -49,6 +58,13 @@ core::CsdResults DerivedResults::results() const {
 void DerivedResults::setIntervalSelected(int row, bool selected) {
   if (row < 1 || row > IntervalRows || s_.running) return;
   ResultsView& view = s_.view.results;
+  // A tick in a row below the last interval would select nothing: it is taken back at
+  // once, with the reason, and the results stay as they are.
+  if (selected && s_.calc.calculated() && !holdsInterval(s_.calc, row)) {
+    showSelected(row, false, view.intervalTable);
+    s_.host.showMessage(MessageKind::Message, emptyRowTickText(row));
+    return;
+  }
   s_.calc.selection[row] = selected;
   showSelected(row, selected, view.intervalTable);
   view.selectionScope.caption = "Checked intervals only";

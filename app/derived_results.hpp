@@ -9,6 +9,9 @@
 
 namespace app {
 
+// The message when "Select" is ticked in a row that holds no size interval.
+std::string emptyRowTickText(int row);
+
 class DerivedResults {
  public:
   explicit DerivedResults(WindowSession& session) : s_(session) {}

@@ -117,15 +117,36 @@ TEST_F(Calculate, DeselectingTheLargestIntervalMovesTheWindowAMiddleOneDoesNot) 
   EXPECT_TRUE(host.messages.empty());
 }
 
-TEST_F(Calculate, ASelectionWithoutIntervalIsRefused) {
+// The last limit has no interval below it, and the rows past it hold nothing: a tick
+// there is taken back with its reason, the other ticks and the results stay.
+TEST_F(Calculate, ATickInARowWithoutIntervalIsTakenBack) {
   c.calculator().calculate();
-  TextGrid results = w.results.resultsTable;
-  c.derivedResults().setIntervalSelected(50, true);  // a row past the last interval
-  ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(w.results.resultsTable, results);
-  for (int r = 1; r <= 50; ++r) w.results.intervalTable.set(r, 5, "0");
-  c.derivedResults().setIntervalSelected(1, false);
-  EXPECT_EQ(host.messages.size(), 2u);
+  const TextGrid results = w.results.resultsTable;
+  const core::IntervalSelection selection = c.calculation().selection;
+  const int lastLimit = c.calculation().table.limitCount;
+  for (int row : {lastLimit, lastLimit + 1, 50}) {
+    host.messages.clear();
+    w.results.intervalTable.set(row, 5, "1");  // as the check box leaves it
+    c.derivedResults().setIntervalSelected(row, true);
+    EXPECT_EQ(host.texts(), std::vector<std::string>{emptyRowTickText(row)}) << row;
+    EXPECT_EQ(w.results.intervalTable.cell(row, 5), "0") << row;
+    EXPECT_EQ(c.calculation().selection, selection) << row;
+    EXPECT_EQ(w.results.resultsTable, results) << row;
+  }
+}
+
+TEST_F(Calculate, UntickingTheLastTickedIntervalIsRefused) {
+  c.calculator().calculate();
+  std::vector<int> ticked;
+  for (int r = 1; r <= 50; ++r)
+    if (c.calculation().selection[r]) ticked.push_back(r);
+  ASSERT_GT(ticked.size(), 1u);
+  for (size_t k = 0; k + 1 < ticked.size(); ++k) c.derivedResults().setIntervalSelected(ticked[k], false);
+  ASSERT_TRUE(host.messages.empty());
+  const TextGrid results = w.results.resultsTable;
+  c.derivedResults().setIntervalSelected(ticked.back(), false);
+  EXPECT_EQ(host.texts(), std::vector<std::string>{"The results are shown for the ticked size intervals: tick at "
+                                                   "least one row that holds a size interval"});
   EXPECT_EQ(w.results.resultsTable, results);
 }
 
@@ -247,6 +268,56 @@ TEST_F(Calculate, TheCorrectionMethodIsPartOfTheSample) {
   w.sample.correctionMethod = core::CorrectionKind::FullKernel;
   c.inputEvents().sampleEdited();
   EXPECT_TRUE(w.modified);
+  host.answers = {SaveAnswerDoNotSave};
   c.sampleFiles().newSample();
   EXPECT_EQ(w.sample.correctionMethod, core::CorrectionKind::Standard);
+}
+
+// A value Calculate cannot take is named for the window to select, on the page that shows
+// it; the message keeps its words.
+TEST(CalculateField, TheFieldThatStoppedCalculateIsMarked) {
+  struct Case {
+    const char* name;
+    std::function<void(WindowState&)> edit;
+    FieldToFix field;
+    files::DataPage page;
+  };
+  using files::DataPage;
+  const Case cases[] = {
+      {"vesicles", [](WindowState& w) { w.sample.vesiclePercent = "abc"; }, {InputField::VesiclePercent}, DataPage::FirstDataSet},
+      {"abundance", [](WindowState& w) { w.sample.correctToPhaseAbundance = true; w.sample.phaseAbundance = "0"; },
+       {InputField::PhaseAbundance}, DataPage::FirstDataSet},
+      {"dimension", [](WindowState& w) { w.sample.dimensions.set(3, 1, "x"); }, {InputField::Dimensions, 3}, DataPage::FirstDataSet},
+      {"no dimension", [](WindowState& w) { w.sample.dimensions.set(2, 1, ""); }, {InputField::Dimensions, 2}, DataPage::FirstDataSet},
+      {"area 1 from DS 2's page", [](WindowState& w) { w.sample.measuredArea1 = "12a"; w.sample.dataPage = DataPage::SecondDataSet; },
+       {InputField::MeasuredArea1}, DataPage::FirstDataSet},
+      {"area 2", [](WindowState& w) { w.sample.outlines2.set(1, 1, "2"); w.sample.measuredArea2 = "abc"; },
+       {InputField::MeasuredArea2}, DataPage::SecondDataSet},
+      {"no lengths", [](WindowState& w) { w.sample.outlines1.clear(1, 1); }, {InputField::Outlines1, 1, 1}, DataPage::FirstDataSet},
+      {"unreadable row", [](WindowState& w) { w.sample.outlines1.set(4, 1, "4,x"); }, {InputField::Outlines1, 4, 1}, DataPage::FirstDataSet},
+      {"linear interval", [](WindowState& w) { w.sample.scale = core::SizeScaleKind::Linear; w.sample.linearInterval = "one"; },
+       {InputField::LinearInterval}, DataPage::FirstDataSet},
+      {"custom limit", [](WindowState& w) { w.sample.scale = core::SizeScaleKind::Custom; w.sample.customLimits.setRow(1, {"5"}); w.sample.customLimits.setRow(2, {"x"}); },
+       {InputField::CustomLimits, 2, 0}, DataPage::FirstDataSet},
+      {"frequency number", [](WindowState& w) { w.sample.dataPage = DataPage::FrequencyData; w.sample.frequencyArea = "5"; w.sample.frequencyData.setRow(1, {"4", "many"}); },
+       {InputField::FrequencyData, 1, 1}, DataPage::FrequencyData},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WindowState w;
+    ScriptedHost host;
+    Workbench bench(w, host);
+    w.sample.dimensions.setRow(1, {"", "1"});
+    w.sample.dimensions.setRow(2, {"", "2"});
+    w.sample.dimensions.setRow(3, {"", "3"});
+    w.sample.measuredArea1 = "100";
+    for (int r = 1; r <= 20; ++r) w.sample.outlines1.set(r, 1, std::to_string(0.1 * r));
+    w.mainPage = MainPage::Results;
+    c.edit(w);
+    bench.calculator().calculate();
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(w.input.fieldToFix, c.field) << host.messages[0].text;
+    EXPECT_EQ(w.sample.dataPage, c.page);
+    EXPECT_EQ(w.mainPage, MainPage::DataInput);
+  }
 }
