@@ -16,7 +16,7 @@ Chart::Chart(const QString& verticalTitle, const QString& horizontalTitle, QWidg
   yAxis->setLabel(verticalTitle);
   xAxis->setLabel(horizontalTitle);
   setInteractions({});
-  setMinimumSize(160, 120);
+  setMinimumSize(MinimumWidth, 200);
 }
 
 QCPCurve* Chart::addLine(const QColor& colour, Points points, const QString& name) {
@@ -62,21 +62,21 @@ void Chart::fitAxes(std::optional<double> lowerX, std::optional<double> lowerY) 
 
 LognormalChart::LognormalChart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent)
     : Chart(verticalTitle, horizontalTitle, parent) {
-  QFont font = this->font();
-  font.setPointSize(8);
-  // Room at the left edge for the labels.
-  yAxis->setPadding(QFontMetrics(font).horizontalAdvance("98%") + 6);
-  for (const app::SigmaLabel& label : app::SigmaLabels) {
-    auto* text = new QCPItemText(this);
-    text->setClipToAxisRect(false);
-    text->position->setAxes(xAxis, yAxis);
-    text->position->setTypeX(QCPItemPosition::ptAbsolute);
-    text->position->setTypeY(QCPItemPosition::ptPlotCoords);
-    text->position->setCoords(1, label.sigma);
-    text->setPositionAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    text->setFont(font);
-    text->setText(QString::fromLatin1(label.text));
-  }
+  // The probabilities are the tick labels of the right-hand axis, each at its tick, and
+  // follow the left-hand axis when its range changes.
+  auto ticker = QSharedPointer<QCPAxisTickerText>::create();
+  for (const app::SigmaLabel& label : app::SigmaLabels) ticker->addTick(label.sigma, QString::fromLatin1(label.text).trimmed());
+  yAxis2->setTicker(ticker);
+  yAxis2->setVisible(true);
+  yAxis2->setSubTicks(false);
+  connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2, qOverload<const QCPRange&>(&QCPAxis::setRange));
+}
+
+void LognormalChart::fitAxes() {
+  Chart::fitAxes();
+  // Never less than the five labelled probabilities, and every point inside the frame.
+  const QCPRange fitted = yAxis->range();
+  yAxis->setRange(std::min(fitted.lower, -SigmaRange), std::max(fitted.upper, SigmaRange));
 }
 
 }  // namespace ui

@@ -13,6 +13,9 @@ class Chart : public QCustomPlot {
  public:
   Chart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent = nullptr);
 
+  // Room for the axes, their titles and a readable plot, at the window's smallest size too.
+  static constexpr int MinimumWidth = 280;
+
   enum class Points { None, RedCircles, Circles, Crosses };
   // A polyline in the given colour; points drawn as asked.
   QCPCurve* addLine(const QColor& colour, Points points, const QString& name = {});
@@ -22,13 +25,17 @@ class Chart : public QCustomPlot {
   void fitAxes(std::optional<double> lowerX = {}, std::optional<double> lowerY = {});
 };
 
-// The lognormal chart has its probability labels beside the vertical axis, as part of the
+// The lognormal chart has its probability labels on its right-hand axis, as part of the
 // chart, so that they are printed and copied with it.
 class LognormalChart : public Chart {
   Q_OBJECT
 
  public:
   LognormalChart(const QString& verticalTitle, const QString& horizontalTitle, QWidget* parent = nullptr);
+  // The axes hold every point and at least -3 to 3 sigma.
+  void fitAxes();
+
+  static constexpr double SigmaRange = 3;
 };
 
 }  // namespace ui

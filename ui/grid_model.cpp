@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -59,7 +61,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal) {
     if (!layout_.captionRow) return {};
-    return cellRole(0, gridColumn(section), role);
+    const int column = gridColumn(section);
+    if (role == Qt::DisplayRole && std::find(unitColumns_.begin(), unitColumns_.end(), column) != unitColumns_.end())
+      return QString::fromStdString(grid_.cell(0, column)) + " (" + unit_ + ")";
+    return cellRole(0, column, role);
   }
   if (!layout_.fixedColumn) return {};
   return role == Qt::DisplayRole ? QVariant(QString::fromStdString(grid_.cell(gridRow(section), 0))) : QVariant();
@@ -89,6 +94,13 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
   emit cellEdited(row, column);
   return true;
+}
+
+void GridModel::setTitleUnit(std::vector<int> gridColumns, const QString& unit) {
+  if (gridColumns == unitColumns_ && unit == unit_) return;
+  unitColumns_ = std::move(gridColumns);
+  unit_ = unit;
+  emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }
 
 void GridModel::refresh() {

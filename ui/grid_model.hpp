@@ -34,6 +34,8 @@ class GridModel : public QAbstractTableModel {
 
   // The grid changed underneath: show it again.
   void refresh();
+  // The titles of these grid columns name the unit after their caption: "Size Inter (mm)".
+  void setTitleUnit(std::vector<int> gridColumns, const QString& unit);
 
   const GridLayout& layout() const { return layout_; }
   core::TextGrid& grid() { return grid_; }
@@ -55,6 +57,8 @@ class GridModel : public QAbstractTableModel {
   GridLayout layout_;
   const std::optional<core::MeasurementType>& measurement_;
   int shownRows_, shownColumns_;
+  std::vector<int> unitColumns_;
+  QString unit_;
 };
 
 }  // namespace ui

@@ -2,14 +2,18 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
+#include <limits>
 
 namespace ui {
 
 GridView::GridView(core::TextGrid& grid, GridLayout layout, const std::optional<core::MeasurementType>& measurement,
                    QWidget* parent, int captionLines)
-    : QTableView(parent), model_(new GridModel(grid, layout, measurement, this)) {
+    : QTableView(parent), model_(new GridModel(grid, layout, measurement, this)), captionLines_(captionLines) {
   setModel(model_);
   setMouseTracking(true);  // cell hints follow the pointer into the status bar
   setWordWrap(false);
@@ -81,6 +85,71 @@ void GridView::fitHeightToRows() {
   setFixedHeight(height + 2);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+namespace {
+
+// The lines a title takes when wrapped at word boundaries into the given width.
+int wrappedLines(const QFontMetrics& metrics, const QStringList& words, int width) {
+  int lines = 1;
+  QString line;
+  for (const QString& word : words) {
+    if (metrics.horizontalAdvance(word) > width) return std::numeric_limits<int>::max();
+    const QString longer = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      ++lines;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return lines;
+}
+
+// The narrowest width at which the title fits on the given lines: one of the widths of its
+// runs of words, since wrapping changes only where one of those no longer fits.
+int titleWidth(const QFontMetrics& metrics, const QString& title, int lines) {
+  // A word of one or two letters stays with the one before it: "DS 1", not "DS" over "1".
+  QStringList words;
+  for (const QString& word : title.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    if (word.size() <= 2 && !words.isEmpty())
+      words.back() += ' ' + word;
+    else
+      words << word;
+  }
+  QList<int> widths;
+  for (qsizetype first = 0; first < words.size(); ++first)
+    for (qsizetype last = first; last < words.size(); ++last)
+      widths << metrics.horizontalAdvance(words.mid(first, last - first + 1).join(' '));
+  std::sort(widths.begin(), widths.end());
+  for (int width : widths)
+    if (wrappedLines(metrics, words, width) <= lines) return width;
+  return widths.isEmpty() ? 0 : widths.back();
+}
+
+}  // namespace
+
+void GridView::fitColumnsToContents() {
+  QHeaderView* titles = horizontalHeader();
+  // The frame, the row titles and the vertical scroll bar, around the columns.
+  int total = 2 * frameWidth();
+  if (verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) total += verticalScrollBar()->sizeHint().width();
+  if (!verticalHeader()->isHidden()) total += verticalHeader()->sizeHint().width();
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    int width = sizeHintForColumn(column);
+    if (!titles->isHidden()) {
+      // The header's own width for the title on one line tells its margins.
+      const QString title = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+      const QFontMetrics metrics = titles->fontMetrics();
+      const int margins = titles->sectionSizeHint(column) - metrics.horizontalAdvance(title);
+      width = std::max(width, titleWidth(metrics, title, captionLines_) + margins);
+    }
+    width = std::max(width, titles->minimumSectionSize());
+    // The last column takes what room is left over, and is never narrower than this.
+    setColumnWidth(column, width);
+    total += width;
+  }
+  setMinimumWidth(total);
 }
 
 void GridView::keyPressEvent(QKeyEvent* event) {

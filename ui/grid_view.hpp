@@ -28,6 +28,9 @@ class GridView : public QTableView {
 
   // Fits the view's height to all its rows (small fixed tables).
   void fitHeightToRows();
+  // Each column as wide as its widest cell and its title wrapped onto the caption lines,
+  // and the view never narrower than its columns: no number is cut, whatever the window.
+  void fitColumnsToContents();
 
  signals:
   void deletePressed();
@@ -37,6 +40,7 @@ class GridView : public QTableView {
 
  private:
   GridModel* model_;
+  int captionLines_;
 };
 
 }  // namespace ui

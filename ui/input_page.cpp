@@ -24,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "core/number_text.hpp"
 #include "core/sample.hpp"
 #include "ui/grid_menus.hpp"
@@ -41,6 +43,8 @@ QLabel* label(const std::string& text, QWidget* parent = nullptr) { return new Q
 
 QGroupBox* group(const QString& caption, QLayout* layout, const std::string& hint = {}) {
   auto* box = new QGroupBox(caption);
+  // Narrow margins: the two columns of groups leave the outline grid room for its columns.
+  layout->setContentsMargins(6, 4, 6, 4);
   box->setLayout(layout);
   if (!hint.empty()) setHint(box, hint);
   return box;
@@ -61,9 +65,10 @@ QButtonGroup* radioGroup(QWidget* owner, QBoxLayout* layout, std::initializer_li
   for (const char* caption : captions) {
     auto* radio = new QRadioButton(caption);
     buttons->addButton(radio, id++);
-    layout->addWidget(radio);
+    // As wide as its caption: a click beside the caption is not a click on the button.
+    layout->addWidget(radio, 0, Qt::AlignLeft);
   }
-  layout->addStretch();
+  if (layout->direction() == QBoxLayout::LeftToRight) layout->addStretch();
   return buttons;
 }
 
@@ -81,15 +86,17 @@ void showText(QLineEdit* edit, const std::string& text) {
 
 }  // namespace
 
+// The parameters stand in two columns, so that all of them show at the window's smallest
+// size; the scroll area only matters with fonts larger than the desktop's usual ones.
 InputPage::InputPage(app::Workbench& workbench, Dispatch dispatch, QWidget* parent)
     : QWidget(parent), workbench_(workbench), w(workbench.view()), run(std::move(dispatch)) {
-  auto* scroll = new QScrollArea;
-  scroll->setWidget(buildParameters());
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setMinimumWidth(scroll->widget()->sizeHint().width() + 20);
-  layOutSideBySide(this, scroll, buildDataPages());
+  parametersArea = named(new QScrollArea, "parametersArea");
+  parametersArea->setWidget(buildParameters());
+  parametersArea->setWidgetResizable(true);
+  parametersArea->setFrameShape(QFrame::NoFrame);
+  parametersArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  parametersArea->setMinimumWidth(parametersArea->widget()->sizeHint().width());
+  layOutSideBySide(this, parametersArea, buildDataPages());
   refresh();
 }
 
@@ -103,7 +110,7 @@ QLineEdit* InputPage::edit(std::string& text, const std::string& hint, bool esse
   auto* box = new QLineEdit(QString::fromStdString(text));
   if (essential) box->setStyleSheet(EssentialStyle);
   if (!hint.empty()) setHint(box, hint);
-  box->setMaximumWidth(110);
+  box->setMaximumWidth(box->fontMetrics().horizontalAdvance("000000.00000") + 12);
   connect(box, &QLineEdit::textEdited, this, [this, &text](const QString& typed) {
     text = typed.toStdString();
     sampleEdited();
@@ -113,9 +120,14 @@ QLineEdit* InputPage::edit(std::string& text, const std::string& hint, bool esse
 
 QWidget* InputPage::buildParameters() {
   auto* panel = new QWidget;
-  auto* column = new QVBoxLayout(panel);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(6);
+  auto* columns = new QHBoxLayout(panel);
+  columns->setContentsMargins(0, 0, 0, 0);
+  auto* column = new QVBoxLayout;  // the crystals: measurement, shape, fabric, correction
+  auto* secondColumn = new QVBoxLayout;  // the section: abundance, voids, size scale, notes
+  for (QVBoxLayout* layout : {column, secondColumn}) {
+    layout->setSpacing(6);
+    columns->addLayout(layout);
+  }
 
   // Measurement type.
   measurementChoice = named(new QComboBox, "measurementChoice");
@@ -141,7 +153,7 @@ QWidget* InputPage::buildParameters() {
   dimensionsGrid->verticalHeader()->setMinimumWidth(50);
   dimensionsGrid->fitHeightToRows();
   dimensionsGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  dimensionsGrid->setMaximumWidth(150);
+  dimensionsGrid->setMaximumWidth(100);
   setHint(dimensionsGrid, "Dimensions of crystal model");
   addDeleteKey(dimensionsGrid, workbench_, run, false);
   roundnessSlider = named(trackBar(10), "roundnessSlider");
@@ -162,7 +174,7 @@ QWidget* InputPage::buildParameters() {
 
   // Fabric, with the quality-and-orientation group shown for a lineated or foliated rock.
   const std::string fabricHint = "|Select fabric type, intensity of fabric and orientation of section";
-  auto* fabricRow = new QHBoxLayout;
+  auto* fabricRow = new QVBoxLayout;
   fabricChoice = named(radioGroup(this, fabricRow, {"Massive", "Lineated", "Foliated"}), "fabricChoice");
   connect(fabricChoice, &QButtonGroup::idClicked, this, [this](int id) {
     const auto fabric = fabricAt(id);
@@ -221,16 +233,16 @@ QWidget* InputPage::buildParameters() {
   setHint(abundanceLabel, abundanceHint);
   auto* abundanceLayout = new QHBoxLayout;
   abundanceLayout->addWidget(phaseAbundanceCheck);
-  abundanceLayout->addWidget(abundanceLabel);
+  abundanceLayout->addWidget(abundanceLabel, 1);
   abundanceLayout->addWidget(phaseAbundanceEdit);
-  column->addWidget(group("Correct to phase abundance", abundanceLayout, abundanceHint));
+  secondColumn->addWidget(group("Correct to phase abundance", abundanceLayout, abundanceHint));
 
   const std::string vesicleHint = "This will correct the area measured for the amount of vesicle/void space";
   vesiclePercentEdit = named(edit(w.sample.vesiclePercent, vesicleHint), "vesiclePercentEdit");
   auto* vesicleLayout = new QHBoxLayout;
-  vesicleLayout->addWidget(label("Vesicles \r\nor voids (%)"));
+  vesicleLayout->addWidget(label("Vesicles \r\nor voids (%)"), 1);
   vesicleLayout->addWidget(vesiclePercentEdit);
-  column->addWidget(group("Correct vesicles / voids", vesicleLayout, vesicleHint));
+  secondColumn->addWidget(group("Correct vesicles / voids", vesicleLayout, vesicleHint));
 
   const std::string methodHint =
       "|Standard: unfold from the largest interval down. Full kernel: fit every interval at once, with error bars "
@@ -247,13 +259,16 @@ QWidget* InputPage::buildParameters() {
   auto* methodLayout = new QHBoxLayout;
   methodLayout->addWidget(correctionChoice);
   column->addWidget(group("Correction method", methodLayout, methodHint));
+  column->addStretch();
 
   auto* scaleLayout = new QVBoxLayout;
   scaleLayout->addWidget(buildScalePages());
-  column->addWidget(group(" Size Scale ", scaleLayout, "|Choose model for size scale"));
+  secondColumn->addWidget(group(" Size Scale ", scaleLayout, "|Choose model for size scale"));
 
   notesEdit = named(new QPlainTextEdit, "notesEdit");
   notesEdit->setMinimumHeight(70);
+  // The notes wrap to the column; their box sets neither its width nor the page's.
+  notesEdit->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Expanding);
   setHint(notesEdit, "|Add notes here");
   connect(notesEdit, &QPlainTextEdit::textChanged, this, [this] {
     const QStringList lines = notesEdit->toPlainText().split('\n');
@@ -264,8 +279,7 @@ QWidget* InputPage::buildParameters() {
   });
   auto* notesLayout = new QVBoxLayout;
   notesLayout->addWidget(notesEdit);
-  column->addWidget(group(" Notes on this sample ", notesLayout));
-  column->addStretch();
+  secondColumn->addWidget(group(" Notes on this sample ", notesLayout), 1);
   return panel;
 }
 
@@ -307,7 +321,7 @@ QWidget* InputPage::buildScalePages() {
   customLimitsGrid = named(
       new GridView(w.sample.customLimits, {app::GridId::CustomLimits, true, true, false, true}, w.sample.measurement),
       "customLimitsGrid");
-  customLimitsGrid->setFixedHeight(150);
+  customLimitsGrid->setFixedSize(customLimitsGrid->fontMetrics().horizontalAdvance("Max size 0000.000") + 30, 150);
   addDataGridCommands(customLimitsGrid, workbench_, run, w.input.customLimitsRow);
   bindCurrentRow(customLimitsGrid, w.input.customLimitsRow);
   addDeleteKey(customLimitsGrid, workbench_, run, true);
@@ -320,13 +334,11 @@ QWidget* InputPage::buildScalePages() {
     run([this] { workbench_.grids().clearGrid(w.sample.customLimits, w.input.customLimitsRow); }, Refresh::Input);
   });
   auto* customPage = new QWidget;
-  auto* customLayout = new QHBoxLayout(customPage);
-  auto* buttons = new QVBoxLayout;
-  buttons->addWidget(loadLastIntervalsButton);
-  buttons->addWidget(clearCustomLimitsButton);
-  buttons->addStretch();
+  // The buttons below the limits, so that the page is no wider than the other scales'.
+  auto* customLayout = new QVBoxLayout(customPage);
   customLayout->addWidget(customLimitsGrid);
-  customLayout->addLayout(buttons);
+  customLayout->addWidget(loadLastIntervalsButton);
+  customLayout->addWidget(clearCustomLimitsButton, 0, Qt::AlignLeft);
   scaleTabs->addTab(customPage, "Custom");
 
   connect(scaleTabs, &QTabWidget::currentChanged, this, [this](int page) {
@@ -338,8 +350,12 @@ QWidget* InputPage::buildScalePages() {
 GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool titleMarks) {
   auto* view = new GridView(grid, {titleMarks ? app::GridId::Outlines1 : app::GridId::Outlines2, true, true, true, true},
                             w.sample.measurement);
-  view->verticalHeader()->setMinimumWidth(48);
-  for (int column = 0; column < 6; ++column) view->setColumnWidth(column, 76);
+  view->verticalHeader()->setMinimumWidth(view->fontMetrics().horizontalAdvance("20001") + 6);
+  // Wide enough for the title and a measurement such as "123.4567": at the window's
+  // smallest size every column up to Y-centre shows.
+  const int numberWidth = view->fontMetrics().horizontalAdvance("123.4567") + 8;
+  for (int column = 0; column < 6; ++column)
+    view->setColumnWidth(column, std::max(numberWidth, view->horizontalHeader()->sectionSizeHint(column)));
   // A click on a title sorts; it does not select the column, which could scroll the
   // titles between press and release.
   view->horizontalHeader()->setSectionsClickable(true);
@@ -361,6 +377,7 @@ QWidget* InputPage::buildOutlinePage(int dataSet) {
   const bool first = dataSet == 1;
   auto* page = new QWidget;
   auto* layout = new QVBoxLayout(page);
+  layout->setContentsMargins(4, 4, 4, 4);
   auto* top = new QHBoxLayout;
   if (!first) {
     layout->addWidget(new QLabel("Add in second dataset if needed"));
@@ -493,6 +510,42 @@ void InputPage::refresh() {
   pointCount1Label->setText(QString::fromStdString(w.input.pointCount1.caption));
   pointCount2Label->setText(QString::fromStdString(w.input.pointCount2.caption));
   frequencyGrid->gridModel()->refresh();
+  selectFieldToFix();
+}
+
+// The value the last message was about, selected in its control, once.
+void InputPage::selectFieldToFix() {
+  if (!w.input.fieldToFix) return;
+  const app::FieldToFix fix = *std::exchange(w.input.fieldToFix, std::nullopt);
+  QWidget* target = nullptr;
+  auto selectText = [&target](QLineEdit* edit) {
+    edit->selectAll();
+    target = edit;
+  };
+  auto selectCell = [&target, &fix](GridView* view) {
+    GridModel* model = view->gridModel();
+    const QModelIndex cell = model->index(model->modelRow(fix.row), model->modelColumn(fix.column));
+    view->setCurrentIndex(cell);
+    view->scrollTo(cell);
+    target = view;
+  };
+  using app::InputField;
+  switch (fix.field) {
+    case InputField::PhaseAbundance: selectText(phaseAbundanceEdit); break;
+    case InputField::VesiclePercent: selectText(vesiclePercentEdit); break;
+    case InputField::Dimensions: selectCell(dimensionsGrid); break;
+    case InputField::BinsPerDecade: target = binsPerDecadeSpin; break;
+    case InputField::LinearInterval: selectText(linearIntervalEdit); break;
+    case InputField::CustomLimits: selectCell(customLimitsGrid); break;
+    case InputField::MeasuredArea1: selectText(measuredArea1Edit); break;
+    case InputField::MeasuredArea2: selectText(measuredArea2Edit); break;
+    case InputField::Outlines1: selectCell(outlines1Grid); break;
+    case InputField::Outlines2: selectCell(outlines2Grid); break;
+    case InputField::FrequencyArea: selectText(frequencyAreaEdit); break;
+    case InputField::FrequencyData: selectCell(frequencyGrid); break;
+  }
+  if (parametersArea->widget()->isAncestorOf(target)) parametersArea->ensureWidgetVisible(target);
+  target->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace ui

@@ -17,6 +17,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 class QSpinBox;
 class QTabWidget;
@@ -41,12 +42,14 @@ class InputPage : public QWidget {
   QLineEdit* edit(std::string& text, const std::string& hint, bool essential = false);
   // An edit that only marks the sample as changed.
   void sampleEdited();
+  void selectFieldToFix();
 
   app::Workbench& workbench_;
   app::WindowState& w;
   Dispatch run;
 
   // The controls that refresh shows the window state in; Qt owns them.
+  QScrollArea* parametersArea;
   QComboBox* measurementChoice;
   MeasurementPicture* measurementPicture;
   GridView* dimensionsGrid;

@@ -11,14 +11,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QTabBar>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "app/chart_points.hpp"
+#include "app/empty_page_notes.hpp"
+#include "app/length_unit.hpp"
 #include "app/outline_views.hpp"
 #include "ui/chart_export.hpp"
 #include "ui/clipboard_picture.hpp"
@@ -33,8 +36,10 @@ namespace ui {
 
 namespace {
 
+// A text that wraps to its column: its line breaks become spaces, so that a narrow column
+// breaks its lines only once.
 QLabel* fixedText(const QString& text) {
-  auto* label = new QLabel(text);
+  auto* label = new QLabel(QString(text).replace('\n', ' '));
   label->setWordWrap(true);
   return label;
 }
@@ -49,12 +54,25 @@ QWidget* column(std::initializer_list<QWidget*> widgets, int stretchIndex = -1) 
   return panel;
 }
 
-// The columns share the view's width. A stretched last section on top of that took more
-// than its share, and its title ran under the vertical scroll bar.
-void fitColumnsToWidth(GridView* view) {
-  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  view->horizontalHeader()->setStretchLastSection(false);
+// A line that says why a page, or part of it, shows nothing; hidden while it has no text.
+QLabel* noteLabel(const char* name) {
+  auto* label = named(new QLabel, name);
+  label->setWordWrap(true);
+  label->setStyleSheet("QLabel { color: rgb(60, 60, 110); background-color: rgb(235, 240, 250); padding: 6px; }");
+  label->setVisible(false);
+  return label;
 }
+
+void showNote(QLabel* label, const std::string& note) {
+  label->setText(QString::fromStdString(note));
+  label->setVisible(!note.empty());
+}
+
+QString withUnit(const char* title, const QString& unit) { return QString(title) + " (" + unit + ")"; }
+
+// A size column's title names the unit on lines of its own ("Size Inter", "(length",
+// "unit)"), so that the unit does not widen the column.
+constexpr int SizeTitleLines = 3;
 
 }  // namespace
 
@@ -62,13 +80,8 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
     : QWidget(parent), workbench_(workbench), w(workbench.view()), run(std::move(dispatch)) {
   // Column "N" is shown as a column of its own so that its caption shows.
   intervalGrid = named(new GridView(w.results.intervalTable, {app::GridId::IntervalTable, true, true, false, false, 5},
-                                    w.sample.measurement, nullptr, 2),
+                                    w.sample.measurement, nullptr, SizeTitleLines),
                        "intervalGrid");
-  fitColumnsToWidth(intervalGrid);
-  intervalGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
-  intervalGrid->setColumnWidth(0, 30);
-  intervalGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  intervalGrid->setMinimumWidth(380);
   addResultsCopy(intervalGrid, workbench_, run);
   connect(intervalGrid->gridModel(), &GridModel::checkToggled, this, [this](int row, bool checked) {
     run([this, row, checked] { workbench_.derivedResults().setIntervalSelected(row, checked); }, Refresh::All);
@@ -90,10 +103,15 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   warningsArea->setWidgetResizable(true);
   warningsArea->setFrameShape(QFrame::NoFrame);
   warningsArea->setMaximumHeight(170);
+  // The warnings wrap to the width of the interval table; their length sets no width.
+  warningsArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   warningsArea->setVisible(false);
   intervalsLayout->addWidget(warningsArea);
 
   resultTabs = named(new QTabWidget, "resultTabs");
+  // Every page's title in full: the tabs take the width they need.
+  resultTabs->tabBar()->setUsesScrollButtons(false);
+  resultTabs->tabBar()->setElideMode(Qt::ElideNone);
   resultTabs->addTab(buildClassicPage(), "Classic CSD");
   lognormalGrid = named(table(w.results.lognormalTable, app::GridId::LognormalTable, true), "lognormalGrid");
   lognormalChart = named(new LognormalChart("Cumulative distribution function (sigma)", "ln (size)"), "lognormalChart");
@@ -123,50 +141,52 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   fractalErrorsRed_ = fractalChart->addLine(Qt::red, Chart::Points::None);
   histogramSteps_ = histogramChart->addLine(Qt::blue, Chart::Points::None);
 
-  for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{classicChart, lognormalChart, fractalChart, histogramChart,
-                                                                 widthLengthChart, lengthRatioChart, roseChart})
-    addChartMenu(chart, run);
+  const SampleFileOf sampleFile = [this] { return w.fileName; };
+  for (auto [chart, name] : std::initializer_list<std::pair<QCustomPlot*, const char*>>{
+           {classicChart, "classic-csd"}, {lognormalChart, "lognormal"}, {fractalChart, "fractal"},
+           {histogramChart, "histogram"}, {widthLengthChart, "width-length"},
+           {lengthRatioChart, "length-against-ratio"}, {roseChart, "rose"}})
+    addChartMenu(chart, name, sampleFile, run);
 
-  layOutSideBySide(this, intervals, resultTabs);
+  notCalculatedNote = noteLabel("notCalculatedNote");
+  auto* results = new QWidget;
+  auto* resultsLayout = new QVBoxLayout(results);
+  resultsLayout->setContentsMargins(0, 0, 0, 0);
+  resultsLayout->addWidget(notCalculatedNote);
+  resultsLayout->addWidget(resultTabs, 1);
+  layOutSideBySide(this, intervals, results);
   refresh();
 }
 
 GridView* ResultsPage::table(core::TextGrid& grid, app::GridId id, bool captionRow, int captionLines) {
   auto* view = new GridView(grid, {id, captionRow, captionRow, false, false}, w.sample.measurement, nullptr, captionLines);
-  fitColumnsToWidth(view);
-  view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   addResultsCopy(view, workbench_, run);
   if (!captionRow) view->fitHeightToRows();
   return view;
 }
 
+// The tables keep the width of their columns and the chart takes the rest; the divider
+// gives the tables more room, never less than their numbers need.
 QWidget* ResultsPage::tableAndChart(QWidget* tables, QWidget* chart) {
   auto* splitter = new QSplitter(Qt::Horizontal);
-  tables->setMinimumWidth(300);
   splitter->addWidget(tables);
   splitter->addWidget(chart);
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  splitter->setSizes({400, 600});
   splitter->setChildrenCollapsible(false);
   return splitter;
 }
 
 QWidget* ResultsPage::buildClassicPage() {
-  resultsGrid = named(table(w.results.resultsTable, app::GridId::ResultsTable, true), "resultsGrid");
+  resultsGrid = named(table(w.results.resultsTable, app::GridId::ResultsTable, true, SizeTitleLines), "resultsGrid");
   bindCurrentRow(resultsGrid, w.results.resultsTableRow);
   summaryGrid = named(table(w.results.summaryTable, app::GridId::SummaryTable, false), "summaryGrid");
-  summaryGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   regressionCheck = named(new QCheckBox("Show linear regression?"), "regressionCheck");
   setHint(regressionCheck, "Plot regression line. Also print it.");
   connect(regressionCheck, &QCheckBox::clicked, this, [this](bool on) {
     run([this, on] { w.results.regressionShown = on; }, Refresh::All);
   });
   regressionGrid = named(table(w.results.regressionTable, app::GridId::RegressionTable, false), "regressionGrid");
-  regressionGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-  // The regression table takes a strip of 90 pixels below the other tables.
-  regressionGrid->setFixedHeight(90);
-  regressionGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   classicChart = named(new Chart("ln (population density)", "Size"), "classicChart");
   classicPoints_ = classicChart->addLine(Qt::blue, Chart::Points::RedCircles);
   classicErrorsBlack_ = classicChart->addLine(Qt::black, Chart::Points::None);
@@ -204,12 +224,16 @@ QWidget* ResultsPage::buildShapePage() {
   sampleWidthLength_ = widthLengthChart->addLine(Qt::red, Chart::Points::Circles, "Sample");
   widthLengthChart->legend->setVisible(true);
   lengthRatioChart = named(new Chart("Intersection Length", "Inter Width / Inter Length"), "lengthRatioChart");
+  // Room beyond W/L = 1, where the outlines as wide as long lie, for their whole crosses.
+  lengthRatioChart->xAxis->setRange(0, 1.05);
   lengthAgainstRatio1_ = lengthRatioChart->addLine(Qt::red, Chart::Points::Crosses, "Data set 1");
   lengthAgainstRatio2_ = lengthRatioChart->addLine(Qt::darkGreen, Chart::Points::Crosses, "Data set 2");
   lengthRatioChart->legend->setVisible(true);
   auto* charts = new QWidget;
   auto* chartLayout = new QVBoxLayout(charts);
   chartLayout->setContentsMargins(0, 0, 0, 0);
+  shapeNote = noteLabel("shapeNote");
+  chartLayout->addWidget(shapeNote);
   chartLayout->addWidget(widthLengthChart, 1);
   chartLayout->addWidget(lengthRatioChart, 1);
   auto* caption = fixedText("Frequency distribution of\ninter. width / inter. length");
@@ -232,24 +256,23 @@ QWidget* ResultsPage::buildOrientationPage() {
   orientationGrid = named(table(w.results.orientationTable, app::GridId::OrientationTable, true, 1), "orientationGrid");
   orientationSummaryGrid =
       named(table(w.results.orientationSummary, app::GridId::OrientationSummary, false), "orientationSummaryGrid");
-  orientationSummaryGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   roseChart = named(new Chart({}, {}), "roseChart");
   roseChart->xAxis->setVisible(false);
   rose_ = roseChart->addLine(Qt::blue, Chart::Points::None);
   rosePanel_ = new QWidget;
   roseChart->setParent(rosePanel_);
   rosePanel_->installEventFilter(this);
-  auto* tables = column({orientationGrid, orientationSummaryGrid,
+  orientationNote = noteLabel("orientationNote");
+  auto* tables = column({orientationNote, orientationGrid, orientationSummaryGrid,
                          fixedText("Orientation is assumed to be measured clockwise\n"
                                    "from the outline long axis to the positive X-axis"),
                          fixedText("Note: Alignment factor is an\nestimate of 'Quality of Fabric'")},
-                        0);
+                        1);
   return tableAndChart(tables, rosePanel_);
 }
 
 QWidget* ResultsPage::buildDistributionPage() {
   spatialGrid = named(table(w.results.spatialTable, app::GridId::SpatialTable, true, 1), "spatialGrid");
-  spatialGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   spatialGrid->fitHeightToRows();
   auto* showCircles = new QAction("Random distribution of equivalent circles", this);
   connect(showCircles, &QAction::triggered, this, &ResultsPage::showProximityPage);
@@ -269,7 +292,10 @@ QWidget* ResultsPage::buildDistributionPage() {
                                  calc.sizeWindow, baseWidth, area);
     addPictureMenu(view);
     view->addAction(showCircles);
+    QLabel* note = noteLabel(d == 0 ? "distributionNote" : "dataSet2Note");
+    (d == 0 ? distributionNote : dataSet2Note) = note;
     tabLayout->addWidget(label);
+    tabLayout->addWidget(note);
     tabLayout->addWidget(area, 1);
     outlineTabs->addTab(tab, d == 0 ? "Data set 1" : "Data set 2");
     (d == 0 ? sizeLabel1 : sizeLabel2) = named(label, d == 0 ? "sizeLabel1" : "sizeLabel2");
@@ -389,7 +415,6 @@ void ResultsPage::showCharts() {
 
   Chart::show(lognormalPoints_, charts.lognormalPoints);
   lognormalChart->fitAxes();
-  lognormalChart->yAxis->setRange(-3, 3);
 
   Chart::show(fractalPoints_, charts.fractalPoints);
   Chart::show(fractalErrorsBlack_, app::errorBarLines(charts.fractalErrorBars, false));
@@ -411,12 +436,21 @@ void ResultsPage::showCharts() {
 
   Chart::show(lengthAgainstRatio1_, charts.lengthAgainstRatio1);
   Chart::show(lengthAgainstRatio2_, charts.lengthAgainstRatio2);
+  // The legend names data set 2 only when there is one.
+  const bool secondDataSet = !charts.lengthAgainstRatio2.points.empty();
+  if (secondDataSet != lengthRatioChart->legend->hasItemWithPlottable(lengthAgainstRatio2_)) {
+    if (secondDataSet)
+      lengthAgainstRatio2_->addToLegend();
+    else
+      lengthAgainstRatio2_->removeFromLegend();
+  }
   lengthRatioChart->fitAxes(0.0, 0.0);
-  lengthRatioChart->xAxis->setRange(0, 1);
+  lengthRatioChart->xAxis->setRange(0, 1.05);
 
   Chart::show(rose_, charts.rose);
   roseChart->setVisible(charts.roseVisible);
-  const double R = charts.roseRange > 0 ? charts.roseRange : 1;
+  // A margin around the longest petal, so that it does not touch the frame.
+  const double R = 1.05 * (charts.roseRange > 0 ? charts.roseRange : 1);
   roseChart->xAxis->setRange(-R, R);
   roseChart->yAxis->setRange(-R, R);
 
@@ -433,10 +467,39 @@ void ResultsPage::showWarnings() {
   warningsArea->setVisible(!w.results.warnings.empty());
 }
 
+// The sample's length unit beside the sizes of the tables and the charts.
+void ResultsPage::showLengthUnit() {
+  const QString unit = QString::fromStdString(app::lengthUnitOf(w.sample.notes));
+  intervalGrid->gridModel()->setTitleUnit({app::LimitColumn}, unit);
+  resultsGrid->gridModel()->setTitleUnit({0}, unit);
+  densityGrid->gridModel()->setTitleUnit({0}, unit);
+  classicChart->xAxis->setLabel(withUnit("Size", unit));
+  histogramChart->xAxis->setLabel(withUnit("Size", unit));
+  // The logarithm is of the size in that unit.
+  lognormalChart->xAxis->setLabel("ln (size / " + unit + ")");
+  fractalChart->xAxis->setLabel("ln (size / " + unit + ")");
+  lengthRatioChart->yAxis->setLabel(withUnit("Intersection Length", unit));
+}
+
+void ResultsPage::showEmptyPageNotes() {
+  const app::EmptyPageNotes notes = app::emptyPageNotes(workbench_.calculation());
+  showNote(notCalculatedNote, notes.results);
+  // Before the first Calculate the note above the pages says it for all of them.
+  const bool calculated = notes.results.empty();
+  showNote(shapeNote, calculated ? notes.shape : std::string());
+  showNote(orientationNote, calculated ? notes.orientation : std::string());
+  showNote(distributionNote, calculated ? notes.distribution : std::string());
+  showNote(dataSet2Note, calculated ? notes.dataSet2 : std::string());
+}
+
 void ResultsPage::refresh() {
+  showLengthUnit();
   for (GridView* view : {intervalGrid, resultsGrid, summaryGrid, regressionGrid, densityGrid, lognormalGrid, fractalGrid,
-                         widthLengthGrid, orientationGrid, orientationSummaryGrid, spatialGrid})
+                         widthLengthGrid, orientationGrid, orientationSummaryGrid, spatialGrid}) {
     view->gridModel()->refresh();
+    view->fitColumnsToContents();
+  }
+  showEmptyPageNotes();
   selectionScopeLabel->setText(QString::fromStdString(w.results.selectionScope.caption));
   showWarnings();
   shapeFitLabel->setText(QString::fromStdString(w.results.shapeFit));

@@ -44,6 +44,8 @@ class ResultsPage : public QWidget {
   QWidget* buildProximityPage();
   void showCharts();
   void showWarnings();
+  void showLengthUnit();
+  void showEmptyPageNotes();
   void fitOutlineViews();
   // The context menu of an outline picture: "Print" prints the outline pictures, "Copy"
   // puts this picture on the clipboard.
@@ -75,6 +77,11 @@ class ResultsPage : public QWidget {
   GridView* orientationGrid;
   GridView* orientationSummaryGrid;
   GridView* spatialGrid;
+  QLabel* notCalculatedNote;
+  QLabel* shapeNote;
+  QLabel* orientationNote;
+  QLabel* distributionNote;
+  QLabel* dataSet2Note;
   QLabel* sizeLabel1;
   QLabel* sizeLabel2;
   QWidget* outlineArea1_ = nullptr;  // the data set 1 tab's room for its picture

@@ -87,7 +87,8 @@ class MainWindowTest : public QObject {
     MainWindow& f = *window.form;
     QVERIFY(f.width() >= 1000 && f.height() >= 700);
     QCOMPARE(f.minimumSize(), QSize(1000, 700));
-    QCOMPARE(f.windowTitle(), QString("Granostereolab"));
+    QCOMPARE(f.windowTitle(), QString("Granostereolab[*]"));
+    QVERIFY(!f.isWindowModified());
     QList<QToolButton*> toolbar;
     for (const char* name : {"openButton", "saveButton", "printButton", "clearButton", "calculateButton", "helpButton",
                              "aboutButton", "exitButton"})
@@ -147,7 +148,7 @@ class MainWindowTest : public QObject {
     auto cell = [&](int r, int c) {
       return csd->data(csd->index(csd->modelRow(r), csd->modelColumn(c)), Qt::DisplayRole).toString();
     };
-    QCOMPARE(csd->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Size Inter"));
+    QCOMPARE(csd->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QString("Size Inter (length unit)"));
     // Five bins per decade from the largest size 2.5 down: 2.51, 1.58, 1.00, 0.631, ...
     QCOMPARE(cell(1, 1), QString("2.51"));
     QCOMPARE(cell(2, 1), QString("1.58"));

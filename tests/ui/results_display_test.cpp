@@ -87,10 +87,15 @@ class ResultsDisplayTest : public QObject {
     QVERIFY(w().results.regressionShown);
     QVERIFY(line->visible());
     QVERIFY(regressionGrid->isVisible());
-    QCOMPARE(regressionGrid->height(), 90);
+    const int lastRow = regressionGrid->model()->rowCount() - 1;
+    QVERIFY2(regressionGrid->rowViewportPosition(lastRow) + regressionGrid->rowHeight(lastRow) <=
+                 regressionGrid->viewport()->height(),
+             "every line of the regression shows");
   }
 
-  void lognormalAxisIsFixed() {
+  // At least -3 to 3 sigma, where the probabilities stand on the right-hand axis at their
+  // ticks, and further where a point lies beyond.
+  void lognormalAxisHoldsEveryPoint() {
     w().results.charts.visible = true;
     w().results.charts.lognormalPoints.add(-1, -2.5);
     w().results.charts.lognormalPoints.add(1, 2.5);
@@ -98,6 +103,17 @@ class ResultsDisplayTest : public QObject {
     auto* lognormal = widget<ui::LognormalChart>("lognormalChart");
     QCOMPARE(lognormal->yAxis->range().lower, -3.0);
     QCOMPARE(lognormal->yAxis->range().upper, 3.0);
+    auto* probabilities = dynamic_cast<QCPAxisTickerText*>(lognormal->yAxis2->ticker().data());
+    QVERIFY(probabilities && lognormal->yAxis2->visible());
+    QCOMPARE(probabilities->ticks().value(2.0), QString("98%"));
+    QCOMPARE(probabilities->ticks().value(-2.0), QString("2%"));
+
+    w().results.charts.lognormalPoints.add(2, 4.2);
+    w().results.charts.lognormalPoints.add(2.5, -3.6);
+    form->refresh();
+    QVERIFY(lognormal->yAxis->range().upper > 4.2);
+    QVERIFY(lognormal->yAxis->range().lower < -3.6);
+    QCOMPARE(lognormal->yAxis2->range(), lognormal->yAxis->range());
   }
 
   void outlinePicturesDrawTheOutlinesInASquare() {

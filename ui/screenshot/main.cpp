@@ -1,8 +1,11 @@
 // Opens the main window on a sample (or a generated one), presses Calculate and saves a
-// picture of the input page, of every result page, of the about box and of the help.
+// picture of the input page, of every result page, of the about box and of the help: once
+// with the window at its smallest size (1000 x 700, into the folder "1000x700") and once
+// filling the screen (into "full-screen").
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -15,18 +18,15 @@
 
 using ui::namedChild;
 
-int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName("Granostereolab");
-  const QStringList arguments = QApplication::arguments();
-  const QString sample = arguments.value(1);
-  const QDir folder(arguments.value(2, "screenshots"));
-  QDir().mkpath(folder.path());
+namespace {
 
+void savePages(const QString& sample, QSize size, const QDir& folder) {
+  QDir().mkpath(folder.path());
   std::vector<std::string> commandLine;
   if (!sample.isEmpty() && QFileInfo::exists(sample)) commandLine.push_back(sample.toStdString());
   ui::MainWindow window(commandLine, std::make_unique<app::MemorySettingsStore>());
-  window.resize(1280, 820);
+  window.resize(size);
+  window.move(0, 0);
   window.show();
   QTest::qWait(300);
   if (commandLine.empty()) {
@@ -58,8 +58,10 @@ int main(int argc, char* argv[]) {
   namedChild<ui::ResultsPage>(&window, "resultsPage")->showProximityPage();
   save("results-8-proximity");
   pages->setCurrentIndex(0);
-  namedChild<QTabWidget>(&window, "dataTabs")->setCurrentIndex(2);
-  save("input-frequency");
+  for (auto [tab, name] : {std::pair{1, "input-ds2"}, std::pair{2, "input-frequency"}}) {
+    namedChild<QTabWidget>(&window, "dataTabs")->setCurrentIndex(tab);
+    save(name);
+  }
 
   auto saveWindow = [&](QWidget* shown, const QString& name) {
     shown->show();
@@ -72,5 +74,17 @@ int main(int argc, char* argv[]) {
   saveWindow(namedChild<ui::AboutDialog>(&window, "aboutDialog"), "about");
   QTest::mouseClick(namedChild<QToolButton>(&window, "helpButton"), Qt::LeftButton);
   saveWindow(namedChild<ui::HelpWindow>(&window, "helpWindow"), "help");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Granostereolab");
+  const QStringList arguments = QApplication::arguments();
+  const QDir folder(arguments.value(2, "screenshots"));
+  savePages(arguments.value(1), QSize(1000, 700), QDir(folder.filePath("1000x700")));
+  const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+  savePages(arguments.value(1), screen, QDir(folder.filePath("full-screen")));
   return 0;
 }
