@@ -5,8 +5,13 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrinter>
+#include <QToolButton>
+
+#include "app/graph_file_name.hpp"
 
 #include "ui/clipboard_picture.hpp"
 #include "ui/print_dialogs.hpp"
@@ -49,12 +54,16 @@ bool saveChart(QCustomPlot& chart, const QString& path) {
 
 namespace {
 
-void askAndSave(QCustomPlot* chart) {
+void askAndSave(QCustomPlot* chart, const QString& suggestedPath) {
   const QStringList filters = {"PDF document (*.pdf)", "SVG picture (*.svg)", "PNG picture (*.png)"};
-  QString filter = filters.front();
-  QString path = QFileDialog::getSaveFileName(chart->window(), "Save Graph", {}, filters.join(";;"), &filter);
-  if (path.isEmpty()) return;
-  const QString ending = filter.section("*", 1).chopped(1);  // ".pdf"
+  QFileDialog dialog(chart->window(), "Save Graph");
+  dialog.setObjectName("saveGraphDialog");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters(filters);
+  dialog.selectFile(suggestedPath);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  QString path = dialog.selectedFiles().front();
+  const QString ending = dialog.selectedNameFilter().section("*", 1).chopped(1);  // ".pdf"
   if (QFileInfo(path).suffix().isEmpty()) path += ending;
   if (!saveChart(*chart, path))
     QMessageBox::warning(chart->window(), "Granostereolab",
@@ -62,20 +71,63 @@ void askAndSave(QCustomPlot* chart) {
                          "in a folder you can write to.");
 }
 
+// Three short bars, the sign of a menu, drawn so that no icon theme is needed.
+QIcon menuIcon() {
+  QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(QPen(QColor(60, 60, 60), 2));
+  for (int y : {4, 8, 12}) p.drawLine(3, y, 13, y);
+  return QIcon(pixmap);
+}
+
+// The menu button keeps to the chart's top-right corner, above the frame of the plot.
+class ChartMenuButton : public QToolButton {
+ public:
+  explicit ChartMenuButton(QCustomPlot* chart) : QToolButton(chart) {
+    setObjectName("chartMenuButton");
+    setIcon(menuIcon());
+    setAutoRaise(true);
+    setPopupMode(QToolButton::InstantPopup);
+    setStyleSheet("QToolButton::menu-indicator { image: none; }");
+    setToolTip("Print, copy or save this graph");
+    chart->installEventFilter(this);
+    place();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) place();
+    return QToolButton::eventFilter(watched, event);
+  }
+
+ private:
+  void place() {
+    const QSize size = sizeHint();
+    setGeometry(parentWidget()->width() - size.width() - 2, 2, size.width(), size.height());
+  }
+};
+
 }  // namespace
 
-void addChartMenu(QCustomPlot* chart, const Dispatch& run) {
+void addChartMenu(QCustomPlot* chart, const QString& chartName, SampleFileOf sampleFile, const Dispatch& run) {
   chart->setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto add = [chart, run](const QString& caption, std::function<void()> command) {
+  auto* button = new ChartMenuButton(chart);
+  auto* menu = new QMenu(button);
+  auto add = [chart, menu, run](const QString& caption, std::function<void()> command) {
     auto* action = new QAction(caption, chart);
     QObject::connect(action, &QAction::triggered, chart, [run, command] { run(command, Refresh::Input); });
     chart->addAction(action);
+    menu->addAction(action);
   };
   add("Print Graph", [chart] {
     if (auto printer = choosePicturePrinter(chart->window())) printChart(*printer, *chart);
   });
   add("Copy Graph", [chart] { copyChart(*chart); });
-  add("Save Graph...", [chart] { askAndSave(chart); });
+  add("Save Graph...", [chart, chartName, sampleFile = std::move(sampleFile)] {
+    askAndSave(chart, QString::fromStdString(app::suggestedGraphPath(sampleFile(), chartName.toStdString(), ".pdf")));
+  });
+  button->setMenu(menu);
 }
 
 }  // namespace ui

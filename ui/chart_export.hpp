@@ -2,6 +2,8 @@
 // Charts out of the window: into a rectangle of a printed page, on a page of their own,
 // onto the clipboard and into PDF, SVG and PNG files.
 #include <QString>
+#include <functional>
+#include <string>
 
 #include "ui/dispatch.hpp"
 
@@ -25,8 +27,14 @@ void copyChart(QCustomPlot& chart);
 // or ".png". False when the file could not be written.
 bool saveChart(QCustomPlot& chart, const QString& path);
 
-// The chart's context menu: "Print Graph", "Copy Graph", "Save Graph...".
-// The commands run through run, which reports what fails.
-void addChartMenu(QCustomPlot* chart, const Dispatch& run);
+// The sample a chart belongs to: its file's path, empty before it has one.
+using SampleFileOf = std::function<std::string()>;
+
+// The chart's commands "Print Graph", "Copy Graph", "Save Graph...", on its context menu and
+// on a small menu button in its top-right corner, so that they are found without a
+// right-click. "Save Graph..." suggests the sample's name and the chart's (chartName, such
+// as "classic-csd") in the sample's folder. The commands run through run, which reports
+// what fails.
+void addChartMenu(QCustomPlot* chart, const QString& chartName, SampleFileOf sampleFile, const Dispatch& run);
 
 }  // namespace ui

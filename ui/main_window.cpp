@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
@@ -167,6 +169,7 @@ void MainWindow::buildToolBar() {
 
   connect(openButton, &QToolButton::clicked, this,
           [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
+  addRecentSamplesMenu();
   connect(saveButton, &QToolButton::clicked, this,
           [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
   connect(clearButton, &QToolButton::clicked, this,
@@ -181,6 +184,27 @@ void MainWindow::buildToolBar() {
           [this] { run([this] { workbench_->shell().openHomePage(); }, Refresh::Input); });
   connect(newVersionLabel, &ClickLabel::clicked, this,
           [this] { run([this] { workbench_->shell().downloadNewVersion(); }, Refresh::Input); });
+}
+
+// "Open recent" on the Open button's arrow: the samples opened or saved last, newest first.
+void MainWindow::addRecentSamplesMenu() {
+  auto* menu = named(new QMenu("Open recent", openButton), "recentSamplesMenu");
+  openButton->setMenu(menu);
+  openButton->setPopupMode(QToolButton::MenuButtonPopup);
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    menu->clear();
+    menu->addSection("Open recent");
+    int number = 0;
+    for (const std::string& path : w.recentSamples) {
+      const QString file = QString::fromStdString(path);
+      QAction* item = menu->addAction(QString("&%1  %2").arg(++number % 10).arg(QFileInfo(file).fileName()));
+      item->setStatusTip(file);
+      item->setToolTip(file);
+      connect(item, &QAction::triggered, this,
+              [this, path] { run([this, path] { workbench_->sampleFiles().openRecentSample(path); }, Refresh::All); });
+    }
+    if (w.recentSamples.empty()) menu->addAction("No sample opened yet")->setEnabled(false);
+  });
 }
 
 void MainWindow::printReport() {
@@ -232,7 +256,9 @@ void MainWindow::run(const std::function<void()>& operation, Refresh scope) {
 
 void MainWindow::refresh(Refresh scope) {
   setUpdatesEnabled(false);
-  setWindowTitle(QString::fromStdString(w.caption));
+  // The sample's name, and a mark while it holds changes not yet saved.
+  setWindowTitle(QString::fromStdString(w.caption) + "[*]");
+  setWindowModified(w.modified);
   if (pages->currentIndex() != indexOf(w.mainPage)) pages->setCurrentIndex(indexOf(w.mainPage));
   progressShown_->setVisible(w.toolbar.progressVisible);
   showNewVersion();

@@ -46,6 +46,7 @@ class MainWindow : public QMainWindow {
   void run(const std::function<void()>& operation, Refresh scope);
   QWidget* buildBanner();
   void buildToolBar();
+  void addRecentSamplesMenu();
   QToolButton* toolButton(const QString& caption, const std::string& hint, QIcon icon = {});
   void setOperationsEnabled(bool enabled);
   void commitOpenEditor();

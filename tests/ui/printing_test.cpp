@@ -227,7 +227,7 @@ class PrintingTest : public QObject {
     QVERIFY(data->hasFormat("image/svg+xml"));
     const QString svg = QString::fromUtf8(data->data("image/svg+xml"));
     QVERIFY(svg.contains("<svg"));
-    QVERIFY2(svg.contains("ln (size)"), "axis titles are text of the picture");
+    QVERIFY2(svg.contains("ln (size / length unit)"), "axis titles are text of the picture");
     QVERIFY2(svg.contains("98%"), "the probability labels are part of the chart");
     QVERIFY(data->hasImage());
     QVERIFY(!qvariant_cast<QImage>(data->imageData()).isNull());
