@@ -2,7 +2,9 @@
 // printed to PDF files and read back as text, the print dialogs, and the charts and
 // pictures put on the clipboard or saved.
 #include <QClipboard>
+#include <QMenu>
 #include <QMimeData>
+#include <QToolButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -207,6 +209,11 @@ class PrintingTest : public QObject {
       QStringList captions;
       for (QAction* action : chart->actions()) captions << action->text();
       QCOMPARE(captions, QStringList({"Print Graph", "Copy Graph", "Save Graph..."}));
+      // The same commands on a button in sight, in the chart's top-right corner.
+      auto* button = ui::namedChild<QToolButton>(chart, "chartMenuButton");
+      QCOMPARE(button->menu()->actions(), chart->actions());
+      QVERIFY(chart->rect().contains(button->geometry()));
+      QVERIFY(button->geometry().right() > chart->width() * 3 / 4 && button->y() < 10);
     }
     for (const char* name : {"outlineView1", "outlineView2", "circleView1", "circleView2"}) {
       auto* view = window->widget<ui::OutlineView>(name);
