@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/report_table_fit.hpp"
 #include "core/number_text.hpp"
 #include "core/sample.hpp"
 #include "granostereo/version.hpp"
@@ -66,14 +67,14 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
     return {1 + beyond / perPage, (2 + beyond % perPage) * h};
   };
   // A text at column c (x = c * m) of line n; an empty text draws nothing.
-  auto put = [&](const std::string& text, int c, int n, bool italic = false) {
+  auto put = [&](const std::string& text, int c, int n, bool italic = false, int pointSize = 8) {
     if (text.empty()) return;
     auto [onPage, y] = place(n);
-    r.texts.push_back({text, c * m, y, italic, 8, onPage});
+    r.texts.push_back({text, c * m, y, italic, pointSize, onPage});
   };
 
   // A title wider than the page starts at its left edge rather than before it.
-  r.texts.push_back({w.caption, std::max(0, (page.width - page.titleWidth(w.caption)) / 2), 2 * h, false, 12});
+  r.texts.push_back({w.caption, std::max(0, (page.width - page.textWidth(w.caption, 12)) / 2), 2 * h, false, 12});
 
   put("Model shape - " + w.sample.dimensions.cell(1, 1) + " : " + w.sample.dimensions.cell(2, 1) + " : " + w.sample.dimensions.cell(3, 1),
            1, 31);
@@ -99,20 +100,36 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   if (calc.sample.correction == core::CorrectionKind::FullKernel)
     put(std::string("Correction = ") + core::correctionCaption(calc.sample.correction), 9, 32);
 
+  // The table: the interval table's columns 1 to 5 at columns 1 to 5, the result page's
+  // from column 7, a title row and a row per interval.
   const ResultTable table = tableOfPage(w);
-  auto tableRow = [&](int row, int line, bool italic) {
-    for (int c = 0; c <= table.lastColumn; ++c) put(table.grid->cell(row, c), c + 7, line, italic);
-  };
   const TextGrid& intervals = results.intervalTable;
-  for (int c = LimitColumn; c <= SelectColumn; ++c) put(intervals.cell(0, c), c, 34);
-  tableRow(0, 34, false);
+  auto tableRow = [&](int row) {
+    std::vector<std::pair<int, std::string>> cells;
+    for (int c = LimitColumn; c <= CorrectionColumn; ++c) cells.push_back({c, intervals.cell(row, c)});
+    cells.push_back({SelectColumn, row == 0 ? intervals.cell(0, SelectColumn) : calc.selection[row] ? "Yes" : "No"});
+    for (int c = 0; c <= table.lastColumn; ++c) cells.push_back({c + 7, table.grid->cell(row, c)});
+    return cells;
+  };
+  int lastRow = 0;
+  while (lastRow < IntervalRows && !intervals.empty(lastRow + 1, LimitColumn)) ++lastRow;
+  std::vector<std::string> titles, cells;
+  for (auto& cell : tableRow(0)) titles.push_back(cell.second);
+  for (int row = 1; row <= lastRow; ++row)
+    for (auto& cell : tableRow(row)) cells.push_back(cell.second);
+  const TableFit fit = fitReportTable(titles, cells, m, page.textWidth);
 
+  // A title on two lines starts on the empty line above the others.
+  const std::vector<std::pair<int, std::string>> titleCells = tableRow(0);
+  for (size_t k = 0; k < titleCells.size(); ++k) {
+    const std::vector<std::string>& lines = fit.titleLines[k];
+    for (size_t l = 0; l < lines.size(); ++l)
+      put(lines[l], titleCells[k].first, 35 - static_cast<int>(lines.size() - l), false, fit.pointSize);
+  }
   int line = 35;
-  for (int i = 1; i <= IntervalRows && !intervals.empty(i, LimitColumn); ++i, ++line) {
-    const bool selected = calc.selection[i];
-    for (int c = LimitColumn; c <= CorrectionColumn; ++c) put(intervals.cell(i, c), c, line, !selected);
-    put(selected ? "Yes" : "No", 5, line, !selected);
-    tableRow(i, line, !selected);
+  for (int row = 1; row <= lastRow; ++row, ++line) {
+    const bool italic = !calc.selection[row];
+    for (auto& [column, text] : tableRow(row)) put(text, column, line, italic, fit.pointSize);
   }
 
   put("Total", 1, line);

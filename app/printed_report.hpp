@@ -25,12 +25,19 @@ struct PrintedText {
 
 // The width of a text in the report font at 12 points, in device units.
 using TitleWidth = std::function<int(const std::string&)>;
+// The width of a text in the report font at the given size in points, in device units.
+using TextWidth = std::function<int(const std::string& text, int pointSize)>;
+
+// The size of the table's text when it fits its columns; smaller only when the printer's
+// font is wider than the report's, and never below the smallest size.
+inline constexpr int TablePointSize = 8;
+inline constexpr int SmallestTablePointSize = 5;
 
 struct ReportPage {
   int width = 0;       // W
   int height = 0;      // of the printable page
   int textHeight = 0;  // of "Ty" in the report font at 8 points
-  TitleWidth titleWidth;
+  TextWidth textWidth;
   std::string date, time;  // now, in the system's short date and long time forms
 };
 

@@ -15,13 +15,20 @@ namespace ui {
 
 namespace {
 
+}  // namespace
+
+// Calibri, or Carlito, its metric twin that Debian installs with the program; whatever
+// font stands in for both is measured by the layout, which shrinks the table to fit it.
 QFont reportFont(int pointSize) {
-  QFont font("calibri");
+  QFont font;
+  font.setFamilies({"Calibri", "Carlito"});
   font.setPointSize(pointSize);
   // No ligatures: a text taken from a printed PDF reads "fit", not its ligature.
   font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
+
+namespace {
 
 // Starts the document; the painter's end (at the latest when it goes) ends it.
 void begin(QCPPainter& painter, QPrinter& printer) {
@@ -37,6 +44,12 @@ app::TitleWidth titleWidth(const QPrinter& printer) {
   };
 }
 
+app::TextWidth textWidth(const QPrinter& printer) {
+  return [&printer](const std::string& text, int pointSize) {
+    return QFontMetrics(reportFont(pointSize), &printer).horizontalAdvance(QString::fromStdString(text));
+  };
+}
+
 // A text with its top-left corner at its place, on its page: the pages come in turn.
 void drawText(QPainter& p, QPrinter& printer, int& page, const app::PrintedText& t) {
   for (; page < t.page; ++page) printer.newPage();
@@ -48,17 +61,19 @@ void drawText(QPainter& p, QPrinter& printer, int& page, const app::PrintedText&
 
 }  // namespace
 
+app::ReportPage reportPage(const QPrinter& printer) {
+  const QLocale locale;
+  return {printer.width(), printer.height(), QFontMetrics(reportFont(8), &printer).height(), textWidth(printer),
+          locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
+          locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString()};
+}
+
 void printReport(QPrinter& printer, const app::WindowState& w, const app::CalculationState& calc,
                  const ChartOfPage& chartOfPage) {
   printer.setPageOrientation(QPageLayout::Portrait);
   QCPPainter painter;
   begin(painter, printer);
-  const QLocale locale;
-  const app::ReportPage page{printer.width(), printer.height(), QFontMetrics(reportFont(8), &printer).height(),
-                             titleWidth(printer),
-                             locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
-                             locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString()};
-  const app::PrintedReport report = app::layOutReport(w, calc, page);
+  const app::PrintedReport report = app::layOutReport(w, calc, reportPage(printer));
   // The pictures belong to the first page, which the texts may run past.
   const app::RoundedRect& shape = report.shape;
   painter.drawRoundedRect(canvasRect(shape.rect), shape.cornerWidth / 2.0, shape.cornerHeight / 2.0);

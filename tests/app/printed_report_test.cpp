@@ -1,6 +1,7 @@
 #include "app/printed_report.hpp"
 
 #include <gmock/gmock.h>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "app/printed_pictures.hpp"
@@ -12,9 +13,10 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-// A page 1300 x 1800 units with 10-unit text: m = 100, h = 12. Titles are 10 units a letter.
-const ReportPage Page{1300, 1800, 10, [](const std::string& text) { return static_cast<int>(text.size()) * 10; },
-                      "02/03/2025", "13:14:15"};
+// A page 1300 x 1800 units with 10-unit text: m = 100, h = 12. Titles are 10 units a
+// letter, as at 12 points, the table's texts less at smaller sizes.
+int letters(const std::string& text, int pointSize) { return static_cast<int>(text.size()) * 10 * pointSize / 12; }
+const ReportPage Page{1300, 1800, 10, letters, "02/03/2025", "13:14:15"};
 
 struct Report : testing::Test {
   WindowState w;
@@ -111,6 +113,51 @@ TEST_F(Report, IntervalRowsWithTheClassicTableAndUnselectedRowsInItalics) {
   EXPECT_EQ(r.chartRect, (Rect{290, 60, 1010, 360}));
 }
 
+// A printer font wider than the report's keeps the table's columns apart: a title too wide
+// for its column takes the empty line above, and numbers too wide shrink the whole table.
+// With 10 units a letter at 8 points, "ln(pop den) " needs 120 of the column's 100 and
+// breaks; with 16, "0.0204 " needs 112 and the table goes to 7 points (98). The lines above
+// and below keep their size.
+TEST_F(Report, AWiderFontKeepsTheTablesColumnsApart) {
+  struct Case {
+    int unitsAt8Points;
+    int tablePoints;
+    std::vector<std::string> line33;
+  };
+  const Case cases[] = {
+      {6, 8, {}},
+      {10, 8, {"100:Size", "800:ln(pop", "900:ln(min", "1000:ln(max"}},
+      {16, 7, {"100:Size", "400:Corr", "700:Mid", "800:ln(pop", "900:ln(min", "1000:ln(max", "1100:Cry"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.unitsAt8Points);
+    ReportPage wide = Page;
+    wide.textWidth = [&](const std::string& text, int points) {
+      return static_cast<int>(text.size()) * c.unitsAt8Points * points / 8;
+    };
+    const PrintedReport r = layOutReport(w, calc, wide);
+    EXPECT_THAT(line(r, 33), testing::ElementsAreArray(c.line33));
+    std::map<int, std::vector<const PrintedText*>> lines;
+    for (const PrintedText& t : r.texts) {
+      const bool inTable = t.y >= 33 * r.h && t.y <= 37 * r.h;
+      EXPECT_EQ(t.pointSize, inTable ? c.tablePoints : t.text == w.caption ? 12 : 8) << t.text;
+      if (inTable) lines[t.y].push_back(&t);
+    }
+    for (auto& [y, texts] : lines)
+      for (size_t k = 0; k + 1 < texts.size(); ++k)
+        EXPECT_LE(texts[k]->x + wide.textWidth(texts[k]->text, texts[k]->pointSize), texts[k + 1]->x) << texts[k]->text;
+  }
+}
+
+TEST_F(Report, AFontTooWideForAnySizePrintsTheTableAtTheSmallest) {
+  ReportPage wide = Page;
+  wide.textWidth = [](const std::string& text, int points) { return static_cast<int>(text.size()) * 40 * points / 8; };
+  const PrintedReport r = layOutReport(w, calc, wide);
+  EXPECT_THAT(line(r, 34), testing::Contains("800:ln(pop den)"));
+  for (const PrintedText& t : r.texts)
+    if (t.y >= 34 * r.h && t.y <= 37 * r.h) EXPECT_EQ(t.pointSize, SmallestTablePointSize) << t.text;
+}
+
 TEST_F(Report, NotesTwoLinesBelowTotalAndTheDateOnLine50) {
   w.input.pointCount2.caption = "12 points";
   calc.sample.dataSets[1].count = 12;
@@ -168,8 +215,10 @@ TEST_F(Report, RegressionLinesBeforeTheNotesWhenTheLineIsShown) {
 TEST_F(Report, EachChartPagePrintsItsOwnTableAndOtherPagesNone) {
   w.resultPage = ResultPage::LogNormal;
   PrintedReport r = layOutReport(w, calc, Page);
+  // The long title breaks onto the line above the others.
+  EXPECT_THAT(line(r, 33), ElementsAre("700:ln (upper"));
   EXPECT_THAT(line(r, 34), ElementsAre("100:Size Inter", "200:DS 1", "300:DS 2", "400:Corr Fact", "500:Select",
-                                       "700:ln (upper size limit)", "800:Cum %", "900:CDF"));
+                                       "700:size limit)", "800:Cum %", "900:CDF"));
   EXPECT_THAT(line(r, 35), ElementsAre("100:3.98", "200:2", "400:0.00", "500:Yes", "700:1.38", "800:100", "900:3.54"));
   EXPECT_EQ(r.chartPage, ResultPage::LogNormal);
 

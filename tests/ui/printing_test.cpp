@@ -2,6 +2,7 @@
 // printed to PDF files and read back as text, the print dialogs, and the charts and
 // pictures put on the clipboard or saved.
 #include <QClipboard>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QToolButton>
@@ -26,6 +27,22 @@ QString pdfText(const QString& path) {
   pdftotext.start("pdftotext", {"-layout", path, "-"});
   if (!pdftotext.waitForFinished(20000)) return {};
   return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The boxes of the words of a PDF file's first page, as pdftotext finds the glyphs drawn.
+QList<std::pair<QString, QRectF>> pdfWords(const QString& path) {
+  QProcess pdftotext;
+  pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
+  if (!pdftotext.waitForFinished(20000)) return {};
+  const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  static const QRegularExpression word(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+  QList<std::pair<QString, QRectF>> words;
+  for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
+    const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+    words.append({m.captured(5), QRectF(topLeft, QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+  }
+  return words;
 }
 
 // Pages of a PDF file: pdftotext ends each with a form feed.
@@ -165,6 +182,30 @@ class PrintingTest : public QObject {
     at = lineWith(lines, at, {"Granostereolab 1.61: "});
     QVERIFY2(at > 0, "date line");
     QVERIFY(boxes.texts.isEmpty());
+  }
+
+  // Printed with the font the system has for the report, no word of the report runs into
+  // another: the column titles and the numbers keep apart for every table it prints.
+  void theReportsWordsDoNotOverlap() {
+    MessageBoxes boxes;
+    calculate(true);
+    qInfo() << "report font:" << QFontInfo(ui::reportFont(8)).family();
+    for (app::ResultPage page : {app::ResultPage::ClassicCsd, app::ResultPage::LogNormal, app::ResultPage::Fractal,
+                                 app::ResultPage::Histogram}) {
+      w().resultPage = page;
+      const QString file = path("layout.pdf");
+      ui::printReport(*pdfPrinter(file), w(), bench().calculation(), window->chartOfPage());
+      const auto words = pdfWords(file);
+      QVERIFY(words.size() > 100);
+      int titles = 0;
+      for (const auto& [text, box] : words) {
+        titles += text == "ln(pop" || text == "Inter" || text == "size";
+        for (const auto& [other, otherBox] : words)
+          if (&other != &text && box.intersected(otherBox).width() > 0.2 && box.intersected(otherBox).height() > 0.2)
+            QFAIL(qPrintable(QString("\"%1\" overlaps \"%2\" on page %3").arg(text, other).arg(ui::indexOf(page))));
+      }
+      QVERIFY2(titles > 0, "the table's titles are among the words");
+    }
   }
 
   void withTheShapePageActiveTheReportHasNoChart() {

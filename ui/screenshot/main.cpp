@@ -1,10 +1,12 @@
 // Opens the main window on a sample (or a generated one), presses Calculate and saves a
-// picture of the input page, of every result page, of the about box and of the help: once
+// picture of the input page, of every result page, of the about box and of the help, and
+// the printed report as a PDF file: once
 // with the window at its smallest size (1000 x 700, into the folder "1000x700") and once
 // filling the screen (into "full-screen").
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
@@ -15,10 +17,22 @@
 #include "app/demo_sample.hpp"
 #include "ui/main_window.hpp"
 #include "ui/object_names.hpp"
+#include "ui/report_printer.hpp"
 
 using ui::namedChild;
 
 namespace {
+
+// The printed report of the classic page, as a PDF file.
+void printReportTo(ui::MainWindow& window, const QString& path) {
+  QPrinter printer(QPrinter::ScreenResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  auto* results = namedChild<ui::ResultsPage>(&window, "resultsPage");
+  ui::printReport(printer, window.state(), window.workbench().calculation(),
+                  [results](app::ResultPage page) { return results->chartOfPage(page); });
+  std::cout << path.toStdString() << '\n';
+}
 
 void savePages(const QString& sample, QSize size, const QDir& folder) {
   QDir().mkpath(folder.path());
@@ -46,6 +60,7 @@ void savePages(const QString& sample, QSize size, const QDir& folder) {
   QTest::qWait(300);
   auto* pages = namedChild<QTabWidget>(&window, "pages");
   pages->setCurrentIndex(1);
+  printReportTo(window, folder.filePath("report.pdf"));
   const char* const resultPages[] = {"classic", "lognormal", "fractal", "histogram", "shape", "orientation", "distribution"};
   for (int page = 0; page < 7; ++page) {
     namedChild<QTabWidget>(&window, "resultTabs")->setCurrentIndex(page);
