@@ -9,6 +9,7 @@
 #include "ui/click_label.hpp"
 #include "ui/main_window.hpp"
 #include "ui/object_names.hpp"
+#include "ui/program_icon.hpp"
 
 namespace ui {
 

@@ -46,6 +46,12 @@ void HelpWindow::showContents(const QString& path) {
   browser->setSource(contents);
 }
 
-QString helpFilePath() { return QDir(QCoreApplication::applicationDirPath()).filePath("Granostereolab.html"); }
+// Next to the program in the build tree; in share/granostereolab/ once installed.
+QString helpFilePath() {
+  const QDir program(QCoreApplication::applicationDirPath());
+  const QString beside = program.filePath("Granostereolab.html");
+  if (QFileInfo::exists(beside)) return beside;
+  return QDir::cleanPath(program.filePath("../share/granostereolab/Granostereolab.html"));
+}
 
 }  // namespace ui

@@ -8,6 +8,8 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Granostereolab");
   QApplication::setOrganizationName("Tarnveld");
+  // The desktop entry the window belongs to, for its icon and name on the desktop.
+  QGuiApplication::setDesktopFileName("org.granostereolab.Granostereolab");
   std::vector<std::string> arguments;
   for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
   ui::MainWindow window(arguments);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMenu>
-#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -23,24 +22,12 @@
 #include "ui/hints.hpp"
 #include "ui/object_names.hpp"
 #include "ui/print_dialogs.hpp"
+#include "ui/program_icon.hpp"
 #include "ui/qt_settings_store.hpp"
 #include "ui/report_printer.hpp"
 #include "ui/widget_choices.hpp"
 
 namespace ui {
-
-QIcon programIcon() {
-  QPixmap pixmap(32, 32);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(40, 40, 140), 2));
-  p.setBrush(QColor(170, 170, 255));
-  p.drawPolygon(QPolygon({QPoint(3, 10), QPoint(20, 3), QPoint(29, 14), QPoint(26, 27), QPoint(8, 29)}));
-  p.setPen(QPen(Qt::red, 2));
-  p.drawLine(5, 18, 27, 18);
-  return QIcon(pixmap);
-}
 
 MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::SettingsStore> settings)
     : settings_(settings ? std::move(settings) : std::make_unique<QtSettingsStore>()), arguments_(std::move(arguments)) {

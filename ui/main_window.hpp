@@ -79,7 +79,4 @@ class MainWindow : public QMainWindow {
   HelpWindow* helpWindow = nullptr;  // made at its first use
 };
 
-// The program's icon, drawn: a crystal section.
-QIcon programIcon();
-
 }  // namespace ui
