@@ -298,8 +298,11 @@ Status Calculation::readOutlinesAndCount() {
   // An exit at the area question is noted in the state; the intake still shows its counts.
   (void)derived_.analyseSpatialDistribution(true);
   ResultsView& view = s_.view.results;
-  view.outlineView1Visible = view.circleView1Visible = ds1.hasPosition;
-  view.outlineView2Visible = view.circleView2Visible = ds2.present && ds2.hasPosition;
+  view.outlineView1Visible = ds1.hasPosition;
+  view.outlineView2Visible = ds2.present && ds2.hasPosition;
+  // The circles are placed by the proximity simulation; without it they have no places.
+  view.circleView1Visible = view.outlineView1Visible && view.calculateProximity;
+  view.circleView2Visible = view.outlineView2Visible && view.calculateProximity;
 
   core::computeNumbersPerArea(ds1, ds2, calc.table);
   showIntervalCounts(calc.table, ds2.present, s_.decimalSeparator(), view.intervalTable);

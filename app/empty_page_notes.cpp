@@ -35,9 +35,11 @@ std::string positionsNote(const core::DataSet& ds, int dataSet) {
 
 }  // namespace
 
-EmptyPageNotes emptyPageNotes(const CalculationState& calc) {
-  if (!calc.calculated()) return {NotCalculated, NotCalculated, NotCalculated, NotCalculated, NotCalculated};
-  if (calc.sample.inputMode == core::InputMode::Frequency) return {{}, FrequencyData, FrequencyData, FrequencyData, FrequencyData};
+EmptyPageNotes emptyPageNotes(const CalculationState& calc, bool proximitySimulated) {
+  if (!calc.calculated())
+    return {NotCalculated, NotCalculated, NotCalculated, NotCalculated, NotCalculated, NotCalculated};
+  if (calc.sample.inputMode == core::InputMode::Frequency)
+    return {{}, FrequencyData, FrequencyData, FrequencyData, FrequencyData, FrequencyData};
   const core::DataSet& ds1 = calc.sample.dataSets[0];
   const core::DataSet& ds2 = calc.sample.dataSets[1];
   EmptyPageNotes notes;
@@ -47,6 +49,11 @@ EmptyPageNotes emptyPageNotes(const CalculationState& calc) {
   notes.dataSet2 = ds2.present ? positionsNote(ds2, 2)
                                : "There is no second data set: enter one on the \"Raw Data DS 2\" page, or load it "
                                  "there with \"Open *.csd\".";
+  notes.proximity = !notes.distribution.empty() ? notes.distribution
+                    : proximitySimulated       ? std::string()
+                                               : "The equivalent circles are placed at random by the proximity "
+                                                 "simulation: tick \"Calculate proximity parameter\" and press "
+                                                 "Calculate.";
   return notes;
 }
 

@@ -14,9 +14,11 @@ struct EmptyPageNotes {
   std::string orientation;   // the table and the rose diagram
   std::string distribution;  // the spatial table and the picture of data set 1
   std::string dataSet2;      // the picture of data set 2
+  std::string proximity;     // the random circles of the proximity page
   bool operator==(const EmptyPageNotes&) const = default;
 };
 
-EmptyPageNotes emptyPageNotes(const CalculationState& calc);
+// proximitySimulated: the last Calculate ran the proximity simulation.
+EmptyPageNotes emptyPageNotes(const CalculationState& calc, bool proximitySimulated);
 
 }  // namespace app

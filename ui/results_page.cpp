@@ -331,6 +331,8 @@ QWidget* ResultsPage::buildProximityPage() {
   auto* layout = new QVBoxLayout(page);
   layout->addWidget(proximityCheck);
   layout->addWidget(new QLabel("Random distribution of equivalent circles\nRed box is adjusted to actual area measured"));
+  proximityNote = noteLabel("proximityNote");
+  layout->addWidget(proximityNote);
   layout->addLayout(pictures);
   layout->addStretch();
   return page;
@@ -482,7 +484,7 @@ void ResultsPage::showLengthUnit() {
 }
 
 void ResultsPage::showEmptyPageNotes() {
-  const app::EmptyPageNotes notes = app::emptyPageNotes(workbench_.calculation());
+  const app::EmptyPageNotes notes = app::emptyPageNotes(workbench_.calculation(), w.results.circleView1Visible);
   showNote(notCalculatedNote, notes.results);
   // Before the first Calculate the note above the pages says it for all of them.
   const bool calculated = notes.results.empty();
@@ -490,6 +492,7 @@ void ResultsPage::showEmptyPageNotes() {
   showNote(orientationNote, calculated ? notes.orientation : std::string());
   showNote(distributionNote, calculated ? notes.distribution : std::string());
   showNote(dataSet2Note, calculated ? notes.dataSet2 : std::string());
+  showNote(proximityNote, calculated ? notes.proximity : std::string());
 }
 
 void ResultsPage::refresh() {

@@ -82,6 +82,7 @@ class ResultsPage : public QWidget {
   QLabel* orientationNote;
   QLabel* distributionNote;
   QLabel* dataSet2Note;
+  QLabel* proximityNote;
   QLabel* sizeLabel1;
   QLabel* sizeLabel2;
   QWidget* outlineArea1_ = nullptr;  // the data set 1 tab's room for its picture

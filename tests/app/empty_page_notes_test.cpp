@@ -41,7 +41,7 @@ TEST(EmptyPageNotes, SayWhatTheSampleLacks) {
     ScriptedHost host;
     Workbench bench(w, host);
     bench.fixSeed(3);
-    EXPECT_FALSE(emptyPageNotes(bench.calculation()).orientation.empty()) << "nothing calculated yet";
+    EXPECT_FALSE(emptyPageNotes(bench.calculation(), false).orientation.empty()) << "nothing calculated yet";
     w.sample.dimensions.setRow(2, {"", "2"});
     w.sample.dimensions.setRow(3, {"", "3"});
     w.sample.measuredArea1 = "100";
@@ -53,8 +53,10 @@ TEST(EmptyPageNotes, SayWhatTheSampleLacks) {
     c.edit(w);
     bench.calculator().calculate();
     ASSERT_TRUE(bench.calculation().calculationCompleted) << (host.messages.empty() ? "" : host.messages[0].text);
-    const EmptyPageNotes notes = emptyPageNotes(bench.calculation());
+    const EmptyPageNotes notes = emptyPageNotes(bench.calculation(), false);
     EXPECT_TRUE(notes.results.empty());
+    EXPECT_FALSE(notes.proximity.empty()) << "without the simulation the circles have no places";
+    EXPECT_EQ(emptyPageNotes(bench.calculation(), true).proximity.empty(), !c.distribution);
     EXPECT_EQ(!notes.shape.empty(), c.shape);
     EXPECT_EQ(!notes.orientation.empty(), c.orientation);
     EXPECT_EQ(!notes.distribution.empty(), c.distribution);
@@ -70,9 +72,9 @@ TEST(EmptyPageNotes, FrequencyDataHaveNoOutlinePages) {
   bench.sampleFiles().openFromCommandLine(std::string(GRANOSTEREO_EXAMPLES) + "/frequency-data.csd");
   bench.calculator().calculate();
   ASSERT_TRUE(bench.calculation().calculationCompleted);
-  const EmptyPageNotes notes = emptyPageNotes(bench.calculation());
+  const EmptyPageNotes notes = emptyPageNotes(bench.calculation(), false);
   EXPECT_TRUE(notes.results.empty());
-  for (const std::string& note : {notes.shape, notes.orientation, notes.distribution, notes.dataSet2})
+  for (const std::string& note : {notes.shape, notes.orientation, notes.distribution, notes.dataSet2, notes.proximity})
     EXPECT_NE(note.find("Frequency data"), std::string::npos) << note;
 }
 

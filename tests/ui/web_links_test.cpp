@@ -95,11 +95,19 @@ class WebLinksTest : public QObject {
     QVERIFY(!QApplication::overrideCursor());
   }
 
-  void helpIsLookedUpNextToTheProgramWhateverTheCurrentFolder() {
+  // Beside the program (the build tree), else where the installation puts it, whatever the
+  // current folder.
+  void helpIsLookedUpBesideTheProgramThenWhereItIsInstalled() {
     QTemporaryDir elsewhere;
     const QString before = QDir::currentPath();
     QDir::setCurrent(elsewhere.path());
-    QCOMPARE(ui::helpFilePath(), QDir(QCoreApplication::applicationDirPath()).filePath("Granostereolab.html"));
+    const QDir program(QCoreApplication::applicationDirPath());
+    QCOMPARE(ui::helpFilePath(), QDir::cleanPath(program.filePath("../share/granostereolab/Granostereolab.html")));
+    QFile beside(program.filePath("Granostereolab.html"));
+    QVERIFY(beside.open(QIODevice::WriteOnly));
+    beside.close();
+    QCOMPARE(ui::helpFilePath(), program.filePath("Granostereolab.html"));
+    beside.remove();
     QDir::setCurrent(before);
 
     // Next to this test there is no help file: the viewer says so.

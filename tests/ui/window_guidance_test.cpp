@@ -135,6 +135,10 @@ class WindowGuidanceTest : public QObject {
     QVERIFY(widget<QLabel>("dataSet2Note")->isVisible());
     QVERIFY(widget<QLabel>("dataSet2Note")->text().contains("no second data set"));
     QVERIFY(!widget<QLabel>("distributionNote")->isVisible());
+    // Without the proximity simulation the circles have no places: the page says so.
+    widget<ui::ResultsPage>("resultsPage")->showProximityPage();
+    QVERIFY(widget<QLabel>("proximityNote")->isVisible());
+    QVERIFY(!widget<ui::OutlineView>("circleView1")->isVisible());
   }
 
   // Without a second data set its legend item goes; the crosses at W/L = 1 lie inside.
