@@ -257,11 +257,10 @@ Status Calculation::readOutlinesAndCount() {
     const char* zeroMessage;
     const char* negativeMessage;
   };
-  const Source sources[] = {
-      {typed.outlines1, ds1, InputField::Outlines1, input.outlines1Row, msg::IntersectionZero,
-       msg::IntersectionNegative},
-      {typed.outlines2, ds2, InputField::Outlines2, input.outlines2Row, msg::IntersectionZero2,
-       msg::IntersectionNegative2}};
+  const Source sources[] = {{typed.outlines1, ds1, InputField::Outlines1, input.outlines1Row, msg::IntersectionZero,
+                             msg::IntersectionNegative},
+                            {typed.outlines2, ds2, InputField::Outlines2, input.outlines2Row, msg::IntersectionZero2,
+                             msg::IntersectionNegative2}};
   for (const Source& source : sources) {
     if (!source.dataSet.present) continue;
     const OutlineReadProblem problem = readDataSet(source.grid, column, s_.decimalSeparator(), source.dataSet);

@@ -16,7 +16,8 @@ const char* const FrequencyData =
 bool everyOutlineIsRound(const core::DataSet& ds) {
   const auto outlines = ds.outlines();
   return ds.hasWidth && !outlines.empty() &&
-         std::all_of(outlines.begin(), outlines.end(), [](const core::OutlineRecord& o) { return o.width == o.length; });
+         std::all_of(outlines.begin(), outlines.end(),
+                     [](const core::OutlineRecord& o) { return o.width == o.length; });
 }
 
 std::string orientationNote(const core::DataSet& ds1) {
@@ -43,17 +44,18 @@ EmptyPageNotes emptyPageNotes(const CalculationState& calc, bool proximitySimula
   const core::DataSet& ds1 = calc.sample.dataSets[0];
   const core::DataSet& ds2 = calc.sample.dataSets[1];
   EmptyPageNotes notes;
-  if (!ds1.hasWidth) notes.shape = "The outlines of data set 1 have no widths: the width/length ratios need the Width column.";
+  if (!ds1.hasWidth)
+    notes.shape = "The outlines of data set 1 have no widths: the width/length ratios need the Width column.";
   notes.orientation = orientationNote(ds1);
   notes.distribution = positionsNote(ds1, 1);
   notes.dataSet2 = ds2.present ? positionsNote(ds2, 2)
                                : "There is no second data set: enter one on the \"Raw Data DS 2\" page, or load it "
                                  "there with \"Open *.csd\".";
   notes.proximity = !notes.distribution.empty() ? notes.distribution
-                    : proximitySimulated       ? std::string()
-                                               : "The equivalent circles are placed at random by the proximity "
-                                                 "simulation: tick \"Calculate proximity parameter\" and press "
-                                                 "Calculate.";
+                    : proximitySimulated        ? std::string()
+                                                : "The equivalent circles are placed at random by the proximity "
+                                                  "simulation: tick \"Calculate proximity parameter\" and press "
+                                                  "Calculate.";
   return notes;
 }
 

@@ -136,7 +136,8 @@ void SampleFiles::openFile(const std::string& path, bool secondFileMode) {
   w.sample.binsPerDecade = std::to_string(read.log10ScaleValue + 2);
   // A sample of binned data alone opens on the page that holds them, so that its Calculate
   // reads them rather than the empty outlines.
-  if (!secondFileMode && read.holdsFrequencyData && read.ds1Count == 0) w.sample.dataPage = files::DataPage::FrequencyData;
+  if (!secondFileMode && read.holdsFrequencyData && read.ds1Count == 0)
+    w.sample.dataPage = files::DataPage::FrequencyData;
   showFabric(w);
   if (!secondFileMode) w.input.pointCount1.caption = std::to_string(read.ds1Count) + " points";
   w.input.pointCount2.caption = std::to_string(read.ds2Count) + " points";

@@ -25,8 +25,18 @@ struct Label {
 
 // The typed values a Calculate reads, by the control that holds them.
 enum class InputField {
-  PhaseAbundance, VesiclePercent, Dimensions, BinsPerDecade, LinearInterval, CustomLimits,
-  MeasuredArea1, MeasuredArea2, Outlines1, Outlines2, FrequencyArea, FrequencyData
+  PhaseAbundance,
+  VesiclePercent,
+  Dimensions,
+  BinsPerDecade,
+  LinearInterval,
+  CustomLimits,
+  MeasuredArea1,
+  MeasuredArea2,
+  Outlines1,
+  Outlines2,
+  FrequencyArea,
+  FrequencyData
 };
 
 // A value Calculate could not take: the window selects it after the message, so that the

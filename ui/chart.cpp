@@ -65,11 +65,13 @@ LognormalChart::LognormalChart(const QString& verticalTitle, const QString& hori
   // The probabilities are the tick labels of the right-hand axis, each at its tick, and
   // follow the left-hand axis when its range changes.
   auto ticker = QSharedPointer<QCPAxisTickerText>::create();
-  for (const app::SigmaLabel& label : app::SigmaLabels) ticker->addTick(label.sigma, QString::fromLatin1(label.text).trimmed());
+  for (const app::SigmaLabel& label : app::SigmaLabels)
+    ticker->addTick(label.sigma, QString::fromLatin1(label.text).trimmed());
   yAxis2->setTicker(ticker);
   yAxis2->setVisible(true);
   yAxis2->setSubTicks(false);
-  connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2, qOverload<const QCPRange&>(&QCPAxis::setRange));
+  connect(yAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), yAxis2,
+          qOverload<const QCPRange&>(&QCPAxis::setRange));
 }
 
 void LognormalChart::fitAxes() {

@@ -122,7 +122,7 @@ QWidget* InputPage::buildParameters() {
   auto* panel = new QWidget;
   auto* columns = new QHBoxLayout(panel);
   columns->setContentsMargins(0, 0, 0, 0);
-  auto* column = new QVBoxLayout;  // the crystals: measurement, shape, fabric, correction
+  auto* column = new QVBoxLayout;        // the crystals: measurement, shape, fabric, correction
   auto* secondColumn = new QVBoxLayout;  // the section: abundance, voids, size scale, notes
   for (QVBoxLayout* layout : {column, secondColumn}) {
     layout->setSpacing(6);
@@ -531,18 +531,42 @@ void InputPage::selectFieldToFix() {
   };
   using app::InputField;
   switch (fix.field) {
-    case InputField::PhaseAbundance: selectText(phaseAbundanceEdit); break;
-    case InputField::VesiclePercent: selectText(vesiclePercentEdit); break;
-    case InputField::Dimensions: selectCell(dimensionsGrid); break;
-    case InputField::BinsPerDecade: target = binsPerDecadeSpin; break;
-    case InputField::LinearInterval: selectText(linearIntervalEdit); break;
-    case InputField::CustomLimits: selectCell(customLimitsGrid); break;
-    case InputField::MeasuredArea1: selectText(measuredArea1Edit); break;
-    case InputField::MeasuredArea2: selectText(measuredArea2Edit); break;
-    case InputField::Outlines1: selectCell(outlines1Grid); break;
-    case InputField::Outlines2: selectCell(outlines2Grid); break;
-    case InputField::FrequencyArea: selectText(frequencyAreaEdit); break;
-    case InputField::FrequencyData: selectCell(frequencyGrid); break;
+    case InputField::PhaseAbundance:
+      selectText(phaseAbundanceEdit);
+      break;
+    case InputField::VesiclePercent:
+      selectText(vesiclePercentEdit);
+      break;
+    case InputField::Dimensions:
+      selectCell(dimensionsGrid);
+      break;
+    case InputField::BinsPerDecade:
+      target = binsPerDecadeSpin;
+      break;
+    case InputField::LinearInterval:
+      selectText(linearIntervalEdit);
+      break;
+    case InputField::CustomLimits:
+      selectCell(customLimitsGrid);
+      break;
+    case InputField::MeasuredArea1:
+      selectText(measuredArea1Edit);
+      break;
+    case InputField::MeasuredArea2:
+      selectText(measuredArea2Edit);
+      break;
+    case InputField::Outlines1:
+      selectCell(outlines1Grid);
+      break;
+    case InputField::Outlines2:
+      selectCell(outlines2Grid);
+      break;
+    case InputField::FrequencyArea:
+      selectText(frequencyAreaEdit);
+      break;
+    case InputField::FrequencyData:
+      selectCell(frequencyGrid);
+      break;
   }
   if (parametersArea->widget()->isAncestorOf(target)) parametersArea->ensureWidgetVisible(target);
   target->setFocus(Qt::OtherFocusReason);

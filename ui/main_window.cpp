@@ -277,7 +277,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   commitOpenEditor();
   // Cancel at the save question, or a failure on the way, keeps the window open.
   bool closing = false;
-  workbench_->dispatch([this, &closing] { closing = workbench_->shell().close(*settings_, {x(), y(), width(), height()}); });
+  workbench_->dispatch([this, &closing] {
+    closing = workbench_->shell().close(*settings_, {x(), y(), width(), height()});
+  });
   if (closing) {
     event->accept();
   } else {

@@ -13,9 +13,7 @@
 
 namespace ui {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 // Calibri, or Carlito, its metric twin that Debian installs with the program; whatever
 // font stands in for both is measured by the layout, which shrinks the table to fit it.
@@ -63,7 +61,10 @@ void drawText(QPainter& p, QPrinter& printer, int& page, const app::PrintedText&
 
 app::ReportPage reportPage(const QPrinter& printer) {
   const QLocale locale;
-  return {printer.width(), printer.height(), QFontMetrics(reportFont(8), &printer).height(), textWidth(printer),
+  return {printer.width(),
+          printer.height(),
+          QFontMetrics(reportFont(8), &printer).height(),
+          textWidth(printer),
           locale.toString(QDate::currentDate(), QLocale::ShortFormat).toStdString(),
           locale.toString(QTime::currentTime(), QLocale::LongFormat).toStdString()};
 }

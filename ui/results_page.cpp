@@ -142,10 +142,14 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   histogramSteps_ = histogramChart->addLine(Qt::blue, Chart::Points::None);
 
   const SampleFileOf sampleFile = [this] { return w.fileName; };
-  for (auto [chart, name] : std::initializer_list<std::pair<QCustomPlot*, const char*>>{
-           {classicChart, "classic-csd"}, {lognormalChart, "lognormal"}, {fractalChart, "fractal"},
-           {histogramChart, "histogram"}, {widthLengthChart, "width-length"},
-           {lengthRatioChart, "length-against-ratio"}, {roseChart, "rose"}})
+  for (auto [chart, name] :
+       std::initializer_list<std::pair<QCustomPlot*, const char*>>{{classicChart, "classic-csd"},
+                                                                   {lognormalChart, "lognormal"},
+                                                                   {fractalChart, "fractal"},
+                                                                   {histogramChart, "histogram"},
+                                                                   {widthLengthChart, "width-length"},
+                                                                   {lengthRatioChart, "length-against-ratio"},
+                                                                   {roseChart, "rose"}})
     addChartMenu(chart, name, sampleFile, run);
 
   notCalculatedNote = noteLabel("notCalculatedNote");
@@ -159,7 +163,8 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
 }
 
 GridView* ResultsPage::table(core::TextGrid& grid, app::GridId id, bool captionRow, int captionLines) {
-  auto* view = new GridView(grid, {id, captionRow, captionRow, false, false}, w.sample.measurement, nullptr, captionLines);
+  auto* view =
+      new GridView(grid, {id, captionRow, captionRow, false, false}, w.sample.measurement, nullptr, captionLines);
   addResultsCopy(view, workbench_, run);
   if (!captionRow) view->fitHeightToRows();
   return view;
@@ -497,8 +502,8 @@ void ResultsPage::showEmptyPageNotes() {
 
 void ResultsPage::refresh() {
   showLengthUnit();
-  for (GridView* view : {intervalGrid, resultsGrid, summaryGrid, regressionGrid, densityGrid, lognormalGrid, fractalGrid,
-                         widthLengthGrid, orientationGrid, orientationSummaryGrid, spatialGrid}) {
+  for (GridView* view : {intervalGrid, resultsGrid, summaryGrid, regressionGrid, densityGrid, lognormalGrid,
+                         fractalGrid, widthLengthGrid, orientationGrid, orientationSummaryGrid, spatialGrid}) {
     view->gridModel()->refresh();
     view->fitColumnsToContents();
   }

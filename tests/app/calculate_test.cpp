@@ -284,23 +284,70 @@ TEST(CalculateField, TheFieldThatStoppedCalculateIsMarked) {
   };
   using files::DataPage;
   const Case cases[] = {
-      {"vesicles", [](WindowState& w) { w.sample.vesiclePercent = "abc"; }, {InputField::VesiclePercent}, DataPage::FirstDataSet},
-      {"abundance", [](WindowState& w) { w.sample.correctToPhaseAbundance = true; w.sample.phaseAbundance = "0"; },
-       {InputField::PhaseAbundance}, DataPage::FirstDataSet},
-      {"dimension", [](WindowState& w) { w.sample.dimensions.set(3, 1, "x"); }, {InputField::Dimensions, 3}, DataPage::FirstDataSet},
-      {"no dimension", [](WindowState& w) { w.sample.dimensions.set(2, 1, ""); }, {InputField::Dimensions, 2}, DataPage::FirstDataSet},
-      {"area 1 from DS 2's page", [](WindowState& w) { w.sample.measuredArea1 = "12a"; w.sample.dataPage = DataPage::SecondDataSet; },
-       {InputField::MeasuredArea1}, DataPage::FirstDataSet},
-      {"area 2", [](WindowState& w) { w.sample.outlines2.set(1, 1, "2"); w.sample.measuredArea2 = "abc"; },
-       {InputField::MeasuredArea2}, DataPage::SecondDataSet},
-      {"no lengths", [](WindowState& w) { w.sample.outlines1.clear(1, 1); }, {InputField::Outlines1, 1, 1}, DataPage::FirstDataSet},
-      {"unreadable row", [](WindowState& w) { w.sample.outlines1.set(4, 1, "4,x"); }, {InputField::Outlines1, 4, 1}, DataPage::FirstDataSet},
-      {"linear interval", [](WindowState& w) { w.sample.scale = core::SizeScaleKind::Linear; w.sample.linearInterval = "one"; },
-       {InputField::LinearInterval}, DataPage::FirstDataSet},
-      {"custom limit", [](WindowState& w) { w.sample.scale = core::SizeScaleKind::Custom; w.sample.customLimits.setRow(1, {"5"}); w.sample.customLimits.setRow(2, {"x"}); },
-       {InputField::CustomLimits, 2, 0}, DataPage::FirstDataSet},
-      {"frequency number", [](WindowState& w) { w.sample.dataPage = DataPage::FrequencyData; w.sample.frequencyArea = "5"; w.sample.frequencyData.setRow(1, {"4", "many"}); },
-       {InputField::FrequencyData, 1, 1}, DataPage::FrequencyData},
+      {"vesicles",
+       [](WindowState& w) { w.sample.vesiclePercent = "abc"; },
+       {InputField::VesiclePercent},
+       DataPage::FirstDataSet},
+      {"abundance",
+       [](WindowState& w) {
+         w.sample.correctToPhaseAbundance = true;
+         w.sample.phaseAbundance = "0";
+       },
+       {InputField::PhaseAbundance},
+       DataPage::FirstDataSet},
+      {"dimension",
+       [](WindowState& w) { w.sample.dimensions.set(3, 1, "x"); },
+       {InputField::Dimensions, 3},
+       DataPage::FirstDataSet},
+      {"no dimension",
+       [](WindowState& w) { w.sample.dimensions.set(2, 1, ""); },
+       {InputField::Dimensions, 2},
+       DataPage::FirstDataSet},
+      {"area 1 from DS 2's page",
+       [](WindowState& w) {
+         w.sample.measuredArea1 = "12a";
+         w.sample.dataPage = DataPage::SecondDataSet;
+       },
+       {InputField::MeasuredArea1},
+       DataPage::FirstDataSet},
+      {"area 2",
+       [](WindowState& w) {
+         w.sample.outlines2.set(1, 1, "2");
+         w.sample.measuredArea2 = "abc";
+       },
+       {InputField::MeasuredArea2},
+       DataPage::SecondDataSet},
+      {"no lengths",
+       [](WindowState& w) { w.sample.outlines1.clear(1, 1); },
+       {InputField::Outlines1, 1, 1},
+       DataPage::FirstDataSet},
+      {"unreadable row",
+       [](WindowState& w) { w.sample.outlines1.set(4, 1, "4,x"); },
+       {InputField::Outlines1, 4, 1},
+       DataPage::FirstDataSet},
+      {"linear interval",
+       [](WindowState& w) {
+         w.sample.scale = core::SizeScaleKind::Linear;
+         w.sample.linearInterval = "one";
+       },
+       {InputField::LinearInterval},
+       DataPage::FirstDataSet},
+      {"custom limit",
+       [](WindowState& w) {
+         w.sample.scale = core::SizeScaleKind::Custom;
+         w.sample.customLimits.setRow(1, {"5"});
+         w.sample.customLimits.setRow(2, {"x"});
+       },
+       {InputField::CustomLimits, 2, 0},
+       DataPage::FirstDataSet},
+      {"frequency number",
+       [](WindowState& w) {
+         w.sample.dataPage = DataPage::FrequencyData;
+         w.sample.frequencyArea = "5";
+         w.sample.frequencyData.setRow(1, {"4", "many"});
+       },
+       {InputField::FrequencyData, 1, 1},
+       DataPage::FrequencyData},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

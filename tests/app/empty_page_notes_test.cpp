@@ -19,21 +19,31 @@ TEST(EmptyPageNotes, SayWhatTheSampleLacks) {
   };
   const Case cases[] = {
       {"everything in data set 1", [](WindowState&) {}, false, false, false, true, ""},
-      {"two data sets", [](WindowState& w) {
+      {"two data sets",
+       [](WindowState& w) {
          w.sample.outlines2 = w.sample.outlines1;
          w.sample.measuredArea2 = "100";
-       }, false, false, false, false, ""},
-      {"round outlines", [](WindowState& w) {
+       },
+       false, false, false, false, ""},
+      {"round outlines",
+       [](WindowState& w) {
          for (int r = 1; r <= 20; ++r) {
            w.sample.outlines1.set(r, 2, w.sample.outlines1.cell(r, 1));
            w.sample.outlines1.set(r, 4, "");  // as the reader leaves such an outline
          }
-       }, false, true, false, true, "as wide as it is long"},
-      {"no angles", [](WindowState& w) { for (int r = 1; r <= 20; ++r) w.sample.outlines1.set(r, 4, ""); },
+       },
+       false, true, false, true, "as wide as it is long"},
+      {"no angles",
+       [](WindowState& w) {
+         for (int r = 1; r <= 20; ++r) w.sample.outlines1.set(r, 4, "");
+       },
        false, true, false, true, "no angles"},
-      {"no widths or positions", [](WindowState& w) {
-         for (int r = 1; r <= 20; ++r) w.sample.outlines1.setRow(r, {w.sample.outlines1.cell(r, 1), "", "", "", "", ""}, 1);
-       }, true, true, true, true, "no angles"},
+      {"no widths or positions",
+       [](WindowState& w) {
+         for (int r = 1; r <= 20; ++r)
+           w.sample.outlines1.setRow(r, {w.sample.outlines1.cell(r, 1), "", "", "", "", ""}, 1);
+       },
+       true, true, true, true, "no angles"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,8 +57,10 @@ TEST(EmptyPageNotes, SayWhatTheSampleLacks) {
     w.sample.measuredArea1 = "100";
     for (int r = 1; r <= 20; ++r) {
       const double length = 0.2 + 0.1 * r;
-      w.sample.outlines1.setRow(r, {std::to_string(length), std::to_string(length / 2), "", std::to_string(9 * r),
-                                    std::to_string(r % 5 * 2), std::to_string(r / 5 * 2)}, 1);
+      w.sample.outlines1.setRow(r,
+                                {std::to_string(length), std::to_string(length / 2), "", std::to_string(9 * r),
+                                 std::to_string(r % 5 * 2), std::to_string(r / 5 * 2)},
+                                1);
     }
     c.edit(w);
     bench.calculator().calculate();

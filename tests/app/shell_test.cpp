@@ -77,10 +77,14 @@ TEST_F(Shell, CloseWritesEverySettingAsText) {
   w.results.calculateProximity = true;
   w.fileName = "/home/ann/rocks/basalt.csd";
   c.shell().close(store, {12, 34, 1100, 800});
-  std::map<std::string, std::string> expected = {
-      {"DirStr", "/home/ann/rocks/"}, {"open_filename", "/home/ann/rocks/basalt.csd"},
-      {"Formwidth", "1100"}, {"Formheight", "800"}, {"Formleft", "12"}, {"Formtop", "34"},
-      {"Smoothing", "10"}, {"Calculate_Prox", "true"}};
+  std::map<std::string, std::string> expected = {{"DirStr", "/home/ann/rocks/"},
+                                                 {"open_filename", "/home/ann/rocks/basalt.csd"},
+                                                 {"Formwidth", "1100"},
+                                                 {"Formheight", "800"},
+                                                 {"Formleft", "12"},
+                                                 {"Formtop", "34"},
+                                                 {"Smoothing", "10"},
+                                                 {"Calculate_Prox", "true"}};
   for (int slot = 1; slot <= MaxRecentSamples; ++slot) expected["Recent_" + std::to_string(slot)] = "";
   EXPECT_EQ(store.values, expected);
 

@@ -25,8 +25,10 @@ TEST(LengthUnit, ComesFromTheNotesOrIsCalledLengthUnit) {
       {{}, "length unit"},
       {{"Plagioclase laths", "measured in the field"}, "length unit"},
       {{"Imported from a.csv (20 outlines): lengths in mm"}, "mm"},
-      {{"Imported from a.csv (20 outlines): 1 px = 1.24 \u00B5m; lengths in \u00B5m", "Columns: Length = Major"}, "\u00B5m"},
-      {{"Imported from a.csv (3 outlines): lengths in px, converted to mm; X-centre + 5 mm, beside the section before"}, "mm"},
+      {{"Imported from a.csv (20 outlines): 1 px = 1.24 \u00B5m; lengths in \u00B5m", "Columns: Length = Major"},
+       "\u00B5m"},
+      {{"Imported from a.csv (3 outlines): lengths in px, converted to mm; X-centre + 5 mm, beside the section before"},
+       "mm"},
       {{"lengths in cm.", "Imported from b.csv (3 outlines): lengths in \u00B5m"}, "\u00B5m"},
       {{"lengths in "}, "length unit"},
   };

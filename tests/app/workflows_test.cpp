@@ -252,11 +252,10 @@ TEST_F(Workflows, ChangesAreDiscardedOnlyAfterTheSaveQuestion) {
       [&] { open(other); },
       [&] { sampleFiles.openRecentSample(other); },
   };
-  for (const Case& c : {Case{"Cancel", app::SaveAnswerCancel, {}, false},
-                        Case{"box closed", -1, {}, false},
-                        Case{"save dialog cancelled", app::SaveAnswerSave, std::nullopt, false},
-                        Case{"saved", app::SaveAnswerSave, saved, true},
-                        Case{"Do not save", app::SaveAnswerDoNotSave, {}, true}}) {
+  for (const Case& c :
+       {Case{"Cancel", app::SaveAnswerCancel, {}, false}, Case{"box closed", -1, {}, false},
+        Case{"save dialog cancelled", app::SaveAnswerSave, std::nullopt, false},
+        Case{"saved", app::SaveAnswerSave, saved, true}, Case{"Do not save", app::SaveAnswerDoNotSave, {}, true}}) {
     for (size_t k = 0; k < replacements.size(); ++k) {
       SCOPED_TRACE(std::string(c.name) + ", replacement " + std::to_string(k));
       w = app::WindowState();

@@ -70,7 +70,8 @@ class WindowFitTest : public QObject {
     if (sample == "two data sets")
       app::fillDemoSample(window->w(), {400, true, true, 5});
     else
-      bench.dispatch([&] { bench.sampleFiles().openFromCommandLine(QDir(GRANOSTEREO_EXAMPLES).filePath(sample).toStdString()); });
+      bench.dispatch(
+          [&] { bench.sampleFiles().openFromCommandLine(QDir(GRANOSTEREO_EXAMPLES).filePath(sample).toStdString()); });
     bench.fixSeed(3);
     window->form->refresh();
     window->click("calculateButton");
@@ -90,8 +91,7 @@ class WindowFitTest : public QObject {
           QVERIFY2(cutText(view, 60).isEmpty(),
                    qPrintable(resultTabs->tabText(page) + ", " + view->objectName() + ": " + cutText(view, 60)));
       for (ui::Chart* chart : window->form->findChildren<ui::Chart*>())
-        if (chart->isVisible())
-          QVERIFY2(chart->width() >= ui::Chart::MinimumWidth, qPrintable(chart->objectName()));
+        if (chart->isVisible()) QVERIFY2(chart->width() >= ui::Chart::MinimumWidth, qPrintable(chart->objectName()));
     }
   }
 

@@ -63,8 +63,9 @@ class WindowGuidanceTest : public QObject {
   // the title names it and marks typing not yet saved.
   void aRecentFrequencySampleOpensOnItsPage() {
     MessageBoxes boxes;
-    window = std::make_unique<StartedWindow>(std::map<std::string, std::string>{
-        {"Recent_1", example("frequency-data.csd").toStdString()}, {"Recent_2", example("basalt-plagioclase.csd").toStdString()}});
+    window = std::make_unique<StartedWindow>(
+        std::map<std::string, std::string>{{"Recent_1", example("frequency-data.csd").toStdString()},
+                                           {"Recent_2", example("basalt-plagioclase.csd").toStdString()}});
     auto* menu = widget<QMenu>("recentSamplesMenu");
     emit menu->aboutToShow();
     QStringList items;
