@@ -1,0 +1,57 @@
+#pragma once
+// The results table of an image-analysis program (ImageJ/Fiji "Save As" of the Results
+// window, a spreadsheet's CSV export): a header row of column names, then one row per
+// measured outline. Read as text cells; which cells are numbers is the import's question.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/status.hpp"
+
+namespace files {
+
+struct ResultTable {
+  // What the reader found out about the file.
+  char separator = ',';             // ',', ';', '\t', or 0 for a table of one column
+  char decimalSeparator = '.';      // ',' when the numbers are written with a decimal comma
+  bool skippedIndexColumn = false;  // a leading column of row numbers without a name
+
+  std::vector<std::string> columns;  // the names, trimmed, as written
+
+  size_t rowCount() const { return columns.empty() ? 0 : cells.size() / columns.size(); }
+  // Row 0 is the first row below the header; a row shorter than the header reads as empty
+  // cells.
+  const std::string& cell(size_t row, size_t column) const { return cells[row * columns.size() + column]; }
+  // The column of that name: case does not matter, nor blanks around it, nor a trailing
+  // "." (ImageJ writes "Perim." and "Circ.").
+  std::optional<size_t> findColumn(std::string_view name) const;
+
+  // Every row's cells one after the other, columns.size() a row.
+  std::vector<std::string> cells;
+};
+
+// A column name as the matching compares it: trimmed, lower case, without a trailing ".".
+std::string comparableColumnName(std::string_view name);
+
+// Reads the bytes of a table file. Detects the separator from the header row, the decimal
+// comma (with ";" or tab separators), a UTF-8 byte order mark, CR LF, LF or CR line ends,
+// quoted fields (with "" for a quote, separators and line ends inside) and a leading
+// unnamed index column. Refused, with the message, when the bytes are no such table;
+// table is then left incomplete. fileName names the file in the messages. (A status and
+// the table filled in place: a table of many thousand rows is not copied.)
+core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table);
+
+// Reads the table file at path (the message names the file, without its folder).
+core::Status readResultTableFile(const std::string& path, ResultTable& table);
+
+// Whether the file at path is a results table rather than a sample file: a readable file
+// with a ".csv" or ".tsv" name, or whose first line holds column names separated by
+// commas, semicolons or tabs (a sample file starts with "<?xml", with "Granostereolab" or
+// with numbers).
+bool isResultTableFile(const std::string& path);
+
+// The same over the first bytes of a file and its name.
+bool looksLikeResultTable(std::string_view firstBytes, const std::string& fileName);
+
+}  // namespace files
