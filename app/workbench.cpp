@@ -7,6 +7,7 @@ namespace app {
 Workbench::Workbench(WindowState& view, Host& host)
     : session_(view, host),
       sampleFiles_(session_),
+      tableImport_(session_, sampleFiles_),
       derived_(session_),
       calculation_(session_, derived_),
       grids_(session_),

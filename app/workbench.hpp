@@ -10,6 +10,7 @@
 #include "app/input_events.hpp"
 #include "app/sample_files.hpp"
 #include "app/shell.hpp"
+#include "app/table_import.hpp"
 #include "app/window_session.hpp"
 
 namespace app {
@@ -27,6 +28,7 @@ class Workbench {
   void fixSeed(std::optional<uint32_t> seed) { session_.calc.fixedSeed = seed; }
 
   SampleFiles& sampleFiles() { return sampleFiles_; }
+  TableImport& tableImport() { return tableImport_; }
   Calculation& calculator() { return calculation_; }
   DerivedResults& derivedResults() { return derived_; }
   GridCommands& grids() { return grids_; }
@@ -43,6 +45,7 @@ class Workbench {
  private:
   WindowSession session_;
   SampleFiles sampleFiles_;
+  TableImport tableImport_;
   DerivedResults derived_;
   Calculation calculation_;
   GridCommands grids_;
