@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/convert.hpp"
+#include "cli/import.hpp"
 #include "cli/json_report.hpp"
 #include "cli/sample_run.hpp"
 #include "cli/synthesize.hpp"
@@ -39,7 +40,8 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   CalcOptions calc;
   std::string separator = ".";
   CLI::App* calcCommand = app.add_subcommand("calc", "Open sample files, calculate and print the results");
-  calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text), processed in turn")->required();
+  calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text) or results tables, processed in turn")
+      ->required();
   calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
   calcCommand->add_flag("--json", calc.json, "One JSON object a file, one a line");
   calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
@@ -55,6 +57,8 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       ->check(CLI::IsMember({".", ","}));
   calcCommand->add_option("--method", calc.method, "Correction method instead of the file's: standard or full-kernel")
       ->check(CLI::IsMember({"standard", "full-kernel"}));
+  TableOptions calcTables;
+  addTableOptions(*calcCommand, calcTables, false);
 
   std::string in, converted;
   CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
@@ -67,6 +71,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   ValidateOptions validateOptions;
   CLI::App* validateCommand = addValidateCommand(app, validateOptions);
 
+  ImportOptions importOptions;
+  CLI::App* importCommand = addImportCommand(app, importOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -75,7 +82,15 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   if (*convertCommand) return convert(in, converted, err);
   if (*synthesizeCommand) return synthesize(synthesizeOptions, out, err);
   if (*validateCommand) return validate(validateOptions, out, err);
+  if (*importCommand) return importTables(importOptions, out, err);
   calc.decimalSeparator = separator.front();
+  const auto tableImport = tableImportOptions(calcTables);
+  if (!tableImport.ok()) {
+    err << tableImport.status().message() << '\n';
+    return Unusable;
+  }
+  calc.tableImport = *tableImport;
+  calc.settings = calcTables.settings;
   return calculateAll(calc, out);
 }
 
