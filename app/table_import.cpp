@@ -1,6 +1,7 @@
 #include "app/table_import.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -48,11 +49,11 @@ std::string firstPresent(const files::ResultTable& table, std::initializer_list<
 // The column that goes with another of ImageJ's: Minor with Major, MinFeret with Feret,
 // Height with Width, YM with XM.
 std::string partnerOf(const files::ResultTable& table, const std::string& column) {
-  static constexpr std::pair<const char*, const char*> Pairs[] = {
+  static constexpr std::pair<const char*, const char*> pairs[] = {
       {"major", "Minor"}, {"feret", "MinFeret"}, {"width", "Height"}, {"height", "Width"}, {"x", "Y"},
       {"y", "X"},         {"xm", "YM"},          {"ym", "XM"}};
   const std::string name = files::comparableColumnName(column);
-  for (auto [one, other] : Pairs)
+  for (auto [one, other] : pairs)
     if (name == one) return firstPresent(table, {other});
   return {};
 }
@@ -116,6 +117,54 @@ core::Status findColumns(const files::ResultTable& table, const std::string& tab
 
 std::string number(double v, char decimalSeparator) { return core::formatGeneral(v, NoteDigits, decimalSeparator); }
 
+// v as core::formatGeneral(v, OutlineDigits, sep) writes it, without its printf and
+// without a text on the way: an import writes seven numbers for each of 20001 outlines.
+std::string outlineText(double v, char sep) {
+  if (!std::isfinite(v) || v == 0) return core::formatGeneral(v, OutlineDigits, sep);
+  char scientific[40];  // [-]d.dddddde[+-]dd
+  const char* end =
+      std::to_chars(scientific, scientific + sizeof scientific, v, std::chars_format::scientific, OutlineDigits - 1)
+          .ptr;
+  const char* mantissa = scientific[0] == '-' ? scientific + 1 : scientific;
+  const char* e = std::find(mantissa, end, 'e');
+  int exponent = 0;
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+  char digits[OutlineDigits];
+  int count = 0;
+  digits[count++] = mantissa[0];
+  for (const char* d = mantissa + 2; d < e; ++d) digits[count++] = *d;
+  while (count > 1 && digits[count - 1] == '0') --count;
+
+  char text[40];
+  int n = 0;
+  if (mantissa != scientific) text[n++] = '-';
+  auto put = [&](int from, int to) {
+    for (int i = from; i < to; ++i) text[n++] = digits[i];
+  };
+  if (exponent <= -6 || exponent >= OutlineDigits) {
+    put(0, 1);
+    if (count > 1) {
+      text[n++] = sep;
+      put(1, count);
+    }
+    text[n++] = 'E';
+    n = static_cast<int>(std::to_chars(text + n, text + sizeof text, exponent).ptr - text);
+  } else if (exponent < 0) {
+    text[n++] = '0';
+    text[n++] = sep;
+    for (int zeros = -exponent - 1; zeros > 0; --zeros) text[n++] = '0';
+    put(0, count);
+  } else if (count <= exponent + 1) {
+    put(0, count);
+    for (int zeros = exponent + 1 - count; zeros > 0; --zeros) text[n++] = '0';
+  } else {
+    put(0, exponent + 1);
+    text[n++] = sep;
+    put(exponent + 1, count);
+  }
+  return std::string(text, static_cast<size_t>(n));
+}
+
 // Reads the numbers of one row; the first cell that is not one stops it with a message
 // that names the table, the row (counted as ImageJ numbers them, from 1) and the column.
 class RowReader {
@@ -128,8 +177,14 @@ class RowReader {
 
   double operator()(size_t column) {
     if (failed()) return 0;
-    const std::string& cell = table_.cell(row_, column);
-    if (auto value = core::parseNumber(cell, table_.decimalSeparator)) return *value;
+    const std::string_view cell = table_.cell(row_, column);
+    // Most cells are plain numbers with a decimal point; the rest go the long way.
+    double value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (table_.decimalSeparator == '.' && error == std::errc() && end == cell.data() + cell.size() &&
+        std::isfinite(value))
+      return value;
+    if (auto number = core::parseNumber(cell, table_.decimalSeparator)) return *number;
     fail(column, core::isBlank(cell) ? "the cell is empty" : quoted(core::trimmed(cell)) + " is not a number");
     return 0;
   }
@@ -230,10 +285,11 @@ core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const 
   if (auto status = resolve(table, tableName, choices.angle, n.angle); !status.ok()) return status;
 
   if (!choices.x && !choices.y) {
-    if (table.findColumn("X") && table.findColumn("Y"))
-      n.x = firstPresent(table, {"X"}), n.y = firstPresent(table, {"Y"});
-    else if (table.findColumn("XM") && table.findColumn("YM"))
-      n.x = firstPresent(table, {"XM"}), n.y = firstPresent(table, {"YM"});
+    for (auto [x, y] : {std::pair{"X", "Y"}, {"XM", "YM"}})
+      if (n.x.empty() && table.findColumn(x) && table.findColumn(y)) {
+        n.x = firstPresent(table, {x});
+        n.y = firstPresent(table, {y});
+      }
   } else {
     if (auto status = resolve(table, tableName, choices.x, n.x); !status.ok()) return status;
     if (auto status = resolve(table, tableName, choices.y, n.y); !status.ok()) return status;
@@ -408,7 +464,7 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
 void placeOutlines(const ImportedDataSet& d, int dataSet, files::SampleDocument& sample) {
   core::TextGrid& grid = dataSet == 2 ? sample.outlines2 : sample.outlines1;
   const char sep = sample.decimalSeparator;
-  auto text = [sep](double v) { return core::formatGeneral(v, OutlineDigits, sep); };
+  auto text = [sep](double v) { return outlineText(v, sep); };
   grid.clear(1, 1);
   int row = 1;
   for (const ImportedOutline& o : d.outlines) {
@@ -430,23 +486,66 @@ void placeOutlines(const ImportedDataSet& d, int dataSet, files::SampleDocument&
   sample.notes.insert(sample.notes.end(), d.notes.begin(), d.notes.end());
 }
 
-void takeSampleSettings(const files::SampleDocument& from, files::SampleDocument& to) {
-  for (int row = 1; row <= 3; ++row) to.dimensions.set(row, 1, from.dimensions.cell(row, 1));
-  to.roundness = from.roundness;
-  to.fabric = from.fabric;
-  to.fabricQuality = from.fabricQuality;
-  to.sectionOrientation = from.sectionOrientation;
-  to.correctToPhaseAbundance = from.correctToPhaseAbundance;
-  to.phaseAbundance = from.phaseAbundance;
-  to.vesiclePercent = from.vesiclePercent;
-  to.scale = from.scale;
-  to.binsPerDecade = from.binsPerDecade;
-  to.log2Step = from.log2Step;
-  to.linearInterval = from.linearInterval;
-  to.customLimits = from.customLimits;
-  to.correctionMethod = from.correctionMethod;
-  to.measurement = from.measurement;
+namespace {
+
+// What takeSampleSettings takes: a few values, where a whole sample would hold two empty
+// data sets of 20001 rows.
+struct SampleSettings {
+  std::string dimensions[3];
+  int roundness = 0;
+  core::FabricType fabric = core::FabricType::Massive;
+  int fabricQuality = 10;
+  core::SectionOrientation sectionOrientation = core::SectionOrientation::Parallel;
+  bool correctToPhaseAbundance = false;
+  std::string phaseAbundance, vesiclePercent;
+  core::SizeScaleKind scale = core::SizeScaleKind::Log10;
+  std::string binsPerDecade;
+  int log2Step = 1;
+  std::string linearInterval;
+  core::TextGrid customLimits;
+  core::CorrectionKind correctionMethod = core::CorrectionKind::Standard;
+  std::optional<core::MeasurementType> measurement;
+};
+
+SampleSettings settingsOf(const files::SampleDocument& from) {
+  return {{from.dimensions.cell(1, 1), from.dimensions.cell(2, 1), from.dimensions.cell(3, 1)},
+          from.roundness,
+          from.fabric,
+          from.fabricQuality,
+          from.sectionOrientation,
+          from.correctToPhaseAbundance,
+          from.phaseAbundance,
+          from.vesiclePercent,
+          from.scale,
+          from.binsPerDecade,
+          from.log2Step,
+          from.linearInterval,
+          from.customLimits,
+          from.correctionMethod,
+          from.measurement};
 }
+
+void apply(const SampleSettings& s, files::SampleDocument& to) {
+  for (int row = 1; row <= 3; ++row) to.dimensions.set(row, 1, s.dimensions[row - 1]);
+  to.roundness = s.roundness;
+  to.fabric = s.fabric;
+  to.fabricQuality = s.fabricQuality;
+  to.sectionOrientation = s.sectionOrientation;
+  to.correctToPhaseAbundance = s.correctToPhaseAbundance;
+  to.phaseAbundance = s.phaseAbundance;
+  to.vesiclePercent = s.vesiclePercent;
+  to.scale = s.scale;
+  to.binsPerDecade = s.binsPerDecade;
+  to.log2Step = s.log2Step;
+  to.linearInterval = s.linearInterval;
+  to.customLimits = s.customLimits;
+  to.correctionMethod = s.correctionMethod;
+  to.measurement = s.measurement;
+}
+
+}  // namespace
+
+void takeSampleSettings(const files::SampleDocument& from, files::SampleDocument& to) { apply(settingsOf(from), to); }
 
 std::string summaryText(const ImportSummary& s, char sep) {
   std::string text = outlines(static_cast<size_t>(s.outlines)) + " from " +
@@ -501,16 +600,15 @@ bool TableImport::importTables(const std::vector<std::string>& paths, const Tabl
   if (!s_.report(imported.status())) return false;
 
   // What the window keeps through the reset: the settings always, the rest for data set 2.
-  files::SampleDocument kept;
-  takeSampleSettings(w.sample, kept);
-  kept.notes = std::move(w.sample.notes);
+  const SampleSettings settings = settingsOf(w.sample);
+  std::vector<std::string> notes = std::move(w.sample.notes);
   const std::string caption = w.caption, fileName = w.fileName;
   const bool intoSecond = options.dataSet == 2;
   files_.clearSample(intoSecond);
-  takeSampleSettings(kept, w.sample);
+  apply(settings, w.sample);
   showFabric(w);
   if (intoSecond) {
-    w.sample.notes = std::move(kept.notes);
+    w.sample.notes = std::move(notes);
     w.caption = caption;
     w.fileName = fileName;
   } else {

@@ -37,44 +37,60 @@ char detectSeparator(std::string_view text) {
   return semicolons >= commas ? ';' : ',';
 }
 
-// Splits the text into records of fields.
+// Splits the text into records of fields. A quoted field is unquoted where it stands: its
+// text never grows, so it is written over its own quotes. Every field is ended by a NUL
+// written over what follows it; the last one ends where the text does.
 class Splitter {
  public:
-  Splitter(std::string_view text, char separator) : text_(text), separator_(separator) {}
+  Splitter(std::string& text, size_t start, char separator) : text_(text), at_(start), separator_(separator) {
+    ends_[static_cast<unsigned char>('\n')] = ends_[static_cast<unsigned char>('\r')] = true;
+    if (separator != 0) ends_[static_cast<unsigned char>(separator)] = true;
+  }
 
   bool atEnd() const { return at_ >= text_.size(); }
   int line() const { return recordLine_; }
-  bool unclosedQuote() const { return unclosedQuote_; }
 
-  // The fields of the next record, in place of those in fields. False when a quoted field
-  // runs to the end of the text.
-  bool next(std::vector<std::string>& fields) {
+  // Where the fields of the next record start, in place of those in fields. False when a
+  // quoted field runs to the end of the text.
+  bool next(std::vector<uint32_t>& fields) {
     fields.clear();
     recordLine_ = line_;
+    const size_t size = text_.size();
     for (;;) {
-      std::string& field = fields.emplace_back();
-      if (at_ < text_.size() && text_[at_] == '"' && !readQuoted(field)) return false;
       const size_t start = at_;
-      while (at_ < text_.size() && !isLineEnd(text_[at_]) && !(separator_ != 0 && text_[at_] == separator_)) ++at_;
-      field.append(text_.substr(start, at_ - start));
-      if (at_ >= text_.size()) return true;
-      if (text_[at_++] == separator_ && separator_ != 0) continue;
-      if (text_[at_ - 1] == '\r' && at_ < text_.size() && text_[at_] == '\n') ++at_;
+      size_t end = at_;
+      if (at_ < size && text_[at_] == '"' && !readQuoted(end)) return false;
+      if (end == at_) {
+        while (at_ < size && !endsField(text_[at_])) ++at_;
+        end = at_;
+      } else {
+        // What follows the closing quote up to the separator is kept too, as a spreadsheet
+        // would show it.
+        while (at_ < size && !endsField(text_[at_])) text_[end++] = text_[at_++];
+      }
+      fields.push_back(static_cast<uint32_t>(start));
+      if (at_ >= size) {
+        if (end < size) text_[end] = '\0';
+        return true;
+      }
+      const char after = text_[at_++];
+      text_[end] = '\0';
+      if (separator_ != 0 && after == separator_) continue;
+      if (after == '\r' && at_ < size && text_[at_] == '\n') ++at_;
       ++line_;
       return true;
     }
   }
 
  private:
-  // From the opening quote to the closing one; "" stands for a quote. What follows the
-  // closing quote up to the separator is kept too, as a spreadsheet would show it.
-  bool readQuoted(std::string& field) {
+  bool endsField(char c) const { return ends_[static_cast<unsigned char>(c)]; }
+
+  // From the opening quote to the closing one, "" standing for a quote; the text goes to
+  // end, from the opening quote on.
+  bool readQuoted(size_t& end) {
     ++at_;
     for (;;) {
-      if (at_ >= text_.size()) {
-        unclosedQuote_ = true;
-        return false;
-      }
+      if (at_ >= text_.size()) return false;
       const char c = text_[at_++];
       if (c == '"') {
         if (at_ < text_.size() && text_[at_] == '"')
@@ -84,38 +100,34 @@ class Splitter {
       } else if (c == '\n' || (c == '\r' && (at_ >= text_.size() || text_[at_] != '\n'))) {
         ++line_;
       }
-      field += c;
+      text_[end++] = c;
     }
   }
 
-  std::string_view text_;
+  std::string& text_;
+  size_t at_;
   char separator_;
-  size_t at_ = 0;
+  bool ends_[256] = {};  // the separator and the line ends
   int line_ = 1;
   int recordLine_ = 1;
-  bool unclosedQuote_ = false;
 };
 
-bool isBlankRecord(const std::vector<std::string>& fields) {
-  return std::all_of(fields.begin(), fields.end(), [](const std::string& f) { return core::isBlank(f); });
-}
-
 // Whether the cell is a number written with this decimal separator, which it holds.
-bool isDecimalNumber(const std::string& cell, char separator) {
-  return cell.find(separator) != std::string::npos && core::parseNumber(cell, separator).has_value();
+bool isDecimalNumber(std::string_view cell, char separator) {
+  return cell.find(separator) != std::string_view::npos && core::parseNumber(cell, separator).has_value();
 }
 
 // A decimal comma when some number has one and none has a decimal point. Tables with comma
 // separators have decimal points.
 char detectDecimalSeparator(const ResultTable& table) {
   if (table.separator == ',') return '.';
-  bool comma = false, point = false;
-  for (const std::string& cell : table.cells) {
+  bool comma = false;
+  for (uint32_t start : table.starts) {
+    const std::string_view cell = table.text.c_str() + start;
+    if (isDecimalNumber(cell, '.')) return '.';  // a decimal point decides, whatever else follows
     if (!comma && isDecimalNumber(cell, ',')) comma = true;
-    if (!point && isDecimalNumber(cell, '.')) point = true;
-    if (point) break;  // a decimal point decides, whatever else follows
   }
-  return comma && !point ? ',' : '.';
+  return comma ? ',' : '.';
 }
 
 std::string quoted(std::string_view name) { return "\"" + std::string(name) + "\""; }
@@ -138,66 +150,88 @@ std::optional<size_t> ResultTable::findColumn(std::string_view name) const {
   return std::nullopt;
 }
 
-core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table) {
+namespace {
+
+// Reads the table whose file's text table.text holds.
+core::Status readText(const std::string& fileName, ResultTable& table) {
   const std::string name = quoted(fileName);
+  std::string_view bytes = table.text;
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
     return core::Status::error(name + " is saved as UTF-16 text: save the table as CSV (UTF-8) and import it again");
   if (bytes.find('\0') != std::string_view::npos)
     return core::Status::error(name +
                                " is not a text table (a spreadsheet's own file?): save it as CSV and import it again");
-  if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+  if (bytes.size() >= UINT32_MAX) return core::Status::error(name + " is too large for a results table");
+  const size_t start = bytes.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
 
-  table = ResultTable();
-  table.separator = detectSeparator(bytes);
-  Splitter splitter(bytes, table.separator);
-  std::vector<std::string> fields;
+  table.separator = detectSeparator(bytes.substr(start));
+  Splitter splitter(table.text, start, table.separator);
+  std::vector<uint32_t> fields;
+  const auto isBlankField = [&](uint32_t start) { return core::isBlank(table.text.c_str() + start); };
+  auto blank = [&] { return std::all_of(fields.begin(), fields.end(), isBlankField); };
   auto nextRecord = [&]() -> core::Status {
+    bool blankLine = false;
     do {
       if (!splitter.next(fields))
         return core::Status::error(name + ": the quoted text that starts on line " + std::to_string(splitter.line()) +
                                    " has no closing quote");
-    } while (isBlankRecord(fields) && !splitter.atEnd());
-    if (isBlankRecord(fields)) fields.clear();
+      blankLine = blank();
+    } while (blankLine && !splitter.atEnd());
+    if (blankLine) fields.clear();
     return {};
   };
 
   if (auto status = nextRecord(); !status.ok()) return status;
   if (fields.empty()) return core::Status::error(name + " is empty: it holds no table");
-  for (std::string& field : fields) table.columns.emplace_back(core::trimmed(field));
+  for (uint32_t start : fields) table.columns.emplace_back(core::trimmed(table.text.c_str() + start));
   // ImageJ writes its row numbers in a first column whose name is blank.
   if (table.columns.size() > 1 && table.columns.front().empty()) {
     table.columns.erase(table.columns.begin());
     table.skippedIndexColumn = true;
   }
   const size_t width = table.columns.size();
-  table.cells.reserve(width * static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n') + 1));
+  size_t lines = 1;
+  for (const char* at = bytes.data(); (at = static_cast<const char*>(std::memchr(at, '\n', bytes.end() - at)));)
+    ++lines, ++at;
+  table.starts.reserve(width * lines);
 
   bool first = true;
   while (!splitter.atEnd()) {
     if (auto status = nextRecord(); !status.ok()) return status;
     if (fields.empty()) break;
-    // Row numbers without a name in the header: every row has one value more.
-    // (A row that only ends in a separator has a blank value more at its end instead.)
-    if (first && !table.skippedIndexColumn && fields.size() == width + 1 && !core::isBlank(fields.back()))
+    // Row numbers without a name in the header: every row has one value more. (A row that
+    // only ends in a separator has a blank value more at its end instead.)
+    if (first && !table.skippedIndexColumn && fields.size() == width + 1 && !isBlankField(fields.back()))
       table.skippedIndexColumn = true;
     first = false;
-    auto begin = fields.begin() + (table.skippedIndexColumn && fields.size() > 1 ? 1 : 0);
-    const size_t count = static_cast<size_t>(fields.end() - begin);
-    if (count > width && !std::all_of(begin + static_cast<std::ptrdiff_t>(width), fields.end(),
-                                      [](const std::string& f) { return core::isBlank(f); }))
+    const size_t skipped = table.skippedIndexColumn && fields.size() > 1 ? 1 : 0;
+    const size_t count = fields.size() - skipped;
+    if (count > width &&
+        !std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(skipped + width), fields.end(), isBlankField))
       return core::Status::error(name + ", line " + std::to_string(splitter.line()) + ": " + std::to_string(count) +
                                  " values, but the header names " + std::to_string(width) + " columns");
+    // A missing cell is the NUL that ends the text.
     for (size_t c = 0; c < width; ++c)
-      table.cells.push_back(c < count ? std::move(begin[static_cast<std::ptrdiff_t>(c)]) : std::string());
+      table.starts.push_back(c < count ? fields[skipped + c] : static_cast<uint32_t>(table.text.size()));
   }
   table.decimalSeparator = detectDecimalSeparator(table);
   return {};
 }
 
+}  // namespace
+
+core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table) {
+  table = ResultTable();
+  table.text.assign(bytes);
+  return readText(fileName, table);
+}
+
 core::Status readResultTableFile(const std::string& path, ResultTable& table) {
   auto bytes = readFileBytes(path);
   if (!bytes) return core::Status::error(msg::cannotOpen(path));
-  return readResultTable(*bytes, fileNameOf(path), table);
+  table = ResultTable();
+  table.text = std::move(*bytes);
+  return readText(fileNameOf(path), table);
 }
 
 bool looksLikeResultTable(std::string_view firstBytes, const std::string& fileName) {

@@ -2,6 +2,7 @@
 // The results table of an image-analysis program (ImageJ/Fiji "Save As" of the Results
 // window, a spreadsheet's CSV export): a header row of column names, then one row per
 // measured outline. Read as text cells; which cells are numbers is the import's question.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,16 +20,21 @@ struct ResultTable {
 
   std::vector<std::string> columns;  // the names, trimmed, as written
 
-  size_t rowCount() const { return columns.empty() ? 0 : cells.size() / columns.size(); }
+  size_t rowCount() const { return columns.empty() ? 0 : starts.size() / columns.size(); }
   // Row 0 is the first row below the header; a row shorter than the header reads as empty
   // cells.
-  const std::string& cell(size_t row, size_t column) const { return cells[row * columns.size() + column]; }
+  std::string_view cell(size_t row, size_t column) const {
+    return text.c_str() + starts[row * columns.size() + column];
+  }
   // The column of that name: case does not matter, nor blanks around it, nor a trailing
   // "." (ImageJ writes "Perim." and "Circ.").
   std::optional<size_t> findColumn(std::string_view name) const;
 
-  // Every row's cells one after the other, columns.size() a row.
-  std::vector<std::string> cells;
+  // The cells lie in the file's text, each quoted field unquoted in place and every cell
+  // ended by a NUL written over the separator or line end that followed it: a table of
+  // 20001 rows is read without a string, nor a length, for each of its cells.
+  std::string text;
+  std::vector<uint32_t> starts;  // of every row's cells one after the other, columns.size() a row
 };
 
 // A column name as the matching compares it: trimmed, lower case, without a trailing ".".

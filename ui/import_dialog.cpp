@@ -100,9 +100,9 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   previewTable->setHorizontalHeaderLabels(headers);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < previewTable->columnCount(); ++c)
-      previewTable->setItem(
-          r, c,
-          new QTableWidgetItem(QString::fromStdString(preview.cell(static_cast<size_t>(r), static_cast<size_t>(c)))));
+      previewTable->setItem(r, c,
+                            new QTableWidgetItem(QString::fromStdString(
+                                std::string(preview.cell(static_cast<size_t>(r), static_cast<size_t>(c))))));
   previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
   previewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   previewTable->verticalHeader()->setDefaultSectionSize(previewTable->fontMetrics().height() + 4);

@@ -13,6 +13,7 @@
 #include "app/import_choices.hpp"
 #include "app/scripted_host.hpp"
 #include "app/workbench.hpp"
+#include "core/number_text.hpp"
 #include "core/outline_measures.hpp"
 #include "files/sample_fixtures.hpp"
 #include "files/sample_writer.hpp"
@@ -228,6 +229,31 @@ TEST(TableImport, AnImageJTableInPixelsBecomesOutlinesInMillimetres) {
   EXPECT_EQ(comma.outlines1.cell(1, files::LengthColumn), "7");
   EXPECT_EQ(comma.measuredArea2, "12,5");
   EXPECT_EQ(comma.measurement, core::MeasurementType::BoxLength) << "data set 1's measurement type stays";
+}
+
+// The import writes its numbers without printf; they must read as the program's own.
+TEST(TableImport, OutlineCellsAreWrittenAsTheProgramWritesNumbers) {
+  app::ImportedDataSet d;
+  d.hasWidth = d.hasArea = d.hasPosition = true;
+  for (int exponent = -9; exponent <= 9; ++exponent)
+    for (double mantissa : {1.0, 1.2345678, 9.9999995, 9.99999949, 5.55555555, 1.00000005, 3.0000004})
+      d.outlines.push_back({mantissa * std::pow(10.0, exponent), 0, 0, 0, -mantissa * std::pow(10.0, exponent), 0});
+  d.outlines.push_back({0.1 + 0.2, 1.0 / 3, 2e-300, 0, 123456789.0, 1e300});
+  for (char separator : {'.', ','}) {
+    files::SampleDocument sample;
+    sample.decimalSeparator = separator;
+    app::placeOutlines(d, 1, sample);
+    for (size_t i = 0; i < d.outlines.size(); ++i) {
+      const app::ImportedOutline& o = d.outlines[i];
+      const int row = static_cast<int>(i) + 1;
+      for (auto [column, value] : {std::pair{files::LengthColumn, o.length},
+                                   {files::WidthColumn, o.width},
+                                   {files::AreaColumn, o.area},
+                                   {files::XColumn, o.x},
+                                   {files::YColumn, o.y}})
+        ASSERT_EQ(sample.outlines1.cell(row, column), core::formatGeneral(value, 7, separator)) << value;
+    }
+  }
 }
 
 TEST(TableImport, TablesOfOtherLayoutsAndUnits) {

@@ -24,7 +24,7 @@ files::ResultTable read(const std::string& bytes) {
 
 std::vector<std::string> row(const files::ResultTable& t, size_t r) {
   std::vector<std::string> cells;
-  for (size_t c = 0; c < t.columns.size(); ++c) cells.push_back(t.cell(r, c));
+  for (size_t c = 0; c < t.columns.size(); ++c) cells.emplace_back(t.cell(r, c));
   return cells;
 }
 
@@ -150,7 +150,9 @@ TEST(ResultTable, DamagedTablesAreReadOrRefused) {
       continue;
     }
     ASSERT_FALSE(table.columns.empty()) << bytes;
-    EXPECT_EQ(table.cells.size() % table.columns.size(), 0u) << bytes;
+    for (size_t r = 0; r < table.rowCount(); ++r)
+      for (size_t c = 0; c < table.columns.size(); ++c)
+        EXPECT_LE(table.cell(r, c).data() + table.cell(r, c).size(), table.text.data() + table.text.size()) << bytes;
   }
 }
 
