@@ -235,11 +235,12 @@ core::Status readResultTableFile(const std::string& path, ResultTable& table) {
 }
 
 bool looksLikeResultTable(std::string_view firstBytes, const std::string& fileName) {
+  // A sample file says so in its first bytes, whatever its name.
+  if (firstBytes.starts_with(ByteOrderMark)) firstBytes.remove_prefix(ByteOrderMark.size());
+  if (firstBytes.starts_with("<?xml") || firstBytes.starts_with("Granostereolab")) return false;
   std::string extension = fileName.size() >= 4 ? fileName.substr(fileName.size() - 4) : "";
   for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   if (extension == ".csv" || extension == ".tsv") return true;
-  if (firstBytes.starts_with(ByteOrderMark)) firstBytes.remove_prefix(ByteOrderMark.size());
-  if (firstBytes.starts_with("<?xml") || firstBytes.starts_with("Granostereolab")) return false;
   const std::string_view line = firstBytes.substr(0, std::min(firstBytes.find_first_of("\r\n"), firstBytes.size()));
   const char separator = detectSeparator(line);
   if (separator == 0) return false;

@@ -52,9 +52,9 @@ core::Status readResultTable(std::string_view bytes, const std::string& fileName
 core::Status readResultTableFile(const std::string& path, ResultTable& table);
 
 // Whether the file at path is a results table rather than a sample file: a readable file
-// with a ".csv" or ".tsv" name, or whose first line holds column names separated by
-// commas, semicolons or tabs (a sample file starts with "<?xml", with "Granostereolab" or
-// with numbers).
+// that does not start as a sample file does (with "<?xml" or "Granostereolab"), and has a
+// ".csv" or ".tsv" name or a first line of column names separated by commas, semicolons
+// or tabs (an older sample file starts with numbers).
 bool isResultTableFile(const std::string& path);
 
 // The same over the first bytes of a file and its name.

@@ -169,6 +169,7 @@ TEST(ResultTable, TellsTablesFromSampleFiles) {
       {"anything", "a.tsv", true},
       {"<?xml version=\"1.0\"?>\r\n<CSD_data>", "a.txt", false},
       {"\xEF\xBB\xBF<?xml version=\"1.0\"?>", "a.txt", false},
+      {"<?xml version=\"1.0\"?>", "sample.csv", false},  // a sample whatever its name
       {"Granostereolab 1.3\n1 2 3\n", "a.txt", false},
       {"1 2 3\nF\n0\n", "old.txt", false},
       {"1,5 2,0 3,5\nM\n", "old.txt", false},
