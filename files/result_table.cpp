@@ -1,3 +1,8 @@
+// A reader of its own rather than one of Debian's CSV libraries: libcsv (C, callbacks) and
+// libfccp (the Fast C++ CSV Parser, separator and column count fixed at compile time)
+// both read quoted fields well, but neither detects the separator, the decimal comma, a
+// byte order mark or ImageJ's unnamed row-number column, which are most of what a results
+// table needs; quoting is a small part, and reading in place keeps a 20001-row table fast.
 #include "files/result_table.hpp"
 
 #include <algorithm>
