@@ -1,5 +1,7 @@
 #include "app/analysis_tables.hpp"
 
+#include <numeric>
+
 #include "core/messages.hpp"
 #include "core/number_text.hpp"
 #include "core/spatial_statistics.hpp"
@@ -33,10 +35,15 @@ void showWidthLengthTable(const core::ShapeAnalysis& analysis, char sep, TextGri
   widthLengthTable.clear();
   if (!analysis.binned) return;
   widthLengthTable.set(1, 0, "0.0");
+  // Beside the counts, each as a share of its own total: the sample and the model on one scale.
+  auto total = [](const core::WidthLengthBins& bins) { return std::accumulate(bins.begin() + 1, bins.end(), 0); };
+  const int samples = total(analysis.sampleBins), sections = total(analysis.modelBins);
+  auto percent = [sep](int count, int all) { return all > 0 ? formatFixed(100.0 * count / all, 1, sep) : ""; };
   for (int g = 1; g <= core::WidthLengthBinCount; ++g) {
     const auto i = static_cast<size_t>(g);
     widthLengthTable.setRow(g + 1, {formatFixed(g / 20.0, 2, sep), std::to_string(analysis.sampleBins[i]),
-                                    std::to_string(analysis.modelBins[i])});
+                                    std::to_string(analysis.modelBins[i]), percent(analysis.sampleBins[i], samples),
+                                    percent(analysis.modelBins[i], sections)});
   }
 }
 

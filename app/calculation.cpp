@@ -84,6 +84,11 @@ Status Calculation::checkParameters() {
   calc.sizeWindow = {};
   calc.stoppedByAreaQuestion = false;
   calc.dataPageAtCalculate = typed.dataPage;
+  calc.overcorrectedAt = 0;
+  calc.uncounted = {};
+  calc.warnings.clear();
+  s_.view.results.warnings.clear();
+  s_.view.results.shapeEstimate.clear();
   s.inputMode = typed.dataPage == DataPage::FrequencyData ? core::InputMode::Frequency : core::InputMode::Raw;
   const bool raw = s.inputMode == core::InputMode::Raw;
 
@@ -265,6 +270,12 @@ Status Calculation::readOutlinesAndCount() {
 
   core::countIntersections(ds1, 0, s.measurement, calc.table);
   if (ds2.present) core::countIntersections(ds2, 1, s.measurement, calc.table);
+  calc.uncounted = core::uncountedOutlines(ds1, s.measurement, calc.table);
+  if (ds2.present) {
+    const core::UncountedOutlines second = core::uncountedOutlines(ds2, s.measurement, calc.table);
+    calc.uncounted.above += second.above;
+    calc.uncounted.below += second.below;
+  }
 
   // An exit at the area question is noted in the state; the intake still shows its counts.
   (void)derived_.analyseSpatialDistribution(true);
@@ -357,6 +368,7 @@ Status Calculation::correctAndShowResults() {
         afterInterval);
   }
   calc.selection = unfolded.selected;
+  calc.overcorrectedAt = unfolded.overcorrectedAt;
   showSelection(calc.selection, view.intervalTable);
 
   derived_.analyseShape();

@@ -5,12 +5,14 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/full_kernel.hpp"
 #include "core/interval_selection.hpp"
 #include "core/orientation.hpp"
 #include "core/random_source.hpp"
 #include "core/regression.hpp"
+#include "core/result_warnings.hpp"
 #include "core/sample.hpp"
 #include "core/shape_model.hpp"
 #include "core/size_scale.hpp"
@@ -50,6 +52,9 @@ struct CalculationState {
   core::RegressionLine regression;
   std::array<core::DataSetDistribution, 2> distribution;
   core::OrientationAnalysis orientation;  // counts and statistics of the last orientation analysis
+  int overcorrectedAt = 0;                // the interval where the unfolding stopped, or 0
+  core::UncountedOutlines uncounted;      // outlines no interval counts
+  std::vector<core::ResultWarning> warnings;
 
   // The limits of the last Calculate as the interval table showed them, each cut to 20
   // characters: "Load last size intervals" puts them into the custom limits.

@@ -112,9 +112,10 @@ std::string cellHint(GridId id, const TextGrid& grid, int row, int column) {
       return row == 0 ? pick(hints, column) : "";
     }
     case GridId::WidthLengthTable: {
-      static constexpr std::array<const char*, 3> hints = {"Upper limit of width/length interval",
-                                                           "Number of crystals in interval",
-                                                           "Number of model slices in interval"};
+      static constexpr std::array<const char*, 5> hints = {
+          "Upper limit of width/length interval", "Number of crystals in interval", "Number of model slices in interval",
+          "Crystals in interval, as a percentage of all crystals",
+          "Model slices in interval, as a percentage of all model slices"};
       return row == 0 ? pick(hints, column) : "";
     }
     default:

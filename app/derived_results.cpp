@@ -2,6 +2,8 @@
 
 #include "app/analysis_tables.hpp"
 #include "app/result_tables.hpp"
+#include "app/shape_estimate_texts.hpp"
+#include "app/warning_texts.hpp"
 #include "core/csd_charts.hpp"
 #include "core/number_text.hpp"
 #include "core/orientation.hpp"
@@ -169,6 +171,7 @@ void DerivedResults::analyseShape() {
   if (!analysis.shown) return;
   Charts& charts = view.charts;
   showWidthLengthTable(analysis, s_.decimalSeparator(), view.widthLengthTable);
+  view.shapeFit = analysis.binned ? "Model shape against the outlines: " + shapeFitText(analysis, s_.decimalSeparator()) : "";
   charts.sampleWidthLength = analysis.sampleCurve;
   charts.modelWidthLength = analysis.modelCurve;
   if (analysis.binned) charts.widthLengthMarkers = analysis.markers;
@@ -197,8 +200,23 @@ void DerivedResults::showIntervalResults() {
 }
 
 void DerivedResults::showSummary() {
-  app::showSummary(core::summarise(results()), s_.calc.hasErrorBounds(), s_.decimalSeparator(),
-                   s_.view.results.summaryTable);
+  const core::CsdResults shown = results();
+  const core::CsdSummary summary = core::summarise(shown);
+  app::showSummary(summary, s_.calc.hasErrorBounds(), s_.decimalSeparator(), s_.view.results.summaryTable);
+  showWarnings(shown, summary);
+}
+
+void DerivedResults::showWarnings(const core::CsdResults& shown, const core::CsdSummary& summary) {
+  CalculationState& calc = s_.calc;
+  const auto& ds = calc.sample.dataSets;
+  const bool raw = calc.sample.inputMode == core::InputMode::Raw;
+  const core::WarningInputs inputs{calc.overcorrectedAt, calc.uncounted,
+                                   raw ? core::areaFraction(ds[0], ds[1], calc.sizeWindow) : std::nullopt,
+                                   calc.sample.correctToPhaseAbundance, raw};
+  calc.warnings = core::resultWarnings(shown, summary, inputs);
+  std::vector<std::string>& texts = s_.view.results.warnings;
+  texts.clear();
+  for (const core::ResultWarning& w : calc.warnings) texts.push_back(warningText(w, shown, s_.decimalSeparator()));
 }
 
 void DerivedResults::showWindowAreaPercent() {

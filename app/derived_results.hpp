@@ -5,6 +5,7 @@
 // the stored results for the intervals ticked, never the unfolding.
 #include "app/window_session.hpp"
 #include "core/csd_results.hpp"
+#include "core/summary_parameters.hpp"
 
 namespace app {
 
@@ -40,6 +41,7 @@ class DerivedResults {
   core::Status analyseDataSetDistribution(int dataSet, bool recompute);
   void reportProximityPass(int dataSet, int pass, int passes);
   void showOrientationTableAndRose();
+  void showWarnings(const core::CsdResults& shown, const core::CsdSummary& summary);
   void rederive();
 
   WindowSession& s_;

@@ -22,7 +22,7 @@ void ResultsView::layOutTables() {
   orientationSummary.set(1, 0, "Ratio orient. ellipse");
   orientationSummary.set(2, 0, "Alignment factor");
   orientationTable.setRow(0, {"Angle", "DS 1", "DS 2", "Total"});
-  widthLengthTable.setRow(0, {"W/L", "Sample", "Model"});
+  widthLengthTable.setRow(0, {"W/L", "Sample", "Model", "Sample %", "Model %"});
   spatialTable.setRow(0, {"  ", "DS 1", "DS 2", "Mean"});
   spatialTable.set(1, 0, "Phase Abundance (%)");
   spatialTable.set(2, 0, "Big R - crystal distribution");

@@ -46,6 +46,9 @@ void emptyResults(ResultsView& view) {
   view.widthLengthTable.clear();
   view.orientationSummary.clear(0, 1);
   view.spatialTable.clear(1, 1);
+  view.warnings.clear();
+  view.shapeFit.clear();
+  view.shapeEstimate.clear();
   view.charts.clearAll();
   view.outlineView1Visible = false;
   view.circleView1Visible = false;
@@ -104,6 +107,7 @@ void SampleFiles::resetToNewSample(bool keepFirstDataSet) {
   s_.calc.table.clear();
   s_.calc.selection.fill(false);
   s_.calc.shownLimits.fill(std::nullopt);
+  s_.calc.warnings.clear();
   s_.calc.sizeFactor = 0;
 }
 

@@ -5,6 +5,8 @@
 #include "app/scripted_host.hpp"
 #include "app/synthetic_sample.hpp"
 #include "app/workbench.hpp"
+#include "core/number_text.hpp"
+#include "core/outline_measures.hpp"
 
 namespace app {
 
@@ -26,12 +28,19 @@ std::pair<double, double> fitLine(const std::vector<std::pair<double, double>>& 
 }  // namespace
 
 ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
-                            core::CorrectionKind method) {
+                            core::CorrectionKind method, const ValidationMeasuring& measuring) {
   ValidationDraw draw;
   core::SyntheticRockSpec recipe = scenario.rock;
+  const double C = recipe.characteristicLength;
   recipe.side = core::sideForOutlines(recipe, outlines);
   core::RandomSource random(seed);
   core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
+  if (measuring.sizeCut > 0) {
+    const double cut = measuring.sizeCut * C;
+    std::erase_if(rock.sections, [&](const core::SyntheticSection& section) {
+      return core::intersectionSize(core::outlineRecord(section.outline, scenario.measurement), scenario.measurement) < cut;
+    });
+  }
 
   WindowState w;
   ScriptedHost host;
@@ -39,6 +48,8 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
   workbench.fixSeed(seed);
   writeSyntheticSample(recipe, rock, scenario.measurement, w.sample);
   w.sample.correctionMethod = method;
+  w.sample.scale = measuring.scale;
+  w.sample.linearInterval = core::formatGeneral(measuring.linearInterval * C, 6, w.sample.decimalSeparator);
   workbench.dispatch([&] { workbench.calculator().calculate(); });
   const CalculationState& calc = workbench.calculation();
   draw.calculated = calc.calculationCompleted;
@@ -47,7 +58,6 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
 
   const core::IntervalTable& t = calc.table;
   const double k = calc.sizeFactor;
-  const double C = recipe.characteristicLength;
   std::vector<std::pair<double, double>> points;
   double volume = 0, trueVolume = 0;
   for (int i = 1; i <= t.limitCount - 1; ++i) {
@@ -63,6 +73,19 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
     double low = t.lower[i].numberPerVolume, high = t.upper[i].numberPerVolume;
     ++draw.intervalsWithErrorBars;
     if (low > 0 && std::log(low / width) <= truth && truth <= std::log(high / width)) ++draw.errorBarsHoldingTruth;
+  }
+  for (int i = t.limitCount - 1; i >= 1; --i) {
+    if (!calc.selection.valueAt(i) || !(t.at(i).numberPerVolume > 0)) continue;
+    // The truth over the whole interval: the lowest one may reach below the rock's smallest crystals.
+    const double width = t.at(i).width * k;
+    const double truth = std::log(core::trueNumberPerVolume(recipe, t.limit(i + 1) * k, t.limit(i) * k) / width);
+    const double low = t.lower[i].numberPerVolume, high = t.upper[i].numberPerVolume;
+    // An interval below the rock's smallest crystals has no truth to compare with.
+    if (!std::isfinite(truth)) break;
+    draw.lowestSelected = true;
+    draw.lowestDeviation = std::log(t.at(i).numberPerVolume / width) - truth;
+    draw.lowestHeld = low > 0 && std::log(low / width) <= truth && truth <= std::log(high / width);
+    break;
   }
   draw.intervalsFitted = static_cast<int>(points.size());
   if (points.size() < 2) return draw;

@@ -17,6 +17,14 @@ struct ValidationScenario {
   core::MeasurementType measurement = core::MeasurementType::BoxLength;
 };
 
+// How a draw is measured and binned: the outlines below a size are not measured (as below
+// an image's resolution), and the size scale.
+struct ValidationMeasuring {
+  double sizeCut = 0;  // in units of the characteristic length; 0: every outline
+  core::SizeScaleKind scale = core::SizeScaleKind::Log10;
+  double linearInterval = 0.25;  // in units of the characteristic length
+};
+
 struct ValidationDraw {
   bool calculated = false;
   int outlines = 0;
@@ -26,12 +34,18 @@ struct ValidationDraw {
   double volumeDeviation = 0;     // relative, over the fitted intervals
   int intervalsWithErrorBars = 0;
   int errorBarsHoldingTruth = 0;
+  // The smallest selected interval: its ln n against the truth, and whether its error bar
+  // holds the truth.
+  bool lowestSelected = false;
+  double lowestDeviation = 0;  // ln units: fitted - true
+  bool lowestHeld = false;
 };
 
 // The fit window: intervals whose displayed mid size lies between 0.25 C and 5 C and that
 // hold at least five outlines.
 ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
-                            core::CorrectionKind method = core::CorrectionKind::Standard);
+                            core::CorrectionKind method = core::CorrectionKind::Standard,
+                            const ValidationMeasuring& measuring = {});
 
 // The default scenarios: cube, tablet 1:4:5, prism 1:1:3, sphere, ellipsoid 1:2:3, foliated
 // tablet 1:4:5 cut parallel, needle 1:1:6, plate 1:6:6.

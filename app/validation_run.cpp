@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/parallel_for.hpp"
+
 namespace app {
 
 namespace {
@@ -67,6 +69,14 @@ ValidationRow summariseDraws(const std::string& shape, core::CorrectionKind meth
     row.intervalsWithErrorBars += d.intervalsWithErrorBars;
     row.errorBarsHoldingTruth += d.errorBarsHoldingTruth;
   }
+  std::vector<double> lowest;
+  for (const ValidationDraw& d : draws) {
+    if (!d.calculated || !d.lowestSelected) continue;
+    lowest.push_back(d.lowestDeviation);
+    row.lowestHeld += d.lowestHeld ? 1 : 0;
+  }
+  row.lowestSelected = static_cast<int>(lowest.size());
+  row.lowestDeviation = meanAndSpread(lowest);
   row.slope = meanAndSpread(slopes);
   row.intercept = meanAndSpread(intercepts);
   row.volume = meanAndSpread(volumes);
@@ -82,9 +92,11 @@ core::Checked<std::vector<ValidationRow>> runValidation(const ValidationOptions&
   std::vector<ValidationRow> rows;
   for (const ValidationScenario& scenario : *scenarios) {
     for (core::CorrectionKind method : options.methods) {
-      std::vector<ValidationDraw> draws;
-      for (int d = 0; d < options.draws; ++d)
-        draws.push_back(validateDraw(scenario, options.outlines, options.seed + static_cast<uint32_t>(d), method));
+      std::vector<ValidationDraw> draws(static_cast<size_t>(options.draws));
+      core::parallelFor(options.draws, options.threads, [&](int d) {
+        draws[static_cast<size_t>(d)] =
+            validateDraw(scenario, options.outlines, options.seed + static_cast<uint32_t>(d), method, options.measuring);
+      });
       rows.push_back(summariseDraws(scenario.name, method, draws));
       if (rowDone) rowDone(rows.back());
     }
@@ -93,8 +105,10 @@ core::Checked<std::vector<ValidationRow>> runValidation(const ValidationOptions&
 }
 
 std::string validationTableHeader() {
-  return "shape                  method       draws   slope %         intercept       volume %        error bars\n"
-         "                                            mean   spread   mean   spread   mean   spread   hold truth\n";
+  return "shape                  method       draws   slope %         intercept       volume %        error bars     "
+         "smallest selected\n"
+         "                                            mean   spread   mean   spread   mean   spread   hold truth     "
+         "ln n dev   holds\n";
 }
 
 std::string validationTableRow(const ValidationRow& r) {
@@ -103,8 +117,10 @@ std::string validationTableRow(const ValidationRow& r) {
     line += formatted("   %+6.1f %6.1f   %+6.2f %6.2f   %+6.1f %6.1f", 100 * r.slope.mean, 100 * r.slope.spread,
                       r.intercept.mean, r.intercept.spread, 100 * r.volume.mean, 100 * r.volume.spread);
     if (r.intervalsWithErrorBars > 0)
-      line += formatted("   %3.0f %% of %d", 100.0 * r.errorBarsHoldingTruth / r.intervalsWithErrorBars,
+      line += formatted("   %3.0f %% of %-4d", 100.0 * r.errorBarsHoldingTruth / r.intervalsWithErrorBars,
                         r.intervalsWithErrorBars);
+    if (r.lowestSelected > 0)
+      line += formatted("   %+6.2f   %3.0f %%", r.lowestDeviation.mean, 100.0 * r.lowestHeld / r.lowestSelected);
   }
   if (r.unfitted > 0) line += formatted("   (%d without a fit)", r.unfitted);
   return line + "\n";

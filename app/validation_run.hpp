@@ -17,6 +17,8 @@ struct ValidationOptions {
   int outlines = 1500;
   uint32_t seed = 1;  // of the first draw; draw d has seed + d, the same for every shape and method
   std::vector<core::CorrectionKind> methods = {core::CorrectionKind::Standard, core::CorrectionKind::FullKernel};
+  ValidationMeasuring measuring;
+  int threads = 0;  // draws run on this many threads; 0: every core
 };
 
 struct MeanAndSpread {
@@ -32,6 +34,10 @@ struct ValidationRow {
   MeanAndSpread slope, intercept, volume;
   int intervalsWithErrorBars = 0;
   int errorBarsHoldingTruth = 0;
+  // The smallest selected interval of each draw.
+  MeanAndSpread lowestDeviation;
+  int lowestSelected = 0;
+  int lowestHeld = 0;
 };
 
 // The default scenarios the options name, in their order; refused, naming the known

@@ -3,6 +3,7 @@
 // input page, the result tables and chart series, and the toolbar. The desktop view binds
 // its widgets to it; the command line reads the result tables from it.
 #include <string>
+#include <vector>
 
 #include "app/charts.hpp"
 #include "core/interval_selection.hpp"
@@ -53,8 +54,11 @@ struct ResultsView {
   TextGrid fractalTable{IntervalRows + 1, 4};
   TextGrid orientationSummary{3, 2};
   TextGrid orientationTable{20, 4};
-  TextGrid widthLengthTable{22, 3};
+  TextGrid widthLengthTable{22, 5};
+  std::string shapeFit;                    // the model shape against the outlines' ratios
+  std::vector<std::string> shapeEstimate;  // the last "Estimate shape" of this calculation
   TextGrid spatialTable{4, 4};
+  std::vector<std::string> warnings;  // what the results should not show without a word
   double smoothing = 0.04;
   bool calculateProximity = false;
   Label sizeLabel1{" "}, sizeLabel2{" "};

@@ -9,6 +9,7 @@
 #include "cli/import.hpp"
 #include "cli/json_report.hpp"
 #include "cli/sample_run.hpp"
+#include "cli/shape_command.hpp"
 #include "cli/synthesize.hpp"
 #include "cli/text_report.hpp"
 #include "cli/validate.hpp"
@@ -68,6 +69,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   SynthesizeOptions synthesizeOptions;
   CLI::App* synthesizeCommand = addSynthesizeCommand(app, synthesizeOptions);
 
+  ShapeOptions shapeOptions;
+  CLI::App* shapeCommand = addShapeCommand(app, shapeOptions);
+
   ValidateOptions validateOptions;
   CLI::App* validateCommand = addValidateCommand(app, validateOptions);
 
@@ -83,6 +87,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   if (*synthesizeCommand) return synthesize(synthesizeOptions, out, err);
   if (*validateCommand) return validate(validateOptions, out, err);
   if (*importCommand) return importTables(importOptions, out, err);
+  if (*shapeCommand) return estimateShape(shapeOptions, out, err);
   calc.decimalSeparator = separator.front();
   const auto tableImport = tableImportOptions(calcTables);
   if (!tableImport.ok()) {

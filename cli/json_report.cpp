@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/warning_texts.hpp"
 #include "core/sample.hpp"
 
 namespace cli {
@@ -76,12 +77,18 @@ json series(const app::Charts& c) {
 json jsonReport(const SampleRun& run) {
   const app::WindowState& w = run.window;
   const app::CalculationState& calc = run.workbench.calculation();
+  json warnings = json::array();
+  for (size_t k = 0; k < calc.warnings.size(); ++k)
+    warnings.push_back({{"kind", app::warningKindName(calc.warnings[k].kind)},
+                        {"interval", calc.warnings[k].interval},
+                        {"text", w.results.warnings[k]}});
   json messages = json::array();
   for (const app::RecordedMessage& m : run.host.messages) messages.push_back({{"kind", kindName(m.kind)}, {"text", m.text}});
   return {
       {"file", run.file},
       {"exitCode", run.exitCode},
       {"messages", std::move(messages)},
+      {"warnings", std::move(warnings)},
       {"grids", grids(w)},
       {"labels",
        {{"data_mode", w.results.selectionScope.caption},

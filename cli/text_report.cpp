@@ -58,10 +58,14 @@ void writeLabelled(std::ostream& out, const char* title, const core::TextGrid& g
 
 }  // namespace
 
+void writeMessages(std::ostream& out, const SampleRun& run) {
+  for (const app::RecordedMessage& m : run.host.messages) out << kindName(m.kind) << ": " << m.text << '\n';
+}
+
 void writeTextReport(std::ostream& out, const SampleRun& run) {
   const app::WindowState& w = run.window;
   out << "Sample file: " << run.file << '\n' << w.caption << '\n';
-  for (const app::RecordedMessage& m : run.host.messages) out << kindName(m.kind) << ": " << m.text << '\n';
+  writeMessages(out, run);
   if (run.exitCode == Unusable) return;
   out << "DS 1: " << w.input.pointCount1.caption << ", DS 2: " << w.input.pointCount2.caption << '\n';
   out << "Correction method: " << core::correctionCaption(run.workbench.calculation().sample.correction) << '\n';
@@ -71,6 +75,10 @@ void writeTextReport(std::ostream& out, const SampleRun& run) {
   writeTable(out, "Results", w.results.resultsTable, 0);
   writeLabelled(out, "Summary parameters", w.results.summaryTable);
   writeLabelled(out, "Regression", w.results.regressionTable);
+  if (!w.results.warnings.empty()) {
+    out << "Warnings:\n";
+    for (const std::string& warning : w.results.warnings) out << "  " << warning << '\n';
+  }
   out << (run.exitCode == Completed ? "Calculate ran to its end." : "Calculate stopped.") << "\n\n";
 }
 

@@ -9,4 +9,7 @@ namespace cli {
 
 void writeTextReport(std::ostream& out, const SampleRun& run);
 
+// The boxes the run showed, one a line: "Error: ...".
+void writeMessages(std::ostream& out, const SampleRun& run);
+
 }  // namespace cli

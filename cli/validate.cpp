@@ -18,12 +18,19 @@ CLI::App* addValidateCommand(CLI::App& app, ValidateOptions& o) {
   command->add_option("--seed", o.run.seed, "Seed of the first draw; draw d has seed + d (default 1)");
   command->add_option("--method", o.method, "Run only this correction: standard or full-kernel")
       ->check(CLI::IsMember({"standard", "full-kernel", "both"}));
+  command->add_option("--cut", o.run.measuring.sizeCut,
+                      "Leave out the outlines smaller than this, in characteristic lengths, as below an image's "
+                      "resolution (default 0: none)")
+      ->check(CLI::Range(0.0, 10.0));
+  command->add_option("--scale", o.scale, "Size scale: log10 (5 bins per decade) or linear (0.25 C)")
+      ->check(CLI::IsMember({"log10", "linear"}));
   return command;
 }
 
 int validate(const ValidateOptions& o, std::ostream& out, std::ostream& err) {
   app::ValidationOptions options = o.run;
   if (o.method != "both") options.methods = {correctionKind(o.method)};
+  if (o.scale == "linear") options.measuring.scale = core::SizeScaleKind::Linear;
   if (const auto scenarios = app::chosenScenarios(options.shapes); !scenarios.ok()) {
     err << scenarios.status().message() << '\n';
     return Unusable;

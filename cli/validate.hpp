@@ -12,6 +12,7 @@ namespace cli {
 struct ValidateOptions {
   app::ValidationOptions run;
   std::string method = "both";  // standard, full-kernel or both
+  std::string scale = "log10";  // or linear
 };
 
 CLI::App* addValidateCommand(CLI::App& app, ValidateOptions& options);

@@ -25,11 +25,24 @@ struct FullKernelParameters {
   bool errorVariants = false;  // fill N_V min/max and v max
 };
 
+// The intervals the correction fits and may choose: from the largest with outlines down
+// to the last one before the first empty interval below the most populated one. Empty
+// when no interval has outlines.
+struct ObservedRun {
+  int first = 0;
+  int last = -1;
+  bool empty() const { return last < first; }
+  bool contains(int i) const { return first <= i && i <= last; }
+};
+
+ObservedRun observedRun(const IntervalTable& table);
+
 // The working tables of the correction, reserved once for the largest interval table, so
 // that a correction allocates nothing.
 struct FullKernelWorkspace {
   FullKernelWorkspace();
 
+  ObservedRun run;
   std::vector<double> sortedSizes;  // the model sizes, ascending
   std::vector<double> bounds;       // lower bounds of the observation bins
   std::vector<double> observed;     // numbers per area of the bins
@@ -38,6 +51,7 @@ struct FullKernelWorkspace {
   std::vector<double> sigma;
   std::vector<ClassDensity> classes;
   DenseMatrix K;
+  DenseMatrix belowK;  // the kernel column of the crystals just below the observed run
   DenseMatrix startJacobian;
   PoissonEm em;
   // Where each pass kept its iterate and where it stopped.
@@ -48,8 +62,9 @@ struct FullKernelWorkspace {
 // For intervals 1..N-1 of the table: width, N_V (N_V min/max = N_V -/+ its standard
 // error with errorVariants), volume fraction from the mean cube of the class (v max with
 // errorVariants), correction factor (the share of the interval's fitted sections that
-// come from crystals of other intervals) and the initial selection (N_V above its error,
-// the interval has outlines). The model must hold the per-section calipers. Refuses a
+// come from crystals of other intervals) and the initial selection (inside the observed
+// run, N_V above its error, the interval has outlines). Sizes below the observed run are
+// not observed; classes that put no section into an observed bin get no crystals. The model must hold the per-section calipers. Refuses a
 // number per area that is negative or not a number.
 Checked<UnfoldingResult> unfoldFullKernel(IntervalTable& table, const ModelSamples& model,
                                           const FullKernelParameters& parameters, FullKernelWorkspace& workspace);

@@ -15,8 +15,14 @@ void widenSizeRange(const DataSet& ds, MeasurementType measurement, double& larg
 
 void countIntersections(const DataSet& ds, int dataSetIndex, MeasurementType measurement, IntervalTable& table) {
   auto countField = dataSetIndex == 0 ? &SizeInterval::countDS1 : &SizeInterval::countDS2;
-  for (const OutlineRecord& o : ds.outlines())
-    if (int i = intervalOfSize(table, intersectionSize(o, measurement)); i > 0) table.central[i].*countField += 1;
+  for (const OutlineRecord& o : ds.outlines()) {
+    const double size = intersectionSize(o, measurement);
+    const int i = intervalOfSize(table, size);
+    if (i == 0) continue;
+    SizeInterval& interval = table.central[i];
+    interval.*countField += 1;
+    if (interval.smallestSize == 0 || size < interval.smallestSize) interval.smallestSize = size;
+  }
   for (int i = 1; i <= table.limitCount; ++i) {
     const double c = table.central[i].*countField;
     table.lower[i].*countField = c - std::sqrt(c);

@@ -69,7 +69,8 @@ void extents(const PlaneCorner* corners, int count, float c, float s, float& du,
 
 }  // namespace
 
-SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d) {
+SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d,
+                               RectangleSearch rectangle) {
   SectionMeasures m;
   const float length = std::sqrt(x * x + y * y + z * z);
   if (!(length > 0)) return m;  // no direction, no plane
@@ -140,17 +141,29 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
     }
   }
 
-  const RectangleOrientations& orientations = rectangleOrientations();
   float bestArea = 0, bestU = 0, bestV = 0;
-  for (size_t t = 0; t < RectangleTurns; ++t) {
-    const float c = orientations.cosine[t], s = orientations.sine[t];
+  bool found = false;
+  auto keepSmallest = [&](float c, float s) {
     float du = 0, dv = 0;
     extents(plane.data(), count, c, s, du, dv);
-    if (t == 0 || du * dv < bestArea) {
+    if (!found || du * dv < bestArea) {
+      found = true;
       bestArea = du * dv;
       bestU = du;
       bestV = dv;
     }
+  };
+  if (rectangle == RectangleSearch::Exact) {
+    // Turned so that the edge from corner k to the next lies along u.
+    for (int k = 0; k < count; ++k) {
+      const PlaneCorner& q = plane[static_cast<size_t>(k)];
+      const PlaneCorner& next = plane[static_cast<size_t>((k + 1) % count)];
+      const float ex = next.x - q.x, ey = next.y - q.y, edge = std::hypot(ex, ey);
+      if (edge > 0) keepSmallest(ex / edge, -ey / edge);
+    }
+  } else {
+    const RectangleOrientations& orientations = rectangleOrientations();
+    for (size_t t = 0; t < RectangleTurns; ++t) keepSmallest(orientations.cosine[t], orientations.sine[t]);
   }
   m.length = std::max(bestU, bestV);
   m.width = std::min(bestU, bestV);

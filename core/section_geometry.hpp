@@ -14,9 +14,15 @@ struct SectionMeasures {
   float caliper = 0;        // distance between the two tangent planes normal to the direction
 };
 
+// How the bounding rectangle of a block section is found: the smallest over turns of 0 to
+// 85 degrees in steps of 5 (as the correction has always measured it), or the exact
+// smallest, which has a side on an edge of the section, as image analysis measures it.
+enum class RectangleSearch { FiveDegreeSteps, Exact };
+
 // The block of extent L x I x S cut by the plane n.X = d/2, n the unit direction.
 // No cut (fewer than three corners) gives all zeros, the caliper included.
-SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d);
+SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d,
+                               RectangleSearch rectangle = RectangleSearch::FiveDegreeSteps);
 
 // The ellipsoid with full axes L, I, S cut by the same plane. The caliper is returned
 // also when the plane misses; it is found by bisection to an absolute 0.01 and cannot

@@ -6,16 +6,10 @@ namespace core {
 
 namespace {
 
-// The bin of a ratio, or -1 for a ratio outside 0..1.
-int binOf(float ratio) {
-  const double g = std::ceil(20.0f * ratio);
-  return g >= 0 && g <= WidthLengthBinCount ? static_cast<int>(g) : -1;
-}
-
 WidthLengthBins binsOf(const std::vector<float>& ratios) {
   WidthLengthBins bins{};
   for (float r : ratios)
-    if (int g = binOf(r); g >= 0) bins[static_cast<size_t>(g)] += 1;
+    if (int g = widthLengthBin(r); g >= 0) bins[static_cast<size_t>(g)] += 1;
   return bins;
 }
 
@@ -66,6 +60,11 @@ LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma) {
 }
 
 }  // namespace
+
+int widthLengthBin(float ratio) {
+  const double g = std::ceil(20.0f * ratio);
+  return g >= 0 && g <= WidthLengthBinCount ? static_cast<int>(g) : -1;
+}
 
 double widthLengthRatio(const OutlineRecord& o) {
   const double ratio = o.width / o.length;

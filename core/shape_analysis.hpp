@@ -28,6 +28,9 @@ struct ShapeAnalysis {
   LineSeries scatter1, scatter2;       // (ratio, Length) of data set 1 and 2
 };
 
+// The bin of a ratio (ceil(20 r) in single precision), or -1 for a ratio outside 0..1.
+int widthLengthBin(float ratio);
+
 // The ratio of an outline: Width / Length, or its reciprocal when above 1.
 double widthLengthRatio(const OutlineRecord& outline);
 

@@ -72,12 +72,13 @@ double exactEllipsoidCaliper(const ModelCrystal& c, const Direction& n) {
 }
 
 // False when the plane misses the rounded crystal.
-bool cutRoundedCrystal(const ModelCrystal& c, double r, bool exactCaliper, const Direction& n, float d,
-                       BlendedSection& out) {
-  const SectionMeasures B = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, d);
+bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParameters& parameters, const Direction& n,
+                       float d, BlendedSection& out) {
+  const RectangleSearch rectangle = parameters.rectangle;
+  const SectionMeasures B = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, d, rectangle);
   if (!(B.length > 0)) return false;
   SectionMeasures E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
-  if (exactCaliper) E.caliper = static_cast<float>(exactEllipsoidCaliper(c, n));
+  if (parameters.exactEllipsoidCaliper) E.caliper = static_cast<float>(exactEllipsoidCaliper(c, n));
   const double C = (1 - r) * B.caliper + r * E.caliper;
   const double I = c.I;
   out.caliper = C;
@@ -94,9 +95,9 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, bool exactCaliper, const
   // The rim between the ellipsoid and the rounded body: the section shrinks from the
   // blended size at the ellipsoid's tangent plane (t = 1) to nothing at C (t = 0).
   const double t = (d - C) / (E.caliper - C);
-  const float len1 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, E.caliper).length;
+  const float len1 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, E.caliper, rectangle).length;
   if (len1 == 0) return false;
-  const float len0 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, static_cast<float>(C)).length;
+  const float len0 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, static_cast<float>(C), rectangle).length;
   const double m = (len1 - len0) * t + len0;
   const double h = t * len1 * (1 - r) / m;
   out.len = B.length * h / I;
@@ -163,7 +164,7 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
     while (true) {
       const Direction n = drawDirection(f, random);
       const float d = static_cast<float>(random.next() * crystal.diagonal);
-      if (cutRoundedCrystal(crystal, r, parameters.exactEllipsoidCaliper, n, d, section)) break;
+      if (cutRoundedCrystal(crystal, r, parameters, n, d, section)) break;
     }
     sample.modelSize = modelSize(parameters.measurement, section, I);
     sample.normalisedLength = static_cast<float>(section.len);
@@ -177,6 +178,27 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
   // The mean over the accepted sections, as the correction has always used it.
   model.meanCaliper = static_cast<float>(caliperSum / samples / unit);
   model.harmonicMeanCaliper = samples / inverseCaliperSum;
+}
+
+std::vector<WeightedRatio> cutWeightedSections(const ShapeModelParameters& parameters, int planes, RandomSource& random) {
+  const ModelCrystal crystal = modelCrystal(parameters.shape);
+  const std::array<double, 3> f = fabricAxisFactors(parameters.fabric, parameters.orientation, parameters.fabricWeakness);
+  const double r = std::clamp(parameters.roundnessFactor, 0.0, 1.0);
+  const bool maximumLength = parameters.measurement == MeasurementType::MaxLength;
+  std::vector<WeightedRatio> ratios;
+  ratios.reserve(static_cast<size_t>(planes));
+  BlendedSection section;
+  for (int k = 0; k < planes; ++k) {
+    const Direction n = drawDirection(f, random);
+    const double norm = std::sqrt(double(n.x) * n.x + double(n.y) * n.y + double(n.z) * n.z);
+    const double blockCaliper =
+        (std::fabs(n.x) * crystal.L + std::fabs(n.y) * crystal.I + std::fabs(n.z) * crystal.S) / norm;
+    const double caliper = (1 - r) * blockCaliper + r * exactEllipsoidCaliper(crystal, n);
+    const float d = static_cast<float>(random.next() * caliper);
+    if (cutRoundedCrystal(crystal, r, parameters, n, d, section))
+      ratios.push_back({static_cast<float>(section.wid / (maximumLength ? section.maxlen : section.len)), caliper});
+  }
+  return ratios;
 }
 
 void modelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/random_source.hpp"
+#include "core/section_geometry.hpp"
 #include "core/sample.hpp"
 #include "core/size_scale.hpp"
 
@@ -20,6 +21,7 @@ struct ShapeModelParameters {
   // The ellipsoid's caliper from its axes and the direction, in place of the search to an
   // absolute 0.01 (which makes it depend on the unit of the dimensions).
   bool exactEllipsoidCaliper = false;
+  RectangleSearch rectangle = RectangleSearch::FiveDegreeSteps;
 };
 
 struct ModelSample {
@@ -49,6 +51,21 @@ std::array<double, 3> fabricAxisFactors(FabricType fabric, SectionOrientation or
 // number of sections per unit area to the number of crystals per unit volume.
 // Throws std::invalid_argument when a dimension is not a positive number.
 void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& random, ModelSamples& model);
+
+// A section's width/length ratio as the user records it (over the maximum length when that
+// is the measure), and its weight: the caliper of its plane's direction.
+struct WeightedRatio {
+  float widthOverLength = 0;
+  double weight = 0;
+};
+
+// Sections for telling shapes apart. Every shape draws its planes from the same random
+// numbers (a direction from the fabric, then a distance within the crystal's caliper in
+// that direction), so that the sections of two nearby shapes differ by their shapes alone.
+// A plane hits a crystal in proportion to its caliper: in place of refusing the planes
+// that miss, as buildModelSamples does, each section carries its caliper as weight, and a
+// plane that misses the rounded body gives no section.
+std::vector<WeightedRatio> cutWeightedSections(const ShapeModelParameters& parameters, int planes, RandomSource& random);
 
 // P[j], j = 1..50: the fraction of the sections of a crystal of interval i whose model
 // size falls into interval i + j - 1.

@@ -30,6 +30,7 @@ struct SizeInterval {
   double countDS2 = 0;
   double numberPerArea = 0;
   double observedNumberPerArea = 0;
+  double smallestSize = 0;  // of the outlines counted in the interval (central copy); 0 for none known
   double midSize = 0;
   double width = 0;
   // Results: in the central copy N_V and v, in the lower copy N_V min, in the upper

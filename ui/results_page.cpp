@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QShortcut>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QTabWidget>
@@ -77,6 +79,19 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   auto* intervalsLayout = new QVBoxLayout(intervals);
   intervalsLayout->addWidget(selectionScopeLabel);
   intervalsLayout->addWidget(intervalGrid, 1);
+  // What the results should not show without a word stays in sight, not in a box to click away.
+  warningsLabel = named(new QLabel, "warningsLabel");
+  warningsLabel->setWordWrap(true);
+  warningsLabel->setTextFormat(Qt::RichText);
+  warningsLabel->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  warningsLabel->setStyleSheet("QLabel { color: rgb(150, 50, 0); background-color: rgb(255, 248, 225); padding: 4px; }");
+  warningsArea = named(new QScrollArea, "warningsArea");
+  warningsArea->setWidget(warningsLabel);
+  warningsArea->setWidgetResizable(true);
+  warningsArea->setFrameShape(QFrame::NoFrame);
+  warningsArea->setMaximumHeight(170);
+  warningsArea->setVisible(false);
+  intervalsLayout->addWidget(warningsArea);
 
   resultTabs = named(new QTabWidget, "resultTabs");
   resultTabs->addTab(buildClassicPage(), "Classic CSD");
@@ -199,7 +214,18 @@ QWidget* ResultsPage::buildShapePage() {
   chartLayout->addWidget(lengthRatioChart, 1);
   auto* caption = fixedText("Frequency distribution of\ninter. width / inter. length");
   caption->setAlignment(Qt::AlignCenter);
-  return tableAndChart(column({caption, widthLengthGrid, smoothingRow}, 1), charts);
+  shapeFitLabel = named(new QLabel, "shapeFitLabel");
+  shapeFitLabel->setWordWrap(true);
+  estimateShapeButton = named(new QPushButton("Estimate shape"), "estimateShapeButton");
+  setHint(estimateShapeButton,
+          "Find the crystal shape whose model sections best match the width/length ratios of the outlines used here");
+  connect(estimateShapeButton, &QPushButton::clicked, this,
+          [this] { run([this] { workbench_.shapeChoice().estimateAndOffer(); }, Refresh::All); });
+  shapeEstimateLabel = named(new QLabel, "shapeEstimateLabel");
+  shapeEstimateLabel->setWordWrap(true);
+  shapeEstimateLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return tableAndChart(
+      column({caption, widthLengthGrid, smoothingRow, shapeFitLabel, estimateShapeButton, shapeEstimateLabel}, 1), charts);
 }
 
 QWidget* ResultsPage::buildOrientationPage() {
@@ -399,11 +425,24 @@ void ResultsPage::showCharts() {
     chart->replot(QCustomPlot::rpQueuedReplot);
 }
 
+void ResultsPage::showWarnings() {
+  QString text;
+  for (const std::string& warning : w.results.warnings)
+    text += "<p style='margin: 0 0 4px 0'>\u26a0 " + QString::fromStdString(warning).toHtmlEscaped() + "</p>";
+  warningsLabel->setText(text);
+  warningsArea->setVisible(!w.results.warnings.empty());
+}
+
 void ResultsPage::refresh() {
   for (GridView* view : {intervalGrid, resultsGrid, summaryGrid, regressionGrid, densityGrid, lognormalGrid, fractalGrid,
                          widthLengthGrid, orientationGrid, orientationSummaryGrid, spatialGrid})
     view->gridModel()->refresh();
   selectionScopeLabel->setText(QString::fromStdString(w.results.selectionScope.caption));
+  showWarnings();
+  shapeFitLabel->setText(QString::fromStdString(w.results.shapeFit));
+  QStringList estimate;
+  for (const std::string& line : w.results.shapeEstimate) estimate << QString::fromStdString(line);
+  shapeEstimateLabel->setText(estimate.join('\n'));
   if (resultTabs->currentIndex() != indexOf(w.resultPage) && resultTabs->currentIndex() != proximityPage_)
     resultTabs->setCurrentIndex(indexOf(w.resultPage));
   if (regressionCheck->isChecked() != w.results.regressionShown) regressionCheck->setChecked(w.results.regressionShown);

@@ -12,6 +12,8 @@
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
+class QPushButton;
+class QScrollArea;
 class QTabWidget;
 
 namespace ui {
@@ -41,6 +43,7 @@ class ResultsPage : public QWidget {
   QWidget* buildDistributionPage();
   QWidget* buildProximityPage();
   void showCharts();
+  void showWarnings();
   void fitOutlineViews();
   // The context menu of an outline picture: "Print" prints the outline pictures, "Copy"
   // puts this picture on the clipboard.
@@ -54,6 +57,11 @@ class ResultsPage : public QWidget {
   // The controls that refresh shows the window state in; Qt owns them.
   GridView* intervalGrid;
   QLabel* selectionScopeLabel;
+  QLabel* warningsLabel;
+  QLabel* shapeFitLabel;
+  QPushButton* estimateShapeButton;
+  QLabel* shapeEstimateLabel;
+  QScrollArea* warningsArea;
   QTabWidget* resultTabs;
   GridView* resultsGrid;
   GridView* summaryGrid;

@@ -54,13 +54,15 @@ TEST(WidthLengthTable, BinLimitsAndCounts) {
   analysis.binned = true;
   analysis.sampleBins[1] = 1;
   analysis.sampleBins[20] = 1;
-  analysis.modelBins[6] = 20000;
-  TextGrid table(22, 3);
+  analysis.modelBins[6] = 15000;
+  analysis.modelBins[20] = 5000;
+  TextGrid table(22, 5);
   showWidthLengthTable(analysis, ',', table);
-  EXPECT_EQ(cells(table, 1, 0, 2), (Texts{"0.0", "", ""}));
-  EXPECT_EQ(cells(table, 2, 0, 2), (Texts{"0,05", "1", "0"}));
-  EXPECT_EQ(cells(table, 7, 0, 2), (Texts{"0,30", "0", "20000"}));
-  EXPECT_EQ(cells(table, 21, 0, 2), (Texts{"1,00", "1", "0"}));
+  // Counts, then each as a share of its own total.
+  EXPECT_EQ(cells(table, 1, 0, 4), (Texts{"0.0", "", "", "", ""}));
+  EXPECT_EQ(cells(table, 2, 0, 4), (Texts{"0,05", "1", "0", "50,0", "0,0"}));
+  EXPECT_EQ(cells(table, 7, 0, 4), (Texts{"0,30", "0", "15000", "0,0", "75,0"}));
+  EXPECT_EQ(cells(table, 21, 0, 4), (Texts{"1,00", "1", "5000", "50,0", "25,0"}));
   analysis.binned = false;
   showWidthLengthTable(analysis, '.', table);
   EXPECT_EQ(table.cell(2, 1), "") << "nothing binned: the table is emptied";
@@ -107,6 +109,7 @@ TEST(AnalysisTexts, ModelSectionsListSectionsWithALength) {
 TEST(AnalysisTexts, HintsOfTheAnalysisTables) {
   const TextGrid any(22, 4);
   EXPECT_EQ(cellHint(GridId::WidthLengthTable, any, 0, 2), "Number of model slices in interval");
+  EXPECT_EQ(cellHint(GridId::WidthLengthTable, any, 0, 4), "Model slices in interval, as a percentage of all model slices");
   EXPECT_EQ(cellHint(GridId::WidthLengthTable, any, 3, 2), "");
   EXPECT_EQ(cellHint(GridId::OrientationSummary, any, 1, 0), "Ratio = 1.0 for massive rocks and 0 for perfectly foliated rocks");
   EXPECT_EQ(cellHint(GridId::OrientationSummary, any, 2, 1),

@@ -76,6 +76,10 @@ TEST(Validation, TableShowsMeansSpreadsAndTheShareOfErrorBarsHoldingTheTruth) {
   a.intervalsWithErrorBars = b.intervalsWithErrorBars = 6;
   a.errorBarsHoldingTruth = 4;
   b.errorBarsHoldingTruth = 5;
+  a.lowestSelected = b.lowestSelected = true;
+  a.lowestDeviation = 0.1;
+  b.lowestDeviation = -0.3;
+  b.lowestHeld = true;
   const ValidationRow row = summariseDraws("cube 1:1:1", core::CorrectionKind::FullKernel, {a, b, failed});
   EXPECT_EQ(row.fitted, 2);
   EXPECT_EQ(row.unfitted, 1);
@@ -83,7 +87,35 @@ TEST(Validation, TableShowsMeansSpreadsAndTheShareOfErrorBarsHoldingTheTruth) {
   EXPECT_NEAR(row.slope.spread, std::sqrt(0.0002), 1e-15);
   const std::string table = validationTable({row});
   EXPECT_NE(table.find("cube 1:1:1             Full kernel      2     +3.0    1.4    -0.02   0.04     -1.0    2.8    "
-                       "75 % of 12   (1 without a fit)\n"),
+                       "75 % of 12      -0.10    50 %   (1 without a fit)\n"),
             std::string::npos)
       << table;
+}
+
+// Outlines below a size were not measured (as below an image's resolution): the full kernel
+// takes the sizes below as unobserved, not as intervals without crystals, so the smallest
+// interval it keeps comes out right, on a log and on a linear scale.
+TEST(Validation, FullKernelKeepsItsSmallestIntervalRightBelowACut) {
+  struct Case {
+    const char* scale;
+    ValidationMeasuring measuring;
+  };
+  for (const Case& c : {Case{"log 10", {0.15, core::SizeScaleKind::Log10, 0.25}},
+                        Case{"linear", {0.3, core::SizeScaleKind::Linear, 0.25}}}) {
+    SCOPED_TRACE(c.scale);
+    constexpr int Draws = 12;
+    ValidationOptions options;
+    options.shapes = {"sphere"};
+    options.draws = Draws;
+    options.seed = 7;
+    options.methods = {core::CorrectionKind::FullKernel};
+    options.measuring = c.measuring;
+    const ValidationRow row = runValidation(options)->front();
+    ASSERT_EQ(row.lowestSelected, Draws);
+    // Unbiased within the sampling error of the mean over the draws; before, the interval
+    // came out about 2.5 ln units low.
+    EXPECT_LT(std::fabs(row.lowestDeviation.mean), 0.1 + 3 * row.lowestDeviation.spread / std::sqrt(double(Draws)));
+    // One-sigma error bars hold the truth about two times in three.
+    EXPECT_GT(row.lowestHeld, Draws * (0.68 - testing_statistics::binomialTolerance(0.68, Draws)));
+  }
 }

@@ -239,4 +239,42 @@ TEST_F(CommandLine, SynthesizeWritesASampleThatCalculates) {
   EXPECT_THAT(bad.err, HasSubstr("S:I:L"));
 }
 
+TEST_F(CommandLine, ShapeEstimatesTheCrystalShapeOfASample) {
+  const std::string path = folder.file("prisms.csd");
+  ASSERT_EQ(granostereo({"synthesize", path, "--shape", "1:2:3", "--outlines", "400", "--seed", "2"}).code, 0);
+  Output text = granostereo({"shape", path});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_THAT(text.out, HasSubstr("Best shape S : I : L = 1 : "));
+  EXPECT_THAT(text.out, HasSubstr("As likely (95 %): I "));
+
+  const json estimate = granostereo({"shape", path, "--json"}).objects().at(0);
+  EXPECT_NEAR(std::log(estimate["best"]["intermediate"].get<double>() / 2), 0, std::log(1.25));
+  EXPECT_NEAR(std::log(estimate["best"]["long"].get<double>() / 3), 0, std::log(1.25));
+  EXPECT_FALSE(estimate["notWorse"].empty());
+  EXPECT_EQ(estimate["fabric"], "M");
+  EXPECT_EQ(estimate, granostereo({"shape", path, "--json"}).objects().at(0)) << "the same every run";
+
+  Output tooLarge = granostereo({"shape", path, "--min-size", "1000"});
+  EXPECT_EQ(tooLarge.code, 1);
+  EXPECT_THAT(tooLarge.err, HasSubstr("The shape needs the widths and lengths of at least 10 outlines"));
+  EXPECT_EQ(granostereo({"shape", folder.file("missing.csd")}).code, 2);
+}
+
 }  // namespace
+
+TEST(CommandLineWarnings, ResultWarningsInTheReportAndTheJson) {
+  const std::string basalt = std::string(GRANOSTEREO_EXAMPLES) + "/basalt-plagioclase.csd";
+  std::ostringstream out, err;
+  const char* text[] = {"granostereo", "calc", basalt.c_str(), "--seed", "1"};
+  ASSERT_EQ(cli::run(5, text, out, err), 0);
+  EXPECT_THAT(out.str(), HasSubstr("Warnings:\n  Interval 12 (0.0158 to 0.0251) is overcorrected"));
+  std::ostringstream jsonOut;
+  const char* asJson[] = {"granostereo", "calc", basalt.c_str(), "--seed", "1", "--json"};
+  ASSERT_EQ(cli::run(6, asJson, jsonOut, err), 0);
+  const json warnings = json::parse(jsonOut.str())["warnings"];
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_EQ(warnings[0]["kind"], "overcorrected");
+  EXPECT_EQ(warnings[0]["interval"], 12);
+  EXPECT_EQ(warnings[1]["kind"], "volume_differs_from_area_fraction");
+  EXPECT_EQ(warnings[2]["kind"], "few_outlines");
+}

@@ -252,3 +252,35 @@ TEST(FullKernel, CountingAreaTurnsNumbersPerAreaBackIntoCounts) {
   s.inputMode = InputMode::Frequency;
   EXPECT_DOUBLE_EQ(countingArea(s, t), 7);
 }
+
+// What the full kernel fits and may choose: from the largest interval with outlines down
+// to the first empty interval below the most populated one; an interval cut to a sliver
+// by the smallest size measured ends it one interval higher.
+TEST(FullKernel, TheObservedRunEndsWhereTheMeasuringStopped) {
+  struct Case {
+    const char* name;
+    std::vector<double> counts;  // per interval, largest first; limits 128, 64, ..., 2, 1
+    double smallestIn5 = 0;      // the smallest size counted in interval 5, [4, 8]
+    int first, last;
+  };
+  const Case cases[] = {
+      {"every interval down to the smallest", {1, 5, 20, 30, 12, 3, 0}, 0, 1, 6},
+      {"empty intervals above the bulk are observed", {1, 0, 0, 30, 12, 3, 0}, 0, 1, 6},
+      {"an isolated interval below the first empty one is left out", {1, 5, 20, 30, 0, 2, 0}, 0, 1, 4},
+      {"the largest interval may be empty", {0, 5, 20, 30, 12, 0, 0}, 0, 2, 5},
+      {"a sliver at the bottom ends the run above it", {1, 5, 20, 30, 12, 0, 0}, 7, 1, 4},
+      {"an interval filled to half its log width stays", {1, 5, 20, 30, 12, 0, 0}, 5.6, 1, 5},
+      {"no outlines", {0, 0, 0}, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IntervalTable t;
+    t.limitCount = static_cast<int>(c.counts.size()) + 1;
+    for (int i = 1; i <= t.limitCount; ++i) t.limit(i) = std::pow(2.0, t.limitCount - i);
+    for (int i = 1; i < t.limitCount; ++i) t.at(i).numberPerArea = c.counts[static_cast<size_t>(i - 1)];
+    if (t.limitCount > 5) t.at(5).smallestSize = c.smallestIn5;
+    const ObservedRun run = observedRun(t);
+    EXPECT_EQ(run.first, c.first);
+    EXPECT_EQ(run.last, c.last);
+  }
+}

@@ -126,6 +126,25 @@ TEST(SectionGeometry, ACornerCutIsATriangleMeasuredByTheBestOfTheFiveDegreeRecta
   EXPECT_LE(m.length, m.maximumLength * (1 + 1e-5));
 }
 
+TEST(SectionGeometry, TheExactRectangleHasASideOnAnEdgeAndIsNeverLargerThanTheStepped) {
+  // The corner triangle above: its smallest rectangle stands on a side, a x (sqrt(3)/2) a.
+  const double delta = 0.1, a = std::sqrt(6.0) * delta;
+  const float d = static_cast<float>(2 * (std::sqrt(3.0) / 2 - delta));
+  const SectionMeasures triangle = sectionOfBlock(1, 1, 1, 1, 1, 1, d, RectangleSearch::Exact);
+  EXPECT_NEAR(triangle.length, a, 1e-5);
+  EXPECT_NEAR(triangle.width, std::sqrt(3.0) / 2 * a, 1e-5);
+
+  forRandomPlanes(11, [&](const Plane& p) {
+    const SectionMeasures stepped = sectionOfBlock(S, I, L, p.x, p.y, p.z, p.d);
+    const SectionMeasures exact = sectionOfBlock(S, I, L, p.x, p.y, p.z, p.d, RectangleSearch::Exact);
+    if (stepped.length == 0) return false;
+    EXPECT_LE(exact.length * exact.width, stepped.length * stepped.width * (1 + 1e-5));
+    EXPECT_GE(exact.length * exact.width, exact.area * (1 - 1e-5));
+    EXPECT_EQ(exact.area, stepped.area);
+    return true;
+  });
+}
+
 TEST(SectionGeometry, ADiagonalSectionIsLargerThanAnyFace) {
   // Through two opposite edges of the unit cube: a 1 x sqrt(2) rectangle.
   const SectionMeasures m = sectionOfBlock(1, 1, 1, 1, -1, 0, 0);

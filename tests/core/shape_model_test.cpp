@@ -322,3 +322,27 @@ TEST(ShapeModel, ExactEllipsoidCaliperGivesTheEllipsoidsMeanCaliper) {
     EXPECT_NEAR(searched.meanCaliper, 1, 0.01);
   }
 }
+
+TEST(ShapeModel, WeightedSectionsFollowTheAcceptedOnes) {
+  // Weighting each plane by its caliper in place of refusing the planes that miss must give
+  // the same distribution of width/length ratios, rim of the rounded body included.
+  ShapeModelParameters p = parameters(1, 2, 4, 5);
+  p.exactEllipsoidCaliper = true;
+  const ModelSamples accepted = build(p);
+  RandomSource random(2);
+  const std::vector<WeightedRatio> weighted = cutWeightedSections(p, ModelSampleCount, random);
+  double weights = 0, squares = 0;
+  for (const WeightedRatio& w : weighted) {
+    weights += w.weight;
+    squares += w.weight * w.weight;
+  }
+  const double effective = weights * weights / squares;
+  for (double below : {0.25, 0.5, 0.75}) {
+    double share = 0, weightedShare = 0;
+    for (const ModelSample& s : accepted.samples) share += s.widthOverLength < below ? 1 : 0;
+    for (const WeightedRatio& w : weighted) weightedShare += w.widthOverLength < below ? w.weight : 0;
+    share /= n;
+    weightedShare /= weights;
+    EXPECT_NEAR(weightedShare, share, binomialTolerance(share, n * effective / (n + effective))) << below;
+  }
+}

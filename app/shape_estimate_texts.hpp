@@ -1,0 +1,23 @@
+#pragma once
+// The shape estimate and the ratio test in the user's words, for the Shape page, the
+// question that offers the shape and the command line's text report.
+#include <string>
+#include <vector>
+
+#include "core/shape_estimation.hpp"
+
+namespace app {
+
+// "1 : 4.00 : 5.05, roundness 0"
+std::string shapeText(const core::ShapeCandidate& shape, char decimalSeparator);
+
+// "G = 9.4 on 15 degrees of freedom, p = 0.86", or why there is no test.
+std::string ratioTestText(const core::RatioTest& test, char decimalSeparator);
+
+// The Shape page's model sections against the outlines' ratios, no parameter fitted.
+std::string shapeFitText(const core::ShapeAnalysis& analysis, char decimalSeparator);
+
+// The best shape, its fit, the shapes as likely and, where it applies, why to be wary of it.
+std::vector<std::string> shapeEstimateLines(const core::ShapeEstimate& estimate, char decimalSeparator);
+
+}  // namespace app

@@ -1,0 +1,83 @@
+#include "core/result_warnings.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace core {
+
+UncountedOutlines uncountedOutlines(const DataSet& ds, MeasurementType measurement, const IntervalTable& table) {
+  UncountedOutlines uncounted;
+  if (table.limitCount < 1) return uncounted;
+  for (const OutlineRecord& o : ds.outlines()) {
+    const double size = intersectionSize(o, measurement);
+    if (intervalOfSize(table, size) != 0) continue;
+    if (size >= table.limit(1)) ++uncounted.above;
+    else ++uncounted.below;
+  }
+  return uncounted;
+}
+
+namespace {
+
+std::optional<AreaFraction> dataSetAreaFraction(const DataSet& ds, const SizeWindow& window) {
+  if (!ds.hasArea || !(ds.effectiveArea > 0)) return std::nullopt;
+  double sum = 0, squares = 0;
+  for (const OutlineRecord& o : ds.outlines()) {
+    if (!window.contains(o.length)) continue;
+    sum += o.area;
+    squares += o.area * o.area;
+  }
+  if (!(sum > 0)) return std::nullopt;
+  return AreaFraction{100 * sum / ds.effectiveArea, 100 * std::sqrt(squares) / ds.effectiveArea};
+}
+
+}  // namespace
+
+std::optional<AreaFraction> areaFraction(const DataSet& ds1, const DataSet& ds2, const SizeWindow& window) {
+  const auto first = dataSetAreaFraction(ds1, window);
+  if (!first) return std::nullopt;
+  const auto second = ds2.present ? dataSetAreaFraction(ds2, window) : std::nullopt;
+  if (!second) return first;
+  return AreaFraction{(first->percent + second->percent) / 2, std::hypot(first->error, second->error) / 2};
+}
+
+std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary& summary, const WarningInputs& in) {
+  using Kind = ResultWarning::Kind;
+  std::vector<ResultWarning> warnings;
+  auto add = [&](Kind kind, int interval, int outlines) -> ResultWarning& {
+    ResultWarning& w = warnings.emplace_back();
+    w.kind = kind;
+    w.interval = interval;
+    w.outlines = outlines;
+    return w;
+  };
+  if (in.overcorrectedAt > 0) add(Kind::Overcorrected, in.overcorrectedAt, 0);
+
+  if (in.measured && !in.correctedToPhaseAbundance && summary.intervalsSummed > 0) {
+    const double combined = std::hypot(summary.volumePercentError, in.measured->error);
+    if (std::fabs(summary.volumePercent - in.measured->percent) > combined) {
+      ResultWarning& w = add(Kind::VolumeDiffersFromAreaFraction, 0, 0);
+      w.volumePercent = summary.volumePercent;
+      w.volumeError = summary.volumePercentError;
+      w.measured = *in.measured;
+    }
+  }
+
+  if (in.uncounted.above > 0) add(Kind::OutlinesNotCounted, 0, in.uncounted.above).above = true;
+  if (in.uncounted.below > 0) add(Kind::OutlinesNotCounted, 0, in.uncounted.below).above = false;
+
+  if (in.countsKnown) {
+    auto outlinesIn = [&](int i) {
+      const SizeInterval& interval = r.interval(i);
+      return static_cast<int>(std::lround(interval.countDS1 + interval.countDS2));
+    };
+    for (int i = 1; i <= std::min(SelectableRows, r.limitCount() - 1); ++i) {
+      if (!r.isSelected(i) || !(r.numberPerVolume(i) > 0)) continue;
+      if (const int n = outlinesIn(i); n < FewOutlines) add(Kind::FewOutlines, i, n);
+      if (i > 1 && outlinesIn(i - 1) == 0 && outlinesIn(i) > 0) add(Kind::BelowEmptyInterval, i, outlinesIn(i));
+    }
+  }
+  return warnings;
+}
+
+}  // namespace core

@@ -1,0 +1,57 @@
+#pragma once
+// Results that should not reach a user without a word: an overcorrected interval, a CSD
+// volume that disagrees with the phase's area fraction on the section, outlines that were
+// not counted, and selected intervals that hold very few outlines or lie below an empty
+// one. They add to the results; nothing is changed or unselected for them.
+#include <optional>
+#include <vector>
+
+#include "core/csd_results.hpp"
+#include "core/sample.hpp"
+#include "core/size_window.hpp"
+#include "core/summary_parameters.hpp"
+
+namespace core {
+
+// The outlines whose size no interval counts.
+struct UncountedOutlines {
+  int above = 0;  // larger than the largest limit
+  int below = 0;  // smaller than the lower limit of the smallest interval
+};
+
+UncountedOutlines uncountedOutlines(const DataSet& dataSet, MeasurementType measurement, const IntervalTable& table);
+
+// The phase's area fraction on the section in percent, from the outline areas inside the
+// size window, with its counting error (the sum of areas of a random set of outlines
+// varies as the root of the sum of their squares). Nothing without outline areas.
+struct AreaFraction {
+  double percent = 0;
+  double error = 0;
+};
+std::optional<AreaFraction> areaFraction(const DataSet& ds1, const DataSet& ds2, const SizeWindow& window);
+
+// Fewer outlines than this make a selected interval's population density unreliable.
+inline constexpr int FewOutlines = 3;
+
+struct ResultWarning {
+  enum class Kind { Overcorrected, VolumeDiffersFromAreaFraction, OutlinesNotCounted, FewOutlines, BelowEmptyInterval };
+  Kind kind = Kind::Overcorrected;
+  int interval = 0;   // the interval concerned
+  int outlines = 0;   // how many outlines (not counted, or in the interval)
+  bool above = true;  // outlines not counted: above the largest limit, or below the smallest
+  double volumePercent = 0, volumeError = 0;  // the CSD's volume and its error
+  AreaFraction measured;                      // the area fraction it is compared with
+};
+
+struct WarningInputs {
+  int overcorrectedAt = 0;  // the interval where the unfolding stopped, or 0
+  UncountedOutlines uncounted;
+  std::optional<AreaFraction> measured;
+  bool correctedToPhaseAbundance = false;  // the volume was made to match a typed abundance
+  bool countsKnown = true;                 // outline counts per interval (not frequency data)
+};
+
+std::vector<ResultWarning> resultWarnings(const CsdResults& results, const CsdSummary& summary,
+                                          const WarningInputs& inputs);
+
+}  // namespace core

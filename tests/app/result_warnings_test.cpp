@@ -1,0 +1,76 @@
+// The warnings of a Calculate on the results page: in sight with the results, in the
+// program's words, and gone with a new sample.
+#include <gtest/gtest.h>
+
+#include <gmock/gmock.h>
+
+#include "app/scripted_host.hpp"
+#include "app/synthetic_sample.hpp"
+#include "app/workbench.hpp"
+
+using namespace app;
+using testing::HasSubstr;
+
+namespace {
+
+struct Warnings : ::testing::Test {
+  WindowState w;
+  ScriptedHost host;
+  Workbench workbench{w, host};
+
+  Warnings() { workbench.fixSeed(1); }
+  void open(const std::string& file) {
+    workbench.dispatch([&] { workbench.sampleFiles().openFromCommandLine(std::string(GRANOSTEREO_EXAMPLES) + "/" + file); });
+  }
+  void calculate() { workbench.dispatch([&] { workbench.calculator().calculate(); }); }
+};
+
+}  // namespace
+
+TEST_F(Warnings, TheStandardCorrectionOfTheBasaltSaysWhatToDistrust) {
+  open("basalt-plagioclase.csd");
+  calculate();
+  ASSERT_TRUE(workbench.calculation().calculationCompleted);
+  const std::vector<std::string>& texts = w.results.warnings;
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0],
+            "Interval 12 (0.0158 to 0.0251) is overcorrected: the larger crystals explain more sections than were "
+            "counted in it. The smaller intervals were not corrected and take no part in the results.");
+  EXPECT_THAT(texts[1], HasSubstr("The volume of the CSD, 37.1 \u00b1 7.3 %, differs from the area fraction of the "
+                                  "outlines on the section, 22.0 \u00b1 1.8 %"));
+  EXPECT_THAT(texts[1], HasSubstr("full-kernel correction"));
+  EXPECT_EQ(texts[2], "Interval 1 (2.51 to 3.98) is used with only 1 outline: its population density is uncertain.");
+  EXPECT_TRUE(host.messages.empty()) << "warnings are shown with the results, not in boxes";
+
+  // Unticking the lone outline's interval takes its warning away.
+  workbench.dispatch([&] { workbench.derivedResults().setIntervalSelected(1, false); });
+  for (const std::string& text : w.results.warnings) EXPECT_THAT(text, testing::Not(HasSubstr("Interval 1 ")));
+
+  workbench.dispatch([&] { workbench.sampleFiles().newSample(); });
+  EXPECT_TRUE(w.results.warnings.empty());
+}
+
+TEST_F(Warnings, NoneForACleanSyntheticSampleWithTheFullKernel) {
+  core::SyntheticRockSpec recipe;
+  recipe.minimumSize = 0.05;
+  recipe.numberPerVolume = 0.02;
+  recipe.side = core::sideForOutlines(recipe, 1500);
+  core::RandomSource random(4);
+  writeSyntheticSample(recipe, core::generateSyntheticRock(recipe, random), core::MeasurementType::BoxLength, w.sample);
+  w.sample.correctionMethod = core::CorrectionKind::FullKernel;
+  calculate();
+  ASSERT_TRUE(workbench.calculation().calculationCompleted);
+  EXPECT_TRUE(w.results.warnings.empty()) << w.results.warnings.front();
+}
+
+TEST_F(Warnings, OutlinesAboveTheLargestCustomLimitAreNamed) {
+  open("basalt-plagioclase.csd");
+  w.sample.scale = core::SizeScaleKind::Custom;
+  w.sample.customLimits.set(1, 0, "2");
+  w.sample.customLimits.set(2, 0, "1");
+  w.sample.customLimits.set(3, 0, "0.001");
+  calculate();
+  ASSERT_FALSE(w.results.warnings.empty());
+  EXPECT_THAT(w.results.warnings, testing::Contains(HasSubstr(
+                                      "outlines were not counted: they are larger than the largest size limit, 2.00.")));
+}
