@@ -32,6 +32,9 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
   recipe.side = core::sideForOutlines(recipe, outlines);
   core::RandomSource random(seed);
   core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
+  // A draw may hold more sections than a data set has rows; a smaller frame keeps the
+  // density of the sections, as dropping the surplus would not.
+  core::shrinkFrameToHold(rock, core::MaxOutlines);
 
   WindowState w;
   ScriptedHost host;

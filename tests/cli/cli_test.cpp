@@ -179,6 +179,14 @@ TEST_F(CommandLine, ValidatePrintsATableOfDeviationsFromTheTruth) {
   EXPECT_THAT(unknown.err, HasSubstr("Unknown shape \"brick\"; the shapes are: cube 1:1:1"));
 }
 
+TEST_F(CommandLine, ValidateDrawsRocksOfMoreSectionsThanADataSetHolds) {
+  // A cube rock drawn for 20000 outlines holds more sections than DS 1 has rows.
+  Output o =
+      granostereo({"validate", "--shapes", "cube", "--draws", "1", "--outlines", "20000", "--method", "standard"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_THAT(o.out, HasSubstr("\ncube 1:1:1             Standard         1   "));
+}
+
 TEST_F(CommandLine, ConvertSavesAnyReadableFileAsCsd) {
   fixtures::writeBytes(folder.file("old.txt"), "1 2 3\nF\n0\nP\n50\n0\nL\n2.5\n1.5\n");
   Output o = granostereo({"convert", folder.file("old.txt"), folder.file("new")});
