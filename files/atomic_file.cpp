@@ -70,6 +70,16 @@ void syncFolder(const fs::path& target) {
   ::close(fd);
 }
 
+// Why a file the user has made read-only is not replaced, even though its folder would
+// allow it. Without any write permission a file is read-only for the administrator too.
+std::optional<std::string> readOnlyReason(const fs::path& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return std::nullopt;
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return systemReason();
+  if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return std::strerror(EACCES);
+  return std::nullopt;
+}
+
 // The process number in the name of one of the target's named temporaries, or nothing for
 // any other name.
 std::optional<pid_t> temporaryOwner(std::string_view name, const std::string& prefix) {
@@ -160,6 +170,7 @@ std::optional<std::string> replaceFile(const std::string& path, std::string_view
   fs::path target = fs::weakly_canonical(fs::path(path), error);
   if (error || target.empty()) target = path;
 
+  if (auto reason = readOnlyReason(target)) return reason;
   removeStaleTemporaries(target);
   Attempt attempt{false, {}};
   if (temporary == TemporaryFile::Unnamed) attempt = replaceThroughUnnamedFile(target, contents);

@@ -13,9 +13,9 @@ enum class TemporaryFile { Unnamed, Named };
 
 // Replaces the file at path by contents. The text goes to a new file in the same folder,
 // which is flushed to the disk and then renamed over the target, so that a failure at any
-// point (disk full, no permission, a crash) leaves the previous file as it was. Named
-// temporaries of the target that a process which no longer runs left behind are removed
-// first.
+// point (disk full, no permission, a crash) leaves the previous file as it was. A target
+// that is read-only is left alone. Named temporaries of the target that a process which no
+// longer runs left behind are removed first.
 // Returns the reason of a failure, or nothing.
 std::optional<std::string> replaceFile(const std::string& path, std::string_view contents,
                                        TemporaryFile temporary = TemporaryFile::Unnamed);

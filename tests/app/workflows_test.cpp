@@ -199,6 +199,23 @@ TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
   EXPECT_TRUE(w.modified);
 }
 
+TEST_F(Workflows, SavingOverAReadOnlyFileIsRefused) {
+  const std::string path = save(fixtures::rawSample(), "read-only.csd");
+  open(path);
+  const std::string before = fixtures::bytesOf(path);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  w.sample.notes = {"typed"};
+  w.modified = true;
+  host.saveChoices.push_back(path);
+  sampleFiles.saveSample();
+  EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
+                               {MessageKind::Error, "The sample was not saved to \"" + path + "\": Permission denied"}}));
+  EXPECT_EQ(fixtures::bytesOf(path), before);
+  EXPECT_TRUE(w.modified) << "what was typed is still to be saved";
+  EXPECT_EQ(w.sample.notes, std::vector<std::string>{"typed"});
+}
+
 TEST_F(Workflows, ClearEmptiesTheWindowAndKeepsTheCaptions) {
   typeSomething();
   w.sample.fabric = core::FabricType::Lineated;

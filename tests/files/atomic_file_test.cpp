@@ -10,6 +10,10 @@
 
 #include "files/sample_fixtures.hpp"
 
+namespace files {
+void PrintTo(TemporaryFile way, std::ostream* out) { *out << (way == TemporaryFile::Unnamed ? "unnamed" : "named"); }
+}  // namespace files
+
 namespace {
 
 using files::TemporaryFile;
@@ -114,6 +118,18 @@ TEST_P(ReplaceFile, ASaveKilledHalfWayLeavesThePreviousFileAndNoTemporaryForLong
   EXPECT_FALSE(replace(path, "next sample"));
   EXPECT_EQ(fixtures::bytesOf(path), "next sample");
   EXPECT_EQ(filesIn(folder.path()), 1u) << "the next save removes what the killed one left";
+}
+
+TEST_P(ReplaceFile, AReadOnlyFileIsNotReplaced) {
+  const std::string path = folder.file("read-only.csd");
+  fixtures::writeBytes(path, "kept");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  auto problem = replace(path, "new");
+  ASSERT_TRUE(problem) << "a read-only file was replaced";
+  EXPECT_EQ(*problem, "Permission denied");
+  EXPECT_EQ(fixtures::bytesOf(path), "kept");
+  EXPECT_EQ(filesIn(folder.path()), 1u);
 }
 
 TEST_P(ReplaceFile, ReportsAFolderThatDoesNotExist) {
