@@ -1,13 +1,16 @@
 #pragma once
 #include <cstddef>
-#include <limits>
-#include <optional>
 #include <string>
+
+#include "core/status.hpp"
 
 namespace files {
 
-// The content of the plain file at path, at most limit bytes of it, or nothing when it
-// cannot be read.
-std::optional<std::string> readFileBytes(const std::string& path, size_t limit = std::numeric_limits<size_t>::max());
+// The content of the plain file at path, or the message that says why it cannot be read.
+core::Checked<std::string> readFileBytes(const std::string& path);
+
+// The first count bytes of the plain file at path (fewer when it is shorter), or the message
+// that says why it cannot be read.
+core::Checked<std::string> readFileStart(const std::string& path, size_t count);
 
 }  // namespace files

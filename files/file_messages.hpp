@@ -4,9 +4,14 @@
 
 namespace files::msg {
 
-inline std::string cannotOpen(const std::string& path) {
-  return "I can't open the file \"" + path + "\" - This may be because there are non-ASCII letters in the folder or filename";
+// The reason, the system's or NotAPlainFile, follows the guess that the old text made.
+inline std::string cannotOpen(const std::string& path, const std::string& reason) {
+  return "I can't open the file \"" + path +
+         "\" - This may be because there are non-ASCII letters in the folder or filename (" + reason + ")";
 }
+
+// Why a folder entry that is neither a file nor a folder is not read.
+inline constexpr const char* NotAPlainFile = "Not a plain file but a device or a pipe";
 
 inline std::string unexpectedData(int line) { return "Unexpected data in data file at or near line " + std::to_string(line); }
 

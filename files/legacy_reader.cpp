@@ -284,12 +284,12 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
 
 LegacyReadResult testAndReadLegacyFile(const std::string& path, SampleDocument& sample, bool secondFileMode) {
   // The start tells an XML file, which is left whole to its own reader.
-  auto bytes = readFileBytes(path, 8);
-  if (bytes && !startsAsXml(*bytes)) bytes = readFileBytes(path);
-  if (!bytes) {
+  auto bytes = readFileStart(path, 8);
+  if (bytes.ok() && !startsAsXml(*bytes)) bytes = readFileBytes(path);
+  if (!bytes.ok()) {
     LegacyReadResult outcome;
     outcome.read.outcome = ReadOutcome::NotOpened;
-    outcome.read.error(msg::cannotOpen(path));
+    outcome.read.error(bytes.status().message());
     return outcome;
   }
   LegacyReadResult outcome = readLegacyText(*bytes, sample, secondFileMode);

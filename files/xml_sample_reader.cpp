@@ -273,16 +273,17 @@ SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& pa
 }
 
 SampleReadResult readSampleXml(const std::string& path, SampleDocument& sample, bool secondFileMode) {
-  auto bytes = readFileBytes(path);
-  if (!bytes) {
+  auto read = readFileBytes(path);
+  if (!read.ok()) {
     SampleReadResult result;
     result.outcome = ReadOutcome::NotOpened;
-    result.error(msg::cannotOpen(path));
+    result.error(read.status().message());
     return result;
   }
   // Parsed where the bytes lie, without a copy of the file.
+  std::string bytes = std::move(read).take();
   pugi::xml_document document;
-  auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size(), ParseOptions);
+  auto parsed = document.load_buffer_inplace(bytes.data(), bytes.size(), ParseOptions);
   return readDocument(document, parsed, path, sample, secondFileMode);
 }
 

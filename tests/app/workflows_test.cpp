@@ -126,8 +126,10 @@ TEST_F(Workflows, OpenReadsALegacyFile) {
 TEST_F(Workflows, AFileThatCannotBeReadStopsTheOpen) {
   open(folder.file("missing.csd"));
   EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
-                               {MessageKind::Error, "I can't open the file \"" + folder.file("missing.csd") +
-                                                        "\" - This may be because there are non-ASCII letters in the folder or filename"}}));
+                               {MessageKind::Error,
+                                "I can't open the file \"" + folder.file("missing.csd") +
+                                    "\" - This may be because there are non-ASCII letters in the folder or filename "
+                                    "(No such file or directory)"}}));
   EXPECT_EQ(w.caption, "Granostereo Lab -- New Sample");
   EXPECT_TRUE(sampleFiles.lastRead().failed());
 

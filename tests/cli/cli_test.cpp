@@ -96,9 +96,10 @@ TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
 
   Output missing = granostereo({"calc", folder.file("none.csd"), good, "--json"});
   EXPECT_EQ(missing.code, 2);
-  EXPECT_EQ(missing.objects()[0]["messages"][0]["text"],
-            "I can't open the file \"" + folder.file("none.csd") +
-                "\" - This may be because there are non-ASCII letters in the folder or filename");
+  EXPECT_EQ(
+      missing.objects()[0]["messages"][0]["text"],
+      "I can't open the file \"" + folder.file("none.csd") +
+          "\" - This may be because there are non-ASCII letters in the folder or filename (No such file or directory)");
   EXPECT_EQ(missing.objects()[1]["exitCode"], 0) << "the batch goes on";
 
   for (std::vector<std::string> usage : {std::vector<std::string>{"calc"}, {"calc", good, "--mode", "any"},

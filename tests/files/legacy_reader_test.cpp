@@ -128,15 +128,21 @@ TEST(LegacyReader, HandsAnXmlFileOnUntouched) {
   }
 }
 
-TEST(LegacyReader, ReportsAFileThatCannotBeOpened) {
+TEST(LegacyReader, ReportsAFileThatCannotBeOpenedWithTheSystemsReason) {
   fixtures::TempFolder folder;
-  for (const std::string& path : {folder.file("missing.txt"), folder.path().string()}) {
+  const std::pair<std::string, std::string> cases[] = {{folder.file("missing.txt"), "No such file or directory"},
+                                                       {folder.file("missing/a.txt"), "No such file or directory"},
+                                                       {folder.path().string(), "Is a directory"},
+                                                       {"/dev/null", "Not a plain file but a device or a pipe"}};
+  for (const auto& [path, reason] : cases) {
     files::SampleDocument c;
     LegacyReadResult r = files::testAndReadLegacyFile(path, c, false);
-    EXPECT_EQ(r.read.outcome, files::ReadOutcome::NotOpened);
+    EXPECT_EQ(r.read.outcome, files::ReadOutcome::NotOpened) << path;
     EXPECT_EQ(r.captionFileName, "");
-    EXPECT_EQ(r.read.messages, errorBox("I can't open the file \"" + path +
-                                        "\" - This may be because there are non-ASCII letters in the folder or filename"));
+    EXPECT_EQ(
+        r.read.messages,
+        errorBox("I can't open the file \"" + path +
+                 "\" - This may be because there are non-ASCII letters in the folder or filename (" + reason + ")"));
   }
 }
 
