@@ -50,9 +50,17 @@ class LegacyReader {
   LegacyReader(std::string_view text, SampleDocument& sample, bool secondFileMode, SampleReadResult& result)
       : in(text), sample_(sample), secondFileMode_(secondFileMode), result_(result) {}
 
+  // A file whose header cannot be read is no sample: the read stops there. Damaged data
+  // after the header ends the read, and the Open goes on with the rows read before it.
   void read(int version) {
     try {
       readHeader(version);
+    } catch (const UnexpectedData& failure) {
+      result_.outcome = ReadOutcome::Incomplete;
+      result_.error(msg::unexpectedData(failure.line));
+      return;
+    }
+    try {
       readData();
     } catch (const UnexpectedData& failure) {
       result_.error(msg::unexpectedData(failure.line));
@@ -275,6 +283,7 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
     if (header) version = *header;
     else reader.in.restart();
   } catch (const UnexpectedData& failure) {
+    outcome.read.outcome = ReadOutcome::Incomplete;
     outcome.read.error(msg::unexpectedData(failure.line));
     return outcome;
   }

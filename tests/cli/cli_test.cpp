@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <random>
 #include <sstream>
 
 #include "cli/cli_host.hpp"
@@ -107,6 +108,29 @@ TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
                                           {"sum", good}, {}})
     EXPECT_EQ(granostereo(usage).code, 2) << usage.size();
   EXPECT_EQ(granostereo({"--help"}).code, 0);
+}
+
+TEST_F(CommandLine, AFileThatIsNoSampleExitsWith2AndTheReadersMessage) {
+  std::mt19937 random(3);
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::pair<std::string, std::string> files[] = {
+      {"", "Unexpected data in data file at or near line 1"},
+      {noise, "Unexpected data in data file at or near line 1"},
+      {"This is a list of minerals, not a sample.\nPlagioclase\n", "Unexpected data in data file at or near line 1"},
+      {"1 2 3\nM\n0.5\n", "Unexpected data in data file at or near line 4"},
+  };
+  for (const auto& [bytes, message] : files) {
+    fixtures::writeBytes(folder.file("in.txt"), bytes);
+    Output calc = granostereo({"calc", folder.file("in.txt")});
+    EXPECT_EQ(calc.code, 2) << message;
+    EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
+    EXPECT_THAT(calc.out, Not(HasSubstr("No length data available")));
+    Output convert = granostereo({"convert", folder.file("in.txt"), folder.file("out.csd")});
+    EXPECT_EQ(convert.code, 2) << message;
+    EXPECT_EQ(convert.err, message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
+  }
 }
 
 TEST_F(CommandLine, AutoModeCalculatesFrequencyDataOnItsPage) {
