@@ -6,8 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <memory>
+#include <optional>
 
 #include "files/file_messages.hpp"
 
@@ -19,8 +19,13 @@ core::Status cannotOpen(const std::string& path, const char* reason) {
   return core::Status::error(msg::cannotOpen(path, reason));
 }
 
-// Reads the plain file at path, no more than limit bytes of it.
-core::Checked<std::string> readPlainFile(const std::string& path, uintmax_t limit) {
+core::Status tooLarge(const std::string& path, uintmax_t bytes) {
+  return core::Status::error(msg::tooLarge(path, bytes, MaxSampleFileBytes));
+}
+
+// Reads the plain file at path, no more than limit bytes of it. A file larger than
+// `largest` is refused before anything is read.
+core::Checked<std::string> readPlainFile(const std::string& path, uintmax_t limit, std::optional<uintmax_t> largest) {
   // Only a plain file: a folder cannot be read and a pipe or a device could wait for ever
   // or never end.
   struct stat found {};
@@ -28,6 +33,7 @@ core::Checked<std::string> readPlainFile(const std::string& path, uintmax_t limi
   if (S_ISDIR(found.st_mode)) return cannotOpen(path, std::strerror(EISDIR));
   if (!S_ISREG(found.st_mode)) return cannotOpen(path, msg::NotAPlainFile);
   const auto size = static_cast<uintmax_t>(found.st_size);
+  if (largest && size > *largest) return tooLarge(path, size);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return cannotOpen(path, std::strerror(errno));
   std::string bytes;
@@ -46,9 +52,14 @@ core::Checked<std::string> readPlainFile(const std::string& path, uintmax_t limi
 }  // namespace
 
 core::Checked<std::string> readFileBytes(const std::string& path) {
-  return readPlainFile(path, std::numeric_limits<uintmax_t>::max());
+  // A file that grows while it is read stops the read one byte past the bound.
+  auto bytes = readPlainFile(path, MaxSampleFileBytes + 1, MaxSampleFileBytes);
+  if (bytes.ok() && bytes->size() > MaxSampleFileBytes) return tooLarge(path, bytes->size());
+  return bytes;
 }
 
-core::Checked<std::string> readFileStart(const std::string& path, size_t count) { return readPlainFile(path, count); }
+core::Checked<std::string> readFileStart(const std::string& path, size_t count) {
+  return readPlainFile(path, count, std::nullopt);
+}
 
 }  // namespace files

@@ -133,6 +133,20 @@ TEST_F(CommandLine, AFileThatIsNoSampleExitsWith2AndTheReadersMessage) {
   }
 }
 
+TEST_F(CommandLine, AFileLargerThanAnySampleIsRefusedUnread) {
+  const std::string path = save(sample(), "huge.csd");
+  std::filesystem::resize_file(path, (64 << 20) + 1);  // the rest reads as zero bytes
+  const std::string message =
+      "The file \"" + path + "\" was not read: at 65 MB it is larger than a sample file can be (64 MB at most)";
+  Output calc = granostereo({"calc", path});
+  EXPECT_EQ(calc.code, 2);
+  EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
+  Output convert = granostereo({"convert", path, folder.file("out.csd")});
+  EXPECT_EQ(convert.code, 2);
+  EXPECT_EQ(convert.err, message + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
+}
+
 TEST_F(CommandLine, AutoModeCalculatesFrequencyDataOnItsPage) {
   files::SampleDocument frequency = fixtures::frequencySample();
   const std::string path = save(frequency, "freq.csd");

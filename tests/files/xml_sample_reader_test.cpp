@@ -5,6 +5,8 @@
 
 #include "core/intake.hpp"
 #include "files/sample_fixtures.hpp"
+#include "files/file_bytes.hpp"
+#include "files/legacy_reader.hpp"
 #include "files/sample_writer.hpp"
 
 namespace {
@@ -279,6 +281,42 @@ TEST(XmlSampleReader, ExpandsOnlyThePredefinedEntities) {
   EXPECT_FALSE(result.failed());
   EXPECT_EQ(c.outlines1.cell(1, files::NotesColumn), "&x;&A");
   EXPECT_EQ(c.notes, (std::vector<std::string>{"R&amp;D", "<"}));
+}
+
+// The bound on the size of a sample file: any file larger is refused before it is read, by
+// both readers, and the largest sample the program can hold is read.
+TEST(SampleFileSize, AFileLargerThanAnySampleIsRefusedUnread) {
+  fixtures::TempFolder folder;
+  const std::pair<std::string, std::string> starts[] = {{"huge.csd", "<?xml version=\"1.0\"?>\r\n<CSD_data>"},
+                                                        {"huge.txt", "1 2 3\nM\n0\nP\n10\n0\nL\n"}};
+  for (const auto& [name, start] : starts) {
+    const std::string path = folder.file(name);
+    fixtures::writeBytes(path, start);
+    std::filesystem::resize_file(path, (64 << 20) + 1);  // the rest reads as zero bytes
+    files::SampleDocument c;
+    files::LegacyReadResult legacy = files::testAndReadLegacyFile(path, c, false);
+    SampleReadResult r = legacy.isXml ? files::readSampleXml(path, c, false) : legacy.read;
+    EXPECT_EQ(r.outcome, ReadOutcome::NotOpened) << name;
+    EXPECT_EQ(r.messages, (std::vector<files::FileMessage>{
+                              {files::MessageKind::Error, "The file \"" + path +
+                                                              "\" was not read: at 65 MB it is larger than a sample "
+                                                              "file can be (64 MB at most)"}}));
+  }
+}
+
+TEST(SampleFileSize, TheLargestSampleIsRead) {
+  fixtures::TempFolder folder;
+  files::SampleDocument full = fixtures::rawSample();
+  fixtures::fillOutlines(full.outlines1, core::MaxOutlines);
+  fixtures::fillOutlines(full.outlines2, core::MaxOutlines);
+  const std::string path = folder.file("full.csd");
+  ASSERT_TRUE(files::writeSampleFile(full, path, "1.61").ok());
+  files::SampleDocument c;
+  SampleReadResult r = files::readSampleXml(path, c, false);
+  EXPECT_TRUE(r.messages.empty()) << std::filesystem::file_size(path) << " bytes";
+  EXPECT_EQ((std::tuple{r.ds1Count, r.ds2Count}), (std::tuple{core::MaxOutlines, core::MaxOutlines}));
+  EXPECT_LT(std::filesystem::file_size(path) * 4, files::MaxSampleFileBytes)
+      << "room for samples that other programs lay out more loosely";
 }
 
 }  // namespace
