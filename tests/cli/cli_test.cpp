@@ -10,6 +10,7 @@
 
 #include "cli/cli_host.hpp"
 #include "cli/json_report.hpp"
+#include "core/messages.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_fixtures.hpp"
 #include "files/sample_writer.hpp"
@@ -145,6 +146,28 @@ TEST_F(CommandLine, AFileLargerThanAnySampleIsRefusedUnread) {
   EXPECT_EQ(convert.code, 2);
   EXPECT_EQ(convert.err, message + "\n");
   EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
+}
+
+TEST_F(CommandLine, AFieldHoldingNaNIsQuotedAsTheFileHoldsIt) {
+  const std::string saved = *files::sampleFileText(sample(), "s.csd", "1.61");
+  const std::string notANumber = "Error: 'NaN' is not a valid floating point value\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<vesicle_correction>0</vesicle_correction>", notANumber},
+      {"<short>1.0</short>", notANumber},
+      {"<area>1000</area>", notANumber},
+      {"<col1>0.108 </col1>", std::string("Error: ") + core::msg::ConversionProblem + "\r\nNaN, 0.1, , , , \n"},
+  };
+  for (const auto& [element, shown] : cases) {
+    std::string text = saved;
+    const size_t at = text.find(element);
+    ASSERT_NE(at, std::string::npos) << element;
+    const size_t value = element.find('>') + 1;
+    text.replace(at + value, element.find("</") - value, "NaN");
+    fixtures::writeBytes(folder.file("nan.csd"), text);
+    Output o = granostereo({"calc", folder.file("nan.csd")});
+    EXPECT_EQ(o.code, 1) << element;
+    EXPECT_THAT(o.out, HasSubstr(shown)) << element;
+  }
 }
 
 TEST_F(CommandLine, AutoModeCalculatesFrequencyDataOnItsPage) {

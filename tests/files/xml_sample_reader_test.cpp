@@ -75,6 +75,8 @@ TEST(XmlSampleReader, FillsTheControlsOfAFrequencySample) {
   EXPECT_TRUE(result.holdsFrequencyData);
 }
 
+// "NaN" is no number, but it is kept as the file holds it, as any other text is: the page
+// shows it and Calculate quotes it.
 TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
   const std::string xml = sampleXml(
       "<short>1.5</short><inter>NaN</inter><long> 2.0 </long><phase_vol>NaN </phase_vol><vesicle_correction>1,25</vesicle_correction>\n",
@@ -85,15 +87,16 @@ TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
   comma.decimalSeparator = ',';
   readText(xml, comma);
   EXPECT_EQ(comma.dimensions.cell(1, 1), "1,5");
-  EXPECT_EQ(comma.dimensions.cell(2, 1), "");
+  EXPECT_EQ(comma.dimensions.cell(2, 1), "NaN");
   EXPECT_EQ(comma.dimensions.cell(3, 1), "2,0");
-  EXPECT_EQ(comma.phaseAbundance, "");
+  EXPECT_EQ(comma.phaseAbundance, "NaN");
   EXPECT_EQ(comma.vesiclePercent, "1,25");
   EXPECT_EQ(comma.measuredArea1, "1,000.5") << "only the first point changes";
   EXPECT_EQ(comma.linearInterval, "0,5");
-  for (int r = 1; const char* limit : {"10,5", "5", "2,5", ""}) EXPECT_EQ(comma.customLimits.cell(r++, 0), limit);
+  for (int r = 1; const char* limit : {"10,5", "5", "2,5", "NaN", ""})
+    EXPECT_EQ(comma.customLimits.cell(r++, 0), limit);
   EXPECT_EQ(comma.outlines1.cell(1, files::LengthColumn), "2,5");
-  EXPECT_EQ(comma.outlines1.cell(1, files::AreaColumn), "");
+  EXPECT_EQ(comma.outlines1.cell(1, files::AreaColumn), "NaN");
   EXPECT_EQ(comma.outlines1.cell(1, files::YColumn), "4,5");
   EXPECT_EQ(comma.outlines1.cell(1, files::NotesColumn), " a.b") << "notes are text, less the writer's blank";
 
