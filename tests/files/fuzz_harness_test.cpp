@@ -14,6 +14,35 @@ using fuzz::Reader;
 
 const std::string data = GRANOSTEREO_TEST_DATA;
 
+// A .csd text of many outlines, more than any other input here holds.
+std::string manyOutlines() {
+  files::SampleDocument c = fixtures::rawSample();
+  fixtures::fillOutlines(c.outlines1, 300);
+  fixtures::fillOutlines(c.outlines2, 300);
+  return *files::sampleFileText(c, "many.csd", "1.61");
+}
+
+// An input's outcome must not depend on the inputs before it: a crash the fuzzer finds
+// must come again from the one input it saves.
+TEST(FuzzHarness, AnInputReadsTheSameAfterAnyOtherInput) {
+  struct Case {
+    Reader reader;
+    std::string large, small;
+  };
+  const Case cases[] = {
+      {Reader::Xml, manyOutlines(), fixtures::bytesOf(data + "/raw_sample.csd")},
+      {Reader::Xml, manyOutlines(), fixtures::bytesOf(data + "/freq_sample.csd")},
+      {Reader::Legacy, fixtures::bytesOf(data + "/legacy13.txt"), "1 2 3\nM\n0\nP\n10\n0\nL\n2.5\n"},
+      {Reader::Legacy, fixtures::bytesOf(data + "/legacy13.txt"), fixtures::bytesOf(data + "/legacy10_frequency.txt")},
+  };
+  for (const Case& c : cases) {
+    const auto first = fuzz::readAndSave(c.small, c.reader);
+    ASSERT_TRUE(first.has_value());
+    ASSERT_TRUE(fuzz::readAndSave(c.large, c.reader).has_value());
+    EXPECT_EQ(fuzz::readAndSave(c.small, c.reader), first) << c.small;
+  }
+}
+
 TEST(FuzzHarness, EveryCorpusInputSavesAndOpensAgain) {
   const std::filesystem::path corpora = GRANOSTEREO_FUZZ_CORPUS;
   int inputs = 0;
