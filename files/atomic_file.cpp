@@ -131,13 +131,18 @@ Attempt replaceThroughUnnamedFile(const fs::path& target, std::string_view conte
     ::close(fd);
     return {true, reason};
   }
+  // Through the process's own view of the file, or, where that is missing, directly, which
+  // needs more rights.
   const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  auto link = [&](const std::string& name) {
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+    return errno != EEXIST && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+  };
   std::string name;
   bool linked = false;
   for (int attempt = 0; attempt < 1000 && !linked; ++attempt) {
     name = temporaryName(target);
-    linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-             ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+    linked = link(name);
     if (!linked && errno != EEXIST) break;
   }
   if (!linked) {
