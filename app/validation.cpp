@@ -41,6 +41,9 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
       return core::intersectionSize(core::outlineRecord(section.outline, scenario.measurement), scenario.measurement) < cut;
     });
   }
+  // A draw may hold more sections (above the cut) than a data set has rows; a smaller frame
+  // keeps the density of the sections, as dropping the surplus would not.
+  core::shrinkFrameToHold(rock, core::MaxOutlines);
 
   WindowState w;
   ScriptedHost host;

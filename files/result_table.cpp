@@ -233,9 +233,9 @@ core::Status readResultTable(std::string_view bytes, const std::string& fileName
 
 core::Status readResultTableFile(const std::string& path, ResultTable& table) {
   auto bytes = readFileBytes(path);
-  if (!bytes) return core::Status::error(msg::cannotOpen(path));
+  if (!bytes.ok()) return bytes.status();
   table = ResultTable();
-  table.text = std::move(*bytes);
+  table.text = std::move(bytes).take();
   return readText(fileNameOf(path), table);
 }
 
@@ -264,8 +264,8 @@ bool looksLikeResultTable(std::string_view firstBytes, const std::string& fileNa
 }
 
 bool isResultTableFile(const std::string& path) {
-  auto bytes = readFileBytes(path, 4096);
-  return bytes && looksLikeResultTable(*bytes, fileNameOf(path));
+  auto bytes = readFileStart(path, 4096);
+  return bytes.ok() && looksLikeResultTable(*bytes, fileNameOf(path));
 }
 
 }  // namespace files

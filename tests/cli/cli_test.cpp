@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <random>
 #include <sstream>
 
 #include "cli/cli_host.hpp"
 #include "cli/json_report.hpp"
+#include "core/messages.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_fixtures.hpp"
 #include "files/sample_writer.hpp"
@@ -96,9 +98,10 @@ TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
 
   Output missing = granostereo({"calc", folder.file("none.csd"), good, "--json"});
   EXPECT_EQ(missing.code, 2);
-  EXPECT_EQ(missing.objects()[0]["messages"][0]["text"],
-            "I can't open the file \"" + folder.file("none.csd") +
-                "\" - This may be because there are non-ASCII letters in the folder or filename");
+  EXPECT_EQ(
+      missing.objects()[0]["messages"][0]["text"],
+      "I can't open the file \"" + folder.file("none.csd") +
+          "\" - This may be because there are non-ASCII letters in the folder or filename (No such file or directory)");
   EXPECT_EQ(missing.objects()[1]["exitCode"], 0) << "the batch goes on";
 
   for (std::vector<std::string> usage : {std::vector<std::string>{"calc"}, {"calc", good, "--mode", "any"},
@@ -106,6 +109,65 @@ TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
                                           {"sum", good}, {}})
     EXPECT_EQ(granostereo(usage).code, 2) << usage.size();
   EXPECT_EQ(granostereo({"--help"}).code, 0);
+}
+
+TEST_F(CommandLine, AFileThatIsNoSampleExitsWith2AndTheReadersMessage) {
+  std::mt19937 random(3);
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::pair<std::string, std::string> files[] = {
+      {"", "Unexpected data in data file at or near line 1"},
+      {noise, "Unexpected data in data file at or near line 1"},
+      {"This is a list of minerals, not a sample.\nPlagioclase\n", "Unexpected data in data file at or near line 1"},
+      {"1 2 3\nM\n0.5\n", "Unexpected data in data file at or near line 4"},
+  };
+  for (const auto& [bytes, message] : files) {
+    fixtures::writeBytes(folder.file("in.txt"), bytes);
+    Output calc = granostereo({"calc", folder.file("in.txt")});
+    EXPECT_EQ(calc.code, 2) << message;
+    EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
+    EXPECT_THAT(calc.out, Not(HasSubstr("No length data available")));
+    Output convert = granostereo({"convert", folder.file("in.txt"), folder.file("out.csd")});
+    EXPECT_EQ(convert.code, 2) << message;
+    EXPECT_EQ(convert.err, message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
+  }
+}
+
+TEST_F(CommandLine, AFileLargerThanAnySampleIsRefusedUnread) {
+  const std::string path = save(sample(), "huge.csd");
+  std::filesystem::resize_file(path, (64 << 20) + 1);  // the rest reads as zero bytes
+  const std::string message =
+      "The file \"" + path + "\" was not read: at 65 MB it is larger than a sample file can be (64 MB at most)";
+  Output calc = granostereo({"calc", path});
+  EXPECT_EQ(calc.code, 2);
+  EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
+  Output convert = granostereo({"convert", path, folder.file("out.csd")});
+  EXPECT_EQ(convert.code, 2);
+  EXPECT_EQ(convert.err, message + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
+}
+
+TEST_F(CommandLine, AFieldHoldingNaNIsQuotedAsTheFileHoldsIt) {
+  const std::string saved = *files::sampleFileText(sample(), "s.csd", "1.61");
+  const std::string notANumber = "Error: 'NaN' is not a valid floating point value\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<vesicle_correction>0</vesicle_correction>", notANumber},
+      {"<short>1.0</short>", notANumber},
+      {"<area>1000</area>", notANumber},
+      {"<col1>0.108 </col1>", std::string("Error: ") + core::msg::ConversionProblem + "\r\nNaN, 0.1, , , , \n"},
+  };
+  for (const auto& [element, shown] : cases) {
+    std::string text = saved;
+    const size_t at = text.find(element);
+    ASSERT_NE(at, std::string::npos) << element;
+    const size_t value = element.find('>') + 1;
+    text.replace(at + value, element.find("</") - value, "NaN");
+    fixtures::writeBytes(folder.file("nan.csd"), text);
+    Output o = granostereo({"calc", folder.file("nan.csd")});
+    EXPECT_EQ(o.code, 1) << element;
+    EXPECT_THAT(o.out, HasSubstr(shown)) << element;
+  }
 }
 
 TEST_F(CommandLine, AutoModeCalculatesFrequencyDataOnItsPage) {
@@ -177,6 +239,14 @@ TEST_F(CommandLine, ValidatePrintsATableOfDeviationsFromTheTruth) {
   Output unknown = granostereo({"validate", "--shapes", "brick"});
   EXPECT_EQ(unknown.code, 2);
   EXPECT_THAT(unknown.err, HasSubstr("Unknown shape \"brick\"; the shapes are: cube 1:1:1"));
+}
+
+TEST_F(CommandLine, ValidateDrawsRocksOfMoreSectionsThanADataSetHolds) {
+  // A cube rock drawn for 20000 outlines holds more sections than DS 1 has rows.
+  Output o =
+      granostereo({"validate", "--shapes", "cube", "--draws", "1", "--outlines", "20000", "--method", "standard"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_THAT(o.out, HasSubstr("\ncube 1:1:1             Standard         1   "));
 }
 
 TEST_F(CommandLine, ConvertSavesAnyReadableFileAsCsd) {
