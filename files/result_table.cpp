@@ -239,6 +239,30 @@ core::Status readResultTableFile(const std::string& path, ResultTable& table) {
   return readText(fileNameOf(path), table);
 }
 
+namespace {
+
+// Whether a line is text: no control characters but the tab, which random bytes or a
+// binary file would hold.
+bool isText(std::string_view line) {
+  return std::none_of(line.begin(), line.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u < 0x20 && c != '\t') || u == 0x7F;
+  });
+}
+
+// The fields of one line cut at the separator outside quotes.
+size_t fieldCount(std::string_view line, char separator) {
+  size_t fields = 1;
+  bool quoted = false;
+  for (char c : line) {
+    if (c == '"') quoted = !quoted;
+    else if (c == separator && !quoted) ++fields;
+  }
+  return fields;
+}
+
+}  // namespace
+
 bool looksLikeResultTable(std::string_view firstBytes, const std::string& fileName) {
   // A sample file says so in its first bytes, whatever its name.
   if (firstBytes.starts_with(ByteOrderMark)) firstBytes.remove_prefix(ByteOrderMark.size());
@@ -248,7 +272,16 @@ bool looksLikeResultTable(std::string_view firstBytes, const std::string& fileNa
   if (extension == ".csv" || extension == ".tsv") return true;
   const std::string_view line = firstBytes.substr(0, std::min(firstBytes.find_first_of("\r\n"), firstBytes.size()));
   const char separator = detectSeparator(line);
-  if (separator == 0) return false;
+  if (separator == 0 || !isText(line)) return false;
+  // A first row of values is cut by the same separator, into no more cells than the header
+  // names: a line of prose with a comma in it, followed by more prose, is no header.
+  std::string_view next = firstBytes.substr(line.size());
+  while (!next.empty() && isLineEnd(next.front())) next.remove_prefix(1);
+  next = next.substr(0, std::min(next.find_first_of("\r\n"), next.size()));
+  if (!core::isBlank(next)) {
+    const size_t cells = fieldCount(next, separator);
+    if (cells < 2 || cells > fieldCount(line, separator)) return false;
+  }
   // A name is a field with a letter that is no number ("1.5E3" has a letter too).
   size_t start = 0;
   for (;;) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "files/sample_fixtures.hpp"
@@ -123,8 +124,26 @@ TEST(ResultTable, RefusesWhatIsNoTableWithAMessage) {
     EXPECT_FALSE(status.ok()) << bytes;
     EXPECT_THAT(status.message(), HasSubstr(message)) << bytes;
   }
-  files::ResultTable table;
-  EXPECT_THAT(files::readResultTableFile("/no/such/folder/t.csv", table).message(), HasSubstr("I can't open the file"));
+}
+
+// A table file is read through the same gate as a sample file: the system's reason for
+// one that cannot be opened, and no read at all of one larger than any sample could hold.
+TEST(ResultTable, AFileThatCannotBeReadIsRefusedWithTheReason) {
+  fixtures::TempFolder folder;
+  const std::string huge = folder.file("huge.csv");
+  fixtures::writeBytes(huge, "Area,Feret\n1,2\n");
+  std::filesystem::resize_file(huge, (64 << 20) + 1);
+  const std::pair<std::string, const char*> cases[] = {
+      {"/no/such/folder/t.csv", "I can't open the file \"/no/such/folder/t.csv\""},
+      {"/no/such/folder/t.csv", "(No such file or directory)"},
+      {folder.path().string(), "(Is a directory)"},
+      {huge, "larger than a sample file can be (64 MB at most)"},
+  };
+  for (const auto& [path, message] : cases) {
+    files::ResultTable table;
+    EXPECT_THAT(files::readResultTableFile(path, table).message(), HasSubstr(message)) << path;
+  }
+  EXPECT_TRUE(files::isResultTableFile(huge)) << "its first line tells a table without reading the rest";
 }
 
 // Damaged tables: no crash, no hang, and a table that is read is whole: every row as wide
@@ -175,6 +194,11 @@ TEST(ResultTable, TellsTablesFromSampleFiles) {
       {"1,5 2,0 3,5\nM\n", "old.txt", false},
       {"1.0E+00\t2\t3\n", "old.txt", false},
       {"Feret\n12\n", "a.txt", false},  // one column without a separator: a .csv name tells
+      {"Area,Feret\n", "a.txt", true},   // a header without rows, refused when it is read
+      {"Area;Feret\r\n1,5;2\r\n", "a.txt", true},
+      {"Area,Feret\n1,2,3\n", "a.txt", false},  // more values than names
+      {"This is a list of minerals, not a sample.\nPlagioclase\n", "in.txt", false},
+      {std::string("Area,Fe\x01ret\0\n1,2\n", 17), "in.txt", false},  // no text: random bytes
   };
   for (const Case& c : cases) EXPECT_EQ(files::looksLikeResultTable(c.firstBytes, c.fileName), c.table) << c.firstBytes;
 
