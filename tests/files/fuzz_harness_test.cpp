@@ -1,6 +1,8 @@
-// The fuzz targets' check of one input (fuzz/read_then_save.hpp), run over the corpora
-// kept in the repository, crash reproducers among them, and over inputs in turn.
+// The fuzz targets' checks of one input (fuzz/read_then_save.hpp, fuzz/read_table.hpp),
+// run over the corpora kept in the repository, crash reproducers among them, and over
+// inputs in turn.
 #include "fuzz/read_then_save.hpp"
+#include "fuzz/read_table.hpp"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,18 @@ TEST(FuzzHarness, EveryCorpusInputSavesAndOpensAgain) {
     }
   }
   EXPECT_GT(inputs, 0) << "no corpus in " << corpora;
+}
+
+TEST(FuzzHarness, EveryTableCorpusInputIsReadWhole) {
+  const std::filesystem::path corpus = std::filesystem::path(GRANOSTEREO_FUZZ_CORPUS) / "result_table";
+  int read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
+    const std::string bytes = fixtures::bytesOf(entry.path());
+    EXPECT_TRUE(fuzz::readsWholeOrRefuses(bytes)) << entry.path();
+    files::ResultTable table;
+    read += files::readResultTable(bytes, "t.csv", table).ok();
+  }
+  EXPECT_GT(read, 0) << "no table read in " << corpus;
 }
 
 }  // namespace
