@@ -9,6 +9,7 @@ Workbench::Workbench(WindowState& view, Host& host)
       sampleFiles_(session_),
       derived_(session_),
       shapeChoice_(session_),
+      resultExport_(session_),
       calculation_(session_, derived_),
       grids_(session_),
       inputEvents_(session_),
