@@ -17,7 +17,7 @@ core::ShapeEstimationOptions shapeEstimationOptions(const core::Sample& sample, 
   return o;
 }
 
-core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumLength) const {
+core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumLength, int threads) const {
   const CalculationState& calc = s_.calc;
   if (!calc.calculationCompleted)
     return core::Status::notice("Calculate first: the shape is estimated from the outlines of the last calculation");
@@ -26,7 +26,9 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumLength) c
   const core::DataSet& ds2 = calc.sample.dataSets[1];
   const std::vector<float> ratios =
       core::widthLengthRatios(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, window);
-  return core::estimateShape(ratios, shapeEstimationOptions(calc.sample, calc.fixedSeed.value_or(1)));
+  core::ShapeEstimationOptions options = shapeEstimationOptions(calc.sample, calc.fixedSeed.value_or(1));
+  options.threads = threads;
+  return core::estimateShape(ratios, options);
 }
 
 void ShapeChoice::estimateAndOffer() {

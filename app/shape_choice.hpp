@@ -19,8 +19,9 @@ class ShapeChoice {
 
   // From the outlines of the last Calculate inside the size window and longer than the
   // minimum; refused before a Calculate. The seed is the fixed one, else 1: the same
-  // outlines always give the same estimate.
-  core::Checked<core::ShapeEstimate> estimate(double minimumLength = 0) const;
+  // outlines always give the same estimate. The models run on this many threads (0: every
+  // core).
+  core::Checked<core::ShapeEstimate> estimate(double minimumLength = 0, int threads = 0) const;
 
   // Estimates, shows the result on the Shape page and asks whether to use the shape; when
   // the user agrees, it goes into Short, Inter, Long and the roundness.

@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-#include "app/scripted_host.hpp"
 #include "app/synthetic_sample.hpp"
-#include "app/workbench.hpp"
 #include "core/number_text.hpp"
 #include "core/outline_measures.hpp"
 
@@ -27,14 +25,13 @@ std::pair<double, double> fitLine(const std::vector<std::pair<double, double>>& 
 
 }  // namespace
 
-ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
-                            core::CorrectionKind method, const ValidationMeasuring& measuring) {
-  ValidationDraw draw;
-  core::SyntheticRockSpec recipe = scenario.rock;
-  const double C = recipe.characteristicLength;
-  recipe.side = core::sideForOutlines(recipe, outlines);
+CalculatedDraw::CalculatedDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
+                               core::CorrectionKind method, const ValidationMeasuring& measuring)
+    : recipe_(scenario.rock) {
+  const double C = recipe_.characteristicLength;
+  recipe_.side = core::sideForOutlines(recipe_, outlines);
   core::RandomSource random(seed);
-  core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
+  core::SyntheticRock rock = core::generateSyntheticRock(recipe_, random);
   if (measuring.sizeCut > 0) {
     const double cut = measuring.sizeCut * C;
     std::erase_if(rock.sections, [&](const core::SyntheticSection& section) {
@@ -44,17 +41,21 @@ ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, ui
   // A draw may hold more sections (above the cut) than a data set has rows; a smaller frame
   // keeps the density of the sections, as dropping the surplus would not.
   core::shrinkFrameToHold(rock, core::MaxOutlines);
+  workbench_.fixSeed(seed);
+  writeSyntheticSample(recipe_, rock, scenario.measurement, window_.sample);
+  window_.sample.correctionMethod = method;
+  window_.sample.scale = measuring.scale;
+  window_.sample.linearInterval = core::formatGeneral(measuring.linearInterval * C, 6, window_.sample.decimalSeparator);
+  workbench_.dispatch([&] { workbench_.calculator().calculate(); });
+}
 
-  WindowState w;
-  ScriptedHost host;
-  Workbench workbench(w, host);
-  workbench.fixSeed(seed);
-  writeSyntheticSample(recipe, rock, scenario.measurement, w.sample);
-  w.sample.correctionMethod = method;
-  w.sample.scale = measuring.scale;
-  w.sample.linearInterval = core::formatGeneral(measuring.linearInterval * C, 6, w.sample.decimalSeparator);
-  workbench.dispatch([&] { workbench.calculator().calculate(); });
-  const CalculationState& calc = workbench.calculation();
+ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
+                            core::CorrectionKind method, const ValidationMeasuring& measuring) {
+  ValidationDraw draw;
+  const CalculatedDraw calculated(scenario, outlines, seed, method, measuring);
+  const core::SyntheticRockSpec& recipe = calculated.recipe();
+  const double C = recipe.characteristicLength;
+  const CalculationState& calc = calculated.calculation();
   draw.calculated = calc.calculationCompleted;
   draw.outlines = calc.sample.dataSets[0].count;
   if (!draw.calculated) return draw;

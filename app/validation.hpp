@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/scripted_host.hpp"
+#include "app/workbench.hpp"
 #include "core/sample.hpp"
 #include "core/synthetic_rock.hpp"
 
@@ -23,6 +25,27 @@ struct ValidationMeasuring {
   double sizeCut = 0;  // in units of the characteristic length; 0: every outline
   core::SizeScaleKind scale = core::SizeScaleKind::Log10;
   double linearInterval = 0.25;  // in units of the characteristic length
+};
+
+// One draw of a scenario's rock, measured as the options say, typed into a window of its
+// own as a user would and calculated with the draw's seed.
+class CalculatedDraw {
+ public:
+  CalculatedDraw(const ValidationScenario& scenario, int outlines, uint32_t seed, core::CorrectionKind method,
+                 const ValidationMeasuring& measuring);
+  CalculatedDraw(const CalculatedDraw&) = delete;
+  CalculatedDraw& operator=(const CalculatedDraw&) = delete;
+
+  // The rock as drawn: its side chosen for the number of outlines.
+  const core::SyntheticRockSpec& recipe() const { return recipe_; }
+  Workbench& workbench() { return workbench_; }
+  const CalculationState& calculation() const { return workbench_.calculation(); }
+
+ private:
+  core::SyntheticRockSpec recipe_;
+  WindowState window_;
+  ScriptedHost host_;
+  Workbench workbench_{window_, host_};
 };
 
 struct ValidationDraw {

@@ -1,8 +1,8 @@
 #include "app/validation_run.hpp"
 
 #include <cmath>
-#include <cstdio>
 
+#include "app/formatted_text.hpp"
 #include "core/parallel_for.hpp"
 
 namespace app {
@@ -12,6 +12,8 @@ namespace {
 bool names(const std::string& shape, const std::string& query) {
   return query == shape || query == shape.substr(0, shape.find(' '));
 }
+
+}  // namespace
 
 MeanAndSpread meanAndSpread(const std::vector<double>& values) {
   MeanAndSpread m;
@@ -24,14 +26,6 @@ MeanAndSpread meanAndSpread(const std::vector<double>& values) {
   m.spread = std::sqrt(squares / static_cast<double>(values.size() - 1));
   return m;
 }
-
-std::string formatted(const char* format, auto... values) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, values...);
-  return text;
-}
-
-}  // namespace
 
 core::Checked<std::vector<ValidationScenario>> chosenScenarios(const std::vector<std::string>& queries) {
   const std::vector<ValidationScenario> all = defaultScenarios();

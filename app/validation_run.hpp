@@ -26,6 +26,8 @@ struct MeanAndSpread {
   double spread = 0;  // standard deviation of one draw
 };
 
+MeanAndSpread meanAndSpread(const std::vector<double>& values);
+
 struct ValidationRow {
   std::string shape;
   core::CorrectionKind method = core::CorrectionKind::Standard;

@@ -10,6 +10,7 @@ Workbench::Workbench(WindowState& view, Host& host)
       tableImport_(session_, sampleFiles_),
       derived_(session_),
       shapeChoice_(session_),
+      resultExport_(session_),
       calculation_(session_, derived_),
       grids_(session_),
       inputEvents_(session_),

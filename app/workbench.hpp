@@ -9,6 +9,7 @@
 #include "app/grid_commands.hpp"
 #include "app/input_events.hpp"
 #include "app/sample_files.hpp"
+#include "app/result_export.hpp"
 #include "app/shape_choice.hpp"
 #include "app/shell.hpp"
 #include "app/table_import.hpp"
@@ -33,6 +34,7 @@ class Workbench {
   Calculation& calculator() { return calculation_; }
   DerivedResults& derivedResults() { return derived_; }
   ShapeChoice& shapeChoice() { return shapeChoice_; }
+  ResultExport& resultExport() { return resultExport_; }
   GridCommands& grids() { return grids_; }
   InputEvents& inputEvents() { return inputEvents_; }
   Shell& shell() { return shell_; }
@@ -50,6 +52,7 @@ class Workbench {
   TableImport tableImport_;
   DerivedResults derived_;
   ShapeChoice shapeChoice_;
+  ResultExport resultExport_;
   Calculation calculation_;
   GridCommands grids_;
   InputEvents inputEvents_;

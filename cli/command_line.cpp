@@ -7,27 +7,36 @@
 
 #include "cli/convert.hpp"
 #include "cli/import.hpp"
-#include "cli/json_report.hpp"
+#include "cli/result_output.hpp"
 #include "cli/sample_run.hpp"
 #include "cli/shape_command.hpp"
 #include "cli/synthesize.hpp"
 #include "cli/text_report.hpp"
 #include "cli/validate.hpp"
+#include "cli/window_grids_json.hpp"
 
 namespace cli {
 
 namespace {
 
-int calculateAll(const CalcOptions& options, std::ostream& out) {
+template <typename Json>
+std::string oneLine(const Json& object) {
+  return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int calculateAll(const CalcOptions& options, std::ostream& out, std::ostream& err) {
   int worst = Completed;
   for (const std::string& file : options.files) {
     // A window of its own for each file, so that no file's run depends on the one before.
     auto run = std::make_unique<SampleRun>();
     run->file = file;
     calculate(*run, options);
-    if (options.json) out << jsonReport(*run).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (options.json) out << oneLine(resultOf(*run)) << '\n';
+    else if (options.jsonGrids) out << oneLine(windowGridsJson(*run)) << '\n';
     else writeTextReport(out, *run);
     worst = std::max(worst, run->exitCode);
+    if (options.csvFolder && run->exitCode != Unusable && !writeCsvFiles(*run, *options.csvFolder, err))
+      worst = std::max(worst, static_cast<int>(Unusable));
   }
   return worst;
 }
@@ -44,7 +53,13 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text) or results tables, processed in turn")
       ->required();
   calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
-  calcCommand->add_flag("--json", calc.json, "One JSON object a file, one a line");
+  auto* jsonFlag = calcCommand->add_flag(
+      "--json", calc.json, "One JSON object a file, one a line, in the schema granostereo.result/1");
+  calcCommand
+      ->add_flag("--json-grids", calc.jsonGrids, "One JSON object a file with the window's tables cell by cell, as shown")
+      ->excludes(jsonFlag);
+  calcCommand->add_option("--csv", calc.csvFolder,
+                          "Write the interval table, summary and regression of each file as CSV into this folder");
   calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
       ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
   calcCommand->add_option("--toggle", calc.toggles, "Click the \"Select\" box of these interval-table rows in turn")
@@ -96,7 +111,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   }
   calc.tableImport = *tableImport;
   calc.settings = calcTables.settings;
-  return calculateAll(calc, out);
+  return calculateAll(calc, out, err);
 }
 
 }  // namespace cli

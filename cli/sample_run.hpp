@@ -14,7 +14,9 @@ namespace cli {
 struct CalcOptions {
   std::vector<std::string> files;
   std::optional<uint32_t> seed;
-  bool json = false;
+  bool json = false;       // the result schema
+  bool jsonGrids = false;  // the window's tables as shown
+  std::optional<std::string> csvFolder;
   std::string mode = "auto";  // auto, raw, raw-ds2, freq
   std::vector<int> toggles;   // interval-table rows whose "Select" box is clicked, in turn
   bool proximity = false;

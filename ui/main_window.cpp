@@ -143,6 +143,9 @@ void MainWindow::buildToolBar() {
   auto* printButton = named(toolButton("&Print", "|Print CSD graph and information",
                                        s->standardIcon(QStyle::SP_FileDialogDetailedView)),
                             "printButton");
+  auto* exportButton = named(toolButton("Export results...", "|Save the results as JSON and CSV files",
+                                        s->standardIcon(QStyle::SP_DialogSaveButton)),
+                             "exportButton");
   clearButton = named(toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon)), "clearButton");
   newVersionLabel = named(new ClickLabel("New version available"), "newVersionLabel");
   newVersionLabel->setWordWrap(true);
@@ -163,8 +166,8 @@ void MainWindow::buildToolBar() {
   homePageLink->setPixmap(programIcon().pixmap(24, 24));
   setHint(homePageLink, "|Go to Granostereolab website");
 
-  for (QWidget* widget :
-       std::initializer_list<QWidget*>{openButton, importButton, saveButton, printButton, clearButton})
+  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, importButton, saveButton, printButton,
+                                                        exportButton, clearButton})
     bar->addWidget(widget);
   bar->addSeparator();
   newVersionShown_ = bar->addWidget(newVersionLabel);
@@ -190,6 +193,8 @@ void MainWindow::buildToolBar() {
           [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
   connect(exitButton, &QToolButton::clicked, this, &QWidget::close);
   connect(printButton, &QToolButton::clicked, this, [this] { run([this] { printReport(); }, Refresh::Input); });
+  connect(exportButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->resultExport().exportResults(); }, Refresh::Input); });
   connect(helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
   connect(aboutButton, &QToolButton::clicked, this, [this] { aboutDialog->exec(); });
   connect(homePageLink, &ClickLabel::clicked, this,

@@ -66,12 +66,13 @@ TEST_F(ImportCommand, FromAnImageJResultsFileToACalculatedCsd) {
   EXPECT_THAT(text,
               HasSubstr("<li>Imported from Results.csv (400 outlines): 1 px = 1.2406 \u00B5m; lengths in mm</li>"));
 
-  // The sample calculates, and so does the table itself with the same options.
-  CommandOutput fromSample = runGranostereo({"calc", sample, "--json", "--seed", "5"});
+  // The sample calculates, and so does the table itself with the same options: the same
+  // tables in the window, and results that name the unit the import wrote.
+  CommandOutput fromSample = runGranostereo({"calc", sample, "--json-grids", "--seed", "5"});
   ASSERT_EQ(fromSample.code, 0) << fromSample.out;
   const nlohmann::json s = fromSample.objects()[0];
   EXPECT_EQ(s["labels"]["Numpoint"], "400 points");
-  arguments = {"calc", results, "--json", "--seed", "5"};
+  arguments = {"calc", results, "--json-grids", "--seed", "5"};
   arguments.insert(arguments.end(), how.begin(), how.end());
   CommandOutput fromTable = runGranostereo(arguments);
   ASSERT_EQ(fromTable.code, 0) << fromTable.out;
@@ -80,6 +81,13 @@ TEST_F(ImportCommand, FromAnImageJResultsFileToACalculatedCsd) {
   EXPECT_EQ(t["grids"]["CSDData"], s["grids"]["CSDData"]);
   EXPECT_EQ(t["grids"]["ResultsGrid"], s["grids"]["ResultsGrid"]);
   EXPECT_EQ(t["messages"], s["messages"]);
+  const nlohmann::json result = runGranostereo({"calc", sample, "--json", "--seed", "5"}).objects()[0];
+  EXPECT_EQ(result["input"]["lengthUnit"], "mm");
+  EXPECT_EQ(result["input"]["dataSets"][0]["outlines"], 400);
+  arguments[2] = "--json";
+  const nlohmann::json tableResult = runGranostereo(arguments).objects()[0];
+  EXPECT_EQ(tableResult["input"]["lengthUnit"], "mm");
+  EXPECT_EQ(tableResult["intervals"], result["intervals"]);
 }
 
 TEST_F(ImportCommand, SectionsAndTablesOfOtherPrograms) {
@@ -122,7 +130,7 @@ TEST_F(ImportCommand, SectionsAndTablesOfOtherPrograms) {
   EXPECT_THAT(text,
               HasSubstr("<size2>\r\n<area>2</area>\r\n<data_type><col1>Ell_Major</col1></data_type>\r\n"
                         "<data_type><col2></col2></data_type>\r\n<outline>\r\n<col1>0.5 </col1>\r\n<col2>0.2 </col2>"));
-  EXPECT_EQ(runGranostereo({"calc", sample, "--json"}).objects()[0]["labels"]["numpoint2"], "2 points");
+  EXPECT_EQ(runGranostereo({"calc", sample, "--json-grids"}).objects()[0]["labels"]["numpoint2"], "2 points");
 
   // A semicolon table with decimal commas, and "none" for a column that is there.
   CommandOutput commas =
