@@ -1,5 +1,5 @@
 #pragma once
-// "Export results...": the results of the last Calculate as the JSON of the result schema
+// "Export results…": the results of the last Calculate as the JSON of the result schema
 // and, beside it, the CSV files of the interval table, the summary and the regression.
 #include "app/window_session.hpp"
 

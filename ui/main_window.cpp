@@ -143,7 +143,7 @@ void MainWindow::buildToolBar() {
   auto* printButton = named(toolButton("&Print", "|Print CSD graph and information",
                                        s->standardIcon(QStyle::SP_FileDialogDetailedView)),
                             "printButton");
-  auto* exportButton = named(toolButton("Export results...", "|Save the results as JSON and CSV files",
+  auto* exportButton = named(toolButton("Export results…", "|Save the results as JSON and CSV files",
                                         s->standardIcon(QStyle::SP_DialogSaveButton)),
                              "exportButton");
   clearButton = named(toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon)), "clearButton");
