@@ -21,6 +21,9 @@ class SampleFiles {
   void openRecentSample(const std::string& path);
   void saveSample();
   void newSample();
+  // The window emptied for a sample whose data come from elsewhere (an imported table):
+  // as New sample does, the first data set kept on request.
+  void clearSample(bool keepFirstDataSet) { resetToNewSample(keepFirstDataSet); }
 
   // Whether the sample in the window may be replaced: it has no unsaved changes, or the
   // user saved it or chose not to. Asks the save question with "Cancel", which keeps it.

@@ -1,6 +1,7 @@
 #pragma once
-// The granostereo command: "calc" runs Calculate on sample files and prints the results,
-// "convert" saves a sample file (XML or legacy) as a .csd file.
+// The granostereo command: "calc" runs Calculate on sample files (or results tables) and
+// prints the results, "convert" saves a sample file (XML or legacy) as a .csd file,
+// "import" writes a sample file from results tables.
 #include <ostream>
 
 namespace cli {

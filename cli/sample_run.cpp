@@ -2,6 +2,7 @@
 
 #include "cli/command_line.hpp"
 #include "cli/correction_method_option.hpp"
+#include "files/result_table.hpp"
 
 namespace cli {
 
@@ -12,6 +13,22 @@ files::DataPage dataPage(const std::string& mode, bool holdsFrequencyData) {
   if (mode == "raw-ds2") return files::DataPage::SecondDataSet;
   if (mode == "freq") return files::DataPage::FrequencyData;
   return holdsFrequencyData ? files::DataPage::FrequencyData : files::DataPage::FirstDataSet;
+}
+
+// The table into data set 1 of a new sample with the settings' shape, fabric, scale and
+// corrections.
+bool importTable(SampleRun& run, const CalcOptions& options) {
+  app::TableImport& tables = run.workbench.tableImport();
+  bool ok = false;
+  if (options.settings) {
+    run.workbench.dispatch([&] { ok = tables.takeSettingsFrom(*options.settings); });
+    if (!ok) return false;
+    ok = false;
+  }
+  app::TableImportOptions intoFirst = options.tableImport;
+  intoFirst.dataSet = 1;
+  run.workbench.dispatch([&] { ok = tables.importTables({run.file}, intoFirst); });
+  return ok;
 }
 
 }  // namespace
@@ -26,12 +43,20 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   workbench.fixSeed(options.seed);
 
   app::SampleFiles& files = workbench.sampleFiles();
-  workbench.dispatch([&] { files.openFromCommandLine(run.file); });
-  if (files.lastRead().failed() || w.fileName.empty()) {
-    run.exitCode = Unusable;
-    return;
+  const bool table = files::isResultTableFile(run.file);
+  if (table) {
+    if (!importTable(run, options)) {
+      run.exitCode = Unusable;
+      return;
+    }
+  } else {
+    workbench.dispatch([&] { files.openFromCommandLine(run.file); });
+    if (files.lastRead().failed() || w.fileName.empty()) {
+      run.exitCode = Unusable;
+      return;
+    }
   }
-  w.sample.dataPage = dataPage(options.mode, files.lastRead().holdsFrequencyData);
+  w.sample.dataPage = dataPage(options.mode, !table && files.lastRead().holdsFrequencyData);
   if (options.method) w.sample.correctionMethod = correctionKind(*options.method);
   workbench.dispatch([&] { workbench.calculator().calculate(); });
   if (!workbench.calculation().calculationCompleted) {

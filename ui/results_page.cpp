@@ -476,7 +476,7 @@ void ResultsPage::showWarnings() {
 
 // The sample's length unit beside the sizes of the tables and the charts.
 void ResultsPage::showLengthUnit() {
-  const QString unit = QString::fromStdString(app::lengthUnitOf(w.sample.notes));
+  const QString unit = QString::fromStdString(app::lengthUnitText(w.sample.notes));
   intervalGrid->gridModel()->setTitleUnit({app::LimitColumn}, unit);
   resultsGrid->gridModel()->setTitleUnit({0}, unit);
   densityGrid->gridModel()->setTitleUnit({0}, unit);

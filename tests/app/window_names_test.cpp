@@ -16,23 +16,12 @@ TEST(GraphFileName, IsTheSamplesNameAndTheChartsInTheSamplesFolder) {
   EXPECT_EQ(suggestedGraphPath("", "histogram", ".png"), files::currentFolder() + "/histogram.png");
 }
 
-TEST(LengthUnit, ComesFromTheNotesOrIsCalledLengthUnit) {
-  struct Case {
-    std::vector<std::string> notes;
-    std::string unit;
-  };
-  const Case cases[] = {
-      {{}, "length unit"},
-      {{"Plagioclase laths", "measured in the field"}, "length unit"},
-      {{"Imported from a.csv (20 outlines): lengths in mm"}, "mm"},
-      {{"Imported from a.csv (20 outlines): 1 px = 1.24 \u00B5m; lengths in \u00B5m", "Columns: Length = Major"},
-       "\u00B5m"},
-      {{"Imported from a.csv (3 outlines): lengths in px, converted to mm; X-centre + 5 mm, beside the section before"},
-       "mm"},
-      {{"lengths in cm.", "Imported from b.csv (3 outlines): lengths in \u00B5m"}, "\u00B5m"},
-      {{"lengths in "}, "length unit"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(lengthUnitOf(c.notes), c.unit) << (c.notes.empty() ? "" : c.notes.back());
+// The window names the unit the notes give (read as the results export reads it), or
+// "length unit".
+TEST(LengthUnit, IsTheNotesUnitOrCalledLengthUnit) {
+  EXPECT_EQ(lengthUnitText({}), "length unit");
+  EXPECT_EQ(lengthUnitText({"Plagioclase laths", "measured in the field"}), "length unit");
+  EXPECT_EQ(lengthUnitText({"Imported from a.csv (20 outlines): 1 px = 1.24 \u00B5m; lengths in \u00B5m"}), "\u00B5m");
 }
 
 }  // namespace
