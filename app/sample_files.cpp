@@ -161,7 +161,7 @@ void SampleFiles::openSample() { open(false); }
 
 void SampleFiles::openSecondDataSet() { open(true); }
 
-void SampleFiles::openRecentSample(const std::string& path) {
+void SampleFiles::openSampleFile(const std::string& path) {
   if (s_.running || !mayDiscardChanges()) return;
   openFile(path, false);
   if (lastRead_.outcome == files::ReadOutcome::NotOpened)

@@ -17,8 +17,9 @@ class SampleFiles {
   void openSecondDataSet();
   // The file named on the command line, without a dialog.
   void openFromCommandLine(const std::string& argument);
-  // A sample of "Open recent"; one that cannot be opened leaves the list.
-  void openRecentSample(const std::string& path);
+  // A sample named without a dialog, from "Open recent" or dropped on the window; one that
+  // cannot be opened leaves the recent list.
+  void openSampleFile(const std::string& path);
   void saveSample();
   void newSample();
   // The window emptied for a sample whose data come from elsewhere (an imported table):

@@ -207,7 +207,7 @@ void MainWindow::addRecentSamplesMenu() {
       item->setStatusTip(file);
       item->setToolTip(file);
       connect(item, &QAction::triggered, this,
-              [this, path] { run([this, path] { workbench_->sampleFiles().openRecentSample(path); }, Refresh::All); });
+              [this, path] { run([this, path] { workbench_->sampleFiles().openSampleFile(path); }, Refresh::All); });
     }
     if (w.recentSamples.empty()) menu->addAction("No sample opened yet")->setEnabled(false);
   });
@@ -250,6 +250,10 @@ void MainWindow::importTables(const std::vector<std::string>& tables) {
     preview = import.preview(tables.front());
   });
   if (!preview) return;
+  // The import replaces the sample (all but data set 1 when it goes into data set 2).
+  bool mayReplace = false;
+  run([&] { mayReplace = workbench_->sampleFiles().mayDiscardChanges(); }, Refresh::Input);
+  if (!mayReplace) return;
   ImportDialog dialog(tables, *preview, remembered, w.sample.measurement, this);
   dialog.setObjectName("importDialog");
   // A refused import keeps the dialog open with the choices made, to be corrected.
@@ -309,7 +313,7 @@ void MainWindow::openDroppedFiles(const std::vector<std::string>& paths) {
     return !hasExtension(QString::fromStdString(path), {"csd"}) && files::isResultTableFile(path);
   };
   if (!isTable(paths.front())) {
-    run([&] { workbench_->sampleFiles().openFromCommandLine(paths.front()); }, Refresh::All);
+    run([&] { workbench_->sampleFiles().openSampleFile(paths.front()); }, Refresh::All);
     return;
   }
   std::vector<std::string> tables;

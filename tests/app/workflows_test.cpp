@@ -269,7 +269,7 @@ TEST_F(Workflows, ChangesAreDiscardedOnlyAfterTheSaveQuestion) {
   const std::vector<std::function<void()>> replacements = {
       [&] { sampleFiles.newSample(); },
       [&] { open(other); },
-      [&] { sampleFiles.openRecentSample(other); },
+      [&] { sampleFiles.openSampleFile(other); },
   };
   for (const Case& c :
        {Case{"Cancel", app::SaveAnswerCancel, {}, false}, Case{"box closed", -1, {}, false},
@@ -319,7 +319,7 @@ TEST_F(Workflows, RecentSamplesFollowOpenAndSave) {
   sampleFiles.saveSample();
   EXPECT_EQ(w.recentSamples, (std::vector<std::string>{folder.file("c.csd"), a, b}));
   std::filesystem::remove(b);
-  sampleFiles.openRecentSample(b);
+  sampleFiles.openSampleFile(b);
   EXPECT_EQ(w.recentSamples, (std::vector<std::string>{folder.file("c.csd"), a}));
   EXPECT_FALSE(host.messages.empty()) << "the missing file is reported";
 }
