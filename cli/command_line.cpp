@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "cli/convert.hpp"
-#include "cli/json_report.hpp"
+#include "cli/window_grids_json.hpp"
 #include "cli/sample_run.hpp"
 #include "cli/shape_command.hpp"
 #include "cli/synthesize.hpp"

@@ -1,4 +1,4 @@
-#include "cli/json_report.hpp"
+#include "cli/window_grids_json.hpp"
 
 #include <cmath>
 

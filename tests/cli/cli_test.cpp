@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "cli/cli_host.hpp"
-#include "cli/json_report.hpp"
+#include "cli/window_grids_json.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_fixtures.hpp"
 #include "files/sample_writer.hpp"
