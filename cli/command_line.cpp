@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "cli/convert.hpp"
+#include "cli/plot_command.hpp"
+#include "cli/plot_program.hpp"
 #include "cli/window_grids_json.hpp"
 #include "cli/sample_run.hpp"
 #include "cli/shape_command.hpp"
@@ -29,6 +31,13 @@ int calculateAll(const CalcOptions& options, std::ostream& out) {
     worst = std::max(worst, run->exitCode);
   }
   return worst;
+}
+
+// The arguments after the first one that is the word.
+std::vector<std::string> argumentsAfter(const std::string& word, int argc, const char* const* argv) {
+  int i = 1;
+  while (i < argc && argv[i] != word) ++i;
+  return std::vector<std::string>(argv + std::min(i + 1, argc), argv + argc);
 }
 
 }  // namespace
@@ -71,6 +80,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   ValidateOptions validateOptions;
   CLI::App* validateCommand = addValidateCommand(app, validateOptions);
 
+  PlotOptions plotOptions;
+  CLI::App* plotCommand = addPlotCommand(app, plotOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -80,6 +92,11 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   if (*synthesizeCommand) return synthesize(synthesizeOptions, out, err);
   if (*validateCommand) return validate(validateOptions, out, err);
   if (*shapeCommand) return estimateShape(shapeOptions, out, err);
+  if (*plotCommand) {
+    // Checked here, so that a usage error is told without the drawing program.
+    out.flush();
+    return runPlotProgram(argumentsAfter("plot", argc, argv), err);
+  }
   calc.decimalSeparator = separator.front();
   return calculateAll(calc, out);
 }
