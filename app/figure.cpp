@@ -140,6 +140,10 @@ Figure figureOf(FigureKind kind, const std::vector<FigureSample>& samples, bool 
   return figure;
 }
 
+Figure windowFigure(FigureKind kind, const WindowState& window, const CalculationState& calc) {
+  return figureOf(kind, {figureSampleOf(window, calc)}, window.results.regressionShown);
+}
+
 std::optional<std::string> unitMismatch(const std::vector<FigureSample>& samples) {
   for (const FigureSample& s : samples)
     if (s.lengthUnit != samples.front().lengthUnit)

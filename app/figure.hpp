@@ -63,6 +63,10 @@ struct Figure {
 // and Q in the legend.
 Figure figureOf(FigureKind kind, const std::vector<FigureSample>& samples, bool regressionShown);
 
+// The figure of a chart of the window: its sample as last calculated, with the regression
+// line when the window shows it.
+Figure windowFigure(FigureKind kind, const WindowState& window, const CalculationState& calc);
+
 // The axes carry the first sample's unit: a sentence that says so when another sample names
 // a different one, and nothing when all agree.
 std::optional<std::string> unitMismatch(const std::vector<FigureSample>& samples);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/scripted_host.hpp"
+#include "core/parallel_for.hpp"
 
 namespace app {
 
@@ -29,16 +30,22 @@ std::string problemOf(const std::string& path, CalculationOutcome outcome, const
 
 CalculatedSamples calculateFigureSamples(const std::vector<std::string>& paths, const CalculationChoices& choices,
                                          uint32_t seed) {
-  CalculatedSamples result;
-  for (const std::string& path : paths) {
+  // Each file in a window of its own, on the cores there are: no window shares anything.
+  std::vector<std::unique_ptr<HeadlessWindow>> windows(paths.size());
+  std::vector<CalculationOutcome> outcomes(paths.size());
+  core::parallelFor(static_cast<int>(paths.size()), 0, [&](int i) {
     auto window = std::make_unique<HeadlessWindow>();
     window->workbench.fixSeed(seed);
-    const CalculationOutcome outcome = openAndCalculate(window->workbench, path, choices);
-    result.worst = std::max(result.worst, outcome);
-    if (outcome == CalculationOutcome::Completed)
-      result.samples.push_back(figureSampleOf(window->state, window->workbench.calculation()));
+    outcomes[i] = openAndCalculate(window->workbench, paths[i], choices);
+    windows[i] = std::move(window);
+  });
+  CalculatedSamples result;
+  for (size_t i = 0; i < paths.size(); ++i) {
+    result.worst = std::max(result.worst, outcomes[i]);
+    if (outcomes[i] == CalculationOutcome::Completed)
+      result.samples.push_back(figureSampleOf(windows[i]->state, windows[i]->workbench.calculation()));
     else
-      result.problems.push_back(problemOf(path, outcome, window->host));
+      result.problems.push_back(problemOf(paths[i], outcomes[i], windows[i]->host));
   }
   return result;
 }

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 
+#include "figures/figure_file.hpp"
 #include "ui/clipboard_picture.hpp"
 #include "ui/print_dialogs.hpp"
 
@@ -35,36 +36,20 @@ void copyChart(QCustomPlot& chart) {
   copyPicture(size, [&chart, size](QCPPainter& p) { drawChart(p, chart, QRect(QPoint(0, 0), size)); });
 }
 
-bool saveChart(QCustomPlot& chart, const QString& path) {
-  const QString ending = QFileInfo(path).suffix().toLower();
-  if (ending == "pdf") return chart.savePdf(path, 0, 0, QCP::epAllowCosmetic, "Granostereolab");
-  // Twice the pixels of the screen, for print.
-  if (ending == "png") return chart.savePng(path, 0, 0, 2.0);
-  if (ending != "svg") return false;
-  const QSize size = chart.size();
-  const QByteArray svg = svgPicture(size, [&chart, size](QCPPainter& p) { drawChart(p, chart, QRect(QPoint(0, 0), size)); });
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size() && file.flush();
-}
-
-namespace {
-
-void askAndSave(QCustomPlot* chart) {
+void saveGraph(QWidget* parent, const app::Figure& figure) {
   const QStringList filters = {"PDF document (*.pdf)", "SVG picture (*.svg)", "PNG picture (*.png)"};
   QString filter = filters.front();
-  QString path = QFileDialog::getSaveFileName(chart->window(), "Save Graph", {}, filters.join(";;"), &filter);
+  QString path = QFileDialog::getSaveFileName(parent, "Save Graph", {}, filters.join(";;"), &filter);
   if (path.isEmpty()) return;
   const QString ending = filter.section("*", 1).chopped(1);  // ".pdf"
   if (QFileInfo(path).suffix().isEmpty()) path += ending;
-  if (!saveChart(*chart, path))
-    QMessageBox::warning(chart->window(), "Granostereolab",
+  if (!figures::saveFigure(figure, {}, path))
+    QMessageBox::warning(parent, "Granostereolab",
                          "The graph could not be saved to " + path + ".\nUse a file name ending in .pdf, .svg or .png "
                          "in a folder you can write to.");
 }
 
-}  // namespace
-
-void addChartMenu(QCustomPlot* chart, const Dispatch& run) {
+void addChartMenu(QCustomPlot* chart, const Dispatch& run, FigureSource figure) {
   chart->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto add = [chart, run](const QString& caption, std::function<void()> command) {
     auto* action = new QAction(caption, chart);
@@ -75,7 +60,7 @@ void addChartMenu(QCustomPlot* chart, const Dispatch& run) {
     if (auto printer = choosePicturePrinter(chart->window())) printChart(*printer, *chart);
   });
   add("Copy Graph", [chart] { copyChart(*chart); });
-  add("Save Graph...", [chart] { askAndSave(chart); });
+  add("Save Graph...", [chart, figure] { saveGraph(chart->window(), figure()); });
 }
 
 }  // namespace ui

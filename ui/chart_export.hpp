@@ -1,14 +1,17 @@
 #pragma once
 // Charts out of the window: into a rectangle of a printed page, on a page of their own,
-// onto the clipboard and into PDF, SVG and PNG files.
+// onto the clipboard, and as figures for print into PDF, SVG and PNG files.
 #include <QString>
+#include <functional>
 
+#include "app/figure.hpp"
 #include "ui/dispatch.hpp"
 
 class QCPPainter;
 class QCustomPlot;
 class QPrinter;
 class QRect;
+class QWidget;
 
 namespace ui {
 
@@ -21,12 +24,15 @@ void printChart(QPrinter& printer, QCustomPlot& chart);
 // A vector picture of the chart at its size on the screen.
 void copyChart(QCustomPlot& chart);
 
-// Saves the chart at its size on the screen as the file name's ending says: ".pdf", ".svg"
-// or ".png". False when the file could not be written.
-bool saveChart(QCustomPlot& chart, const QString& path);
+// "Save Graph...": asks for a file and saves the figure there in the style for print, as a
+// PDF, SVG or PNG file as the name ends; a box says when it could not be written.
+void saveGraph(QWidget* parent, const app::Figure& figure);
+
+// The figure for print of what a chart shows, made when it is saved.
+using FigureSource = std::function<app::Figure()>;
 
 // The chart's context menu: "Print Graph", "Copy Graph", "Save Graph...".
 // The commands run through run, which reports what fails.
-void addChartMenu(QCustomPlot* chart, const Dispatch& run);
+void addChartMenu(QCustomPlot* chart, const Dispatch& run, FigureSource figure);
 
 }  // namespace ui

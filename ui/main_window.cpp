@@ -18,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "app/printed_report.hpp"
+#include "files/paths.hpp"
+#include "ui/compare_dialog.hpp"
 #include "ui/hints.hpp"
 #include "ui/object_names.hpp"
 #include "ui/print_dialogs.hpp"
@@ -131,6 +133,8 @@ void MainWindow::buildToolBar() {
                                        s->standardIcon(QStyle::SP_FileDialogDetailedView)),
                             "printButton");
   clearButton = named(toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon)), "clearButton");
+  auto* compareButton = named(toolButton("Compare samples\u2026", "|Overlay the classic plots of several sample files"),
+                              "compareButton");
   newVersionLabel = named(new ClickLabel("New version available"), "newVersionLabel");
   newVersionLabel->setWordWrap(true);
   newVersionLabel->setMinimumWidth(340);  // the announcement on two lines
@@ -150,7 +154,7 @@ void MainWindow::buildToolBar() {
   homePageLink->setPixmap(programIcon().pixmap(24, 24));
   setHint(homePageLink, "|Go to Granostereolab website");
 
-  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, saveButton, printButton, clearButton})
+  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, saveButton, printButton, clearButton, compareButton})
     bar->addWidget(widget);
   bar->addSeparator();
   newVersionShown_ = bar->addWidget(newVersionLabel);
@@ -175,6 +179,10 @@ void MainWindow::buildToolBar() {
           [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
   connect(exitButton, &QToolButton::clicked, this, &QWidget::close);
   connect(printButton, &QToolButton::clicked, this, [this] { run([this] { printReport(); }, Refresh::Input); });
+  connect(compareButton, &QToolButton::clicked, this, [this] {
+    const Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
+    run([this, dispatch] { compareSamples(this, *host_, dispatch, files::folderOf(w.fileName)); }, Refresh::Input);
+  });
   connect(helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
   connect(aboutButton, &QToolButton::clicked, this, [this] { aboutDialog->exec(); });
   connect(homePageLink, &ClickLabel::clicked, this,

@@ -123,9 +123,15 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   fractalErrorsRed_ = fractalChart->addLine(Qt::red, Chart::Points::None);
   histogramSteps_ = histogramChart->addLine(Qt::blue, Chart::Points::None);
 
-  for (QCustomPlot* chart : std::initializer_list<QCustomPlot*>{classicChart, lognormalChart, fractalChart, histogramChart,
-                                                                 widthLengthChart, lengthRatioChart, roseChart})
-    addChartMenu(chart, run);
+  using app::FigureKind;
+  for (auto [chart, kind] : {std::pair<QCustomPlot*, FigureKind>{classicChart, FigureKind::Classic},
+                             {lognormalChart, FigureKind::Lognormal},
+                             {fractalChart, FigureKind::Fractal},
+                             {histogramChart, FigureKind::Histogram},
+                             {widthLengthChart, FigureKind::Shape},
+                             {lengthRatioChart, FigureKind::LengthAgainstRatio},
+                             {roseChart, FigureKind::Rose}})
+    addChartMenu(chart, run, [this, kind] { return app::windowFigure(kind, w, workbench_.calculation()); });
 
   layOutSideBySide(this, intervals, resultTabs);
   refresh();
