@@ -65,7 +65,7 @@ void layOut(Figure& f, const std::string& unit, double roseRange) {
       break;
     case FigureKind::Fractal:
       f.horizontalTitle = lnSize;
-      f.verticalTitle = "ln (number larger than size / " + perUnit(unit, 3) + ")";
+      f.verticalTitle = "ln (number > size / " + perUnit(unit, 3) + ")";
       break;
     case FigureKind::Histogram:
       f.horizontalTitle = size;
@@ -85,7 +85,7 @@ void layOut(Figure& f, const std::string& unit, double roseRange) {
       f.vertical.from = 0;
       break;
     case FigureKind::Rose:
-      f.horizontal = f.vertical = {-roseRange, roseRange};
+      f.horizontal = f.vertical = {-1.05 * roseRange, 1.05 * roseRange};  // the longest petal clear of the edge
       break;
   }
 }

@@ -71,6 +71,9 @@ void styleAxes(QCustomPlot& plot, const app::Figure& figure, const QFont& font, 
   plot.xAxis->setLabel(QString::fromStdString(figure.horizontalTitle));
   plot.yAxis->setLabel(QString::fromStdString(figure.verticalTitle));
   if (figure.kind == app::FigureKind::Rose) {
+    // A square without axes, so that the rose keeps its proportions.
+    rect->setAutoMargins(QCP::msNone);
+    rect->setMargins(QMargins(0, 0, 0, 0));
     for (QCPAxis* axis : rect->axes()) axis->setVisible(false);
     for (bool vertical : {false, true}) {
       auto* line = new QCPItemStraightLine(&plot);

@@ -103,7 +103,7 @@ TEST(Figure, AxisTitlesCarryTheUnitOfTheFirstSampleOrSayNoneIsNamed) {
             "Population density (length unit\u207B\u2074)");
   const app::FigureSample micrometres = classicSample("b", "\u00B5m");
   EXPECT_EQ(app::figureOf(FigureKind::Fractal, {micrometres, unnamed}, false).verticalTitle,
-            "ln (number larger than size / \u00B5m\u207B\u00B3)");
+            "ln (number > size / \u00B5m\u207B\u00B3)");
   EXPECT_EQ(app::figureOf(FigureKind::Lognormal, {micrometres}, false).horizontalTitle, "ln (size / \u00B5m)");
   EXPECT_EQ(app::unitMismatch({micrometres, micrometres}), std::nullopt);
   EXPECT_EQ(app::unitMismatch({micrometres, unnamed}),
@@ -139,8 +139,8 @@ TEST(Figure, RosesShareOneCentredScale) {
   }
   const app::Figure f = app::figureOf(FigureKind::Rose, {a, b, hidden}, false);
   EXPECT_THAT(legends(f), ElementsAre("a", "b"));
-  EXPECT_EQ(f.horizontal.from, -5.0);
-  EXPECT_EQ(f.vertical.to, 5.0);
+  EXPECT_DOUBLE_EQ(*f.horizontal.from, -5.25);
+  EXPECT_DOUBLE_EQ(*f.vertical.to, 5.25);
   EXPECT_EQ(f.horizontalTitle, "");
 }
 
