@@ -29,14 +29,14 @@ CompareDialog::CompareDialog(std::vector<app::FigureSample> samples, Dispatch ru
     warning->setStyleSheet("color: rgb(150, 50, 0);");
     layout_->addWidget(warning);
   }
-  regressionCheck = named(new QCheckBox("Show linear regression?"), "compareRegressionCheck");
-  connect(regressionCheck, &QCheckBox::toggled, this, [this] { run_([this] { showFigure(); }, Refresh::Input); });
+  regressionCheck_ = named(new QCheckBox("Show linear regression?"), "compareRegressionCheck");
+  connect(regressionCheck_, &QCheckBox::toggled, this, [this] { run_([this] { showFigure(); }, Refresh::Input); });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
   auto* save = named(buttons->addButton("Save Graph\u2026", QDialogButtonBox::ActionRole), "saveGraphButton");
   connect(save, &QPushButton::clicked, this, [this] { run_([this] { saveGraph(this, figure()); }, Refresh::Input); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   auto* row = new QHBoxLayout;
-  row->addWidget(regressionCheck);
+  row->addWidget(regressionCheck_);
   row->addWidget(buttons, 1);
   layout_->addLayout(row);
   resize(640, 620);
@@ -44,7 +44,7 @@ CompareDialog::CompareDialog(std::vector<app::FigureSample> samples, Dispatch ru
 }
 
 app::Figure CompareDialog::figure() const {
-  return app::figureOf(app::FigureKind::Classic, samples_, regressionCheck->isChecked());
+  return app::figureOf(app::FigureKind::Classic, samples_, regressionCheck_->isChecked());
 }
 
 // A chart drawn anew: a figure is drawn once into an empty chart.
@@ -52,13 +52,13 @@ void CompareDialog::showFigure() {
   auto* chart = named(new QCustomPlot, "compareChart");
   figures::drawFigure(*chart, figure(), {});
   addChartMenu(chart, run_, [this] { return figure(); });
-  if (compareChart) {
-    delete layout_->replaceWidget(compareChart, chart);
-    delete compareChart;
+  if (compareChart_) {
+    delete layout_->replaceWidget(compareChart_, chart);
+    delete compareChart_;
   } else {
     layout_->insertWidget(0, chart, 1);
   }
-  compareChart = chart;
+  compareChart_ = chart;
   chart->replot(QCustomPlot::rpQueuedReplot);
 }
 

@@ -29,8 +29,8 @@ class CompareDialog : public QDialog {
   std::vector<app::FigureSample> samples_;
   Dispatch run_;
   QVBoxLayout* layout_;
-  QCheckBox* regressionCheck;
-  QCustomPlot* compareChart = nullptr;
+  QCheckBox* regressionCheck_;
+  QCustomPlot* compareChart_ = nullptr;
 };
 
 // Asks for the sample files, calculates each as the window would and shows their

@@ -1,5 +1,6 @@
 // granostereo_plot: the figures of "granostereo plot", drawn without a display.
 #include <QApplication>
+#include <QLoggingCategory>
 #include <iostream>
 
 #include "app/memory_tuning.hpp"
@@ -19,6 +20,9 @@ int main(int argc, char** argv) {
   }
   // The same fonts and measures on every machine, with a display or without one.
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // What went wrong is said once, in the program's words; Qt's warnings on the way (a
+  // missing runtime folder on a machine without a desktop session) would only bury it.
+  QLoggingCategory::setFilterRules("*.warning=false");
   QApplication application(argc, argv);
   const figures::FigureStyle style{options.widthMm, options.fontSize, options.dpi};
   const cli::FigureWriter write = [&style](const app::Figure& figure, const std::string& path) {

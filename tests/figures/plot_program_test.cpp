@@ -11,6 +11,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::string Examples = GRANOSTEREO_EXAMPLES;
 
@@ -49,12 +50,22 @@ TEST(PlotProgram, WritesAPdfAndAnSvgWithOneSeriesPerSampleAtTheRequestedSize) {
   for (const test::SvgText& t : figure.texts) EXPECT_NEAR(t.points, 9, 0.1) << t.text;
 }
 
+TEST(PlotProgram, LeavesGranostereoFreeOfQtSoThatCalcRunsWithoutIt) {
+  const std::string libraries = test::outputOf(std::string("ldd ") + GRANOSTEREO_PROGRAM);
+  ASSERT_THAT(libraries, HasSubstr("libc.so"));
+  EXPECT_THAT(libraries, Not(HasSubstr("libQt"))) << libraries;
+}
+
 TEST(PlotProgram, TellsWhatStoppedItAndWritesNothing) {
   QTemporaryDir folder;
   const std::string pdf = folder.filePath("none.pdf").toStdString();
   const ProgramRun missing = granostereo("plot " + Examples + "/none.csd -o " + pdf, folder);
   EXPECT_EQ(missing.code, 2);
-  EXPECT_THAT(missing.err, HasSubstr("none.csd: "));
+  const std::string none = Examples + "/none.csd";
+  EXPECT_EQ(missing.err, none + ": I can't open the file \"" + none +
+                             "\" - This may be because there are non-ASCII letters in the folder or filename\n"
+                             "No figure was written.\n")
+      << "the program's words alone";
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
   EXPECT_EQ(granostereo("plot " + Examples + "/basalt-plagioclase.csd -o " + pdf + " --chart pie", folder).code, 2);
 }
