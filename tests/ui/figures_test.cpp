@@ -3,6 +3,7 @@
 #include <qcustomplot.h>
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,7 +16,8 @@
 namespace {
 
 // Answers the next file dialogs with the given file texts in turn ("a.csd", or
-// "\"a.csd\" \"b.csd\"" for several) in the folder.
+// "\"a.csd\" \"b.csd\"" for several) in the folder, typed into the file name box. A dialog
+// still reading its folder may refuse an answer: it is given again until the dialog takes it.
 struct FileDialogAnswers : QObject {
   QStringList answers;
   QString folder;
@@ -23,13 +25,17 @@ struct FileDialogAnswers : QObject {
   FileDialogAnswers(QString inFolder, QStringList texts) : answers(std::move(texts)), folder(std::move(inFolder)) {
     connect(&timer, &QTimer::timeout, this, [this] {
       auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialog || dialog->property("answered").toBool() || answers.isEmpty()) return;
-      dialog->setProperty("answered", true);
-      dialog->setDirectory(folder);
-      dialog->selectFile(answers.takeFirst());
-      QTimer::singleShot(0, dialog, &QDialog::accept);
+      if (!dialog || answers.isEmpty()) return;
+      if (!dialog->property("answered").toBool()) {
+        dialog->setProperty("answered", true);
+        connect(dialog, &QDialog::accepted, this, [this] { answers.removeFirst(); });
+        dialog->setDirectory(folder);
+      }
+      // Typed into the file name box, as a user would.
+      if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit")) name->setText(answers.first());
+      static_cast<QDialog*>(dialog)->accept();
     });
-    timer.start(20);
+    timer.start(50);
   }
 };
 
