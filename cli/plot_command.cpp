@@ -33,8 +33,11 @@ void definePlotOptions(CLI::App& command, PlotOptions& o) {
   command.add_option("-o,--output", o.output, "The figure to write: PDF, SVG or PNG, as its name ends")
       ->required()
       ->check(FigureFileName);
-  command.add_option("--chart", o.chart, "classic (default), lognormal, fractal, histogram, shape or rose")
-      ->transform(CLI::CheckedTransformer(ChartNames));
+  command
+      .add_option_function<std::string>(
+          "--chart", [&o](const std::string& name) { o.chart = ChartNames.at(name); },
+          "The chart to draw (default classic)")
+      ->check(CLI::IsMember(ChartNames));
   command.add_option("--width-mm", o.widthMm, "Width of the figure in millimetres (default 85)")
       ->check(CLI::Range(20.0, 500.0));
   command.add_option("--font-size", o.fontSize, "Size of the text in points (default 8)")->check(CLI::Range(4.0, 36.0));
