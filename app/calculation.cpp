@@ -155,7 +155,8 @@ Status Calculation::checkParameters() {
   calc.shownLimits.fill(std::nullopt);
   view.charts.visible = true;
   view.charts.clear();
-  calc.random.seed(calc.nextSeed(s_.host.tickCount()));
+  calc.seed = calc.nextSeed(s_.host.tickCount());
+  calc.random.seed(calc.seed);
 
   readChoices();
   s.vesiclePercent = 100.0 * (1.0 - vesicleFactor);

@@ -33,6 +33,7 @@ struct CalculationState {
   core::RandomSource random;          // the shape model
   core::RandomSource spatialRandom;   // the proximity simulation, so the model does not depend on it
   std::optional<uint32_t> fixedSeed;  // tests and --seed; otherwise the tick count
+  uint32_t seed = 0;                  // the shape model's seed at the last Calculate
 
   bool stoppedByAreaQuestion = false;  // the user chose to exit at the spatial statistics' area question
   bool calculationCompleted = false;   // the last Calculate ran to its end

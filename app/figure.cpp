@@ -10,8 +10,8 @@
 namespace app {
 
 FigureSample figureSampleOf(const WindowState& window, const CalculationState& calc) {
-  return {std::filesystem::path(window.fileName).stem().string(), lengthUnitOf(window.sample.notes),
-          window.results.charts, calc.regression};
+  return {std::filesystem::path(window.fileName).stem().string(),
+          lengthUnitOf(window.sample.notes).value_or(UnnamedLengthUnit), window.results.charts, calc.regression};
 }
 
 namespace {

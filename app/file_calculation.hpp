@@ -16,7 +16,12 @@ struct CalculationChoices {
   std::optional<core::CorrectionKind> method;  // otherwise the file's
 };
 
-// Opens the file in the workbench's window and calculates it; the host has seen every box.
+// Calculates the sample open in the workbench's window; frequency data on their page when
+// the sample holds them and the choices name no page. The host has seen every box.
+CalculationOutcome calculateOpenSample(Workbench& workbench, const CalculationChoices& choices,
+                                       bool holdsFrequencyData);
+
+// Opens the file in the workbench's window and calculates it.
 CalculationOutcome openAndCalculate(Workbench& workbench, const std::string& path, const CalculationChoices& choices);
 
 }  // namespace app

@@ -19,7 +19,7 @@ std::optional<std::string> wordAfter(std::string_view note, std::string_view phr
 
 }  // namespace
 
-std::optional<std::string> namedLengthUnit(const std::vector<std::string>& notes) {
+std::optional<std::string> lengthUnitOf(const std::vector<std::string>& notes) {
   for (auto note = notes.rbegin(); note != notes.rend(); ++note) {
     auto unit = wordAfter(*note, "lengths in ");
     if (!unit) continue;
@@ -28,10 +28,6 @@ std::optional<std::string> namedLengthUnit(const std::vector<std::string>& notes
     return unit;
   }
   return std::nullopt;
-}
-
-std::string lengthUnitOf(const std::vector<std::string>& notes) {
-  return namedLengthUnit(notes).value_or(UnnamedLengthUnit);
 }
 
 }  // namespace app

@@ -19,6 +19,9 @@ class SampleFiles {
   void openFromCommandLine(const std::string& argument);
   void saveSample();
   void newSample();
+  // The window emptied for a sample whose data come from elsewhere (an imported table):
+  // as New sample does, the first data set kept on request.
+  void clearSample(bool keepFirstDataSet) { resetToNewSample(keepFirstDataSet); }
 
   // What the last Open read: the counts, the kind of data, how far it got.
   const files::SampleReadResult& lastRead() const { return lastRead_; }

@@ -34,9 +34,7 @@ std::string ratioTestText(const core::RatioTest& test, char sep) {
 }
 
 std::string shapeFitText(const core::ShapeAnalysis& analysis, char sep) {
-  core::ModelRatioBins model{};
-  std::copy(analysis.modelBins.begin(), analysis.modelBins.end(), model.begin());
-  return ratioTestText(core::testRatios(analysis.sampleBins, model, 0), sep);
+  return ratioTestText(core::testModelShape(analysis), sep);
 }
 
 std::vector<std::string> shapeEstimateLines(const core::ShapeEstimate& e, char sep) {

@@ -7,8 +7,10 @@ namespace app {
 Workbench::Workbench(WindowState& view, Host& host)
     : session_(view, host),
       sampleFiles_(session_),
+      tableImport_(session_, sampleFiles_),
       derived_(session_),
       shapeChoice_(session_),
+      resultExport_(session_),
       calculation_(session_, derived_),
       grids_(session_),
       inputEvents_(session_),

@@ -9,8 +9,10 @@
 #include "app/grid_commands.hpp"
 #include "app/input_events.hpp"
 #include "app/sample_files.hpp"
+#include "app/result_export.hpp"
 #include "app/shape_choice.hpp"
 #include "app/shell.hpp"
+#include "app/table_import.hpp"
 #include "app/window_session.hpp"
 
 namespace app {
@@ -28,9 +30,11 @@ class Workbench {
   void fixSeed(std::optional<uint32_t> seed) { session_.calc.fixedSeed = seed; }
 
   SampleFiles& sampleFiles() { return sampleFiles_; }
+  TableImport& tableImport() { return tableImport_; }
   Calculation& calculator() { return calculation_; }
   DerivedResults& derivedResults() { return derived_; }
   ShapeChoice& shapeChoice() { return shapeChoice_; }
+  ResultExport& resultExport() { return resultExport_; }
   GridCommands& grids() { return grids_; }
   InputEvents& inputEvents() { return inputEvents_; }
   Shell& shell() { return shell_; }
@@ -45,8 +49,10 @@ class Workbench {
  private:
   WindowSession session_;
   SampleFiles sampleFiles_;
+  TableImport tableImport_;
   DerivedResults derived_;
   ShapeChoice shapeChoice_;
+  ResultExport resultExport_;
   Calculation calculation_;
   GridCommands grids_;
   InputEvents inputEvents_;

@@ -6,29 +6,39 @@
 #include <memory>
 
 #include "cli/convert.hpp"
+#include "cli/import.hpp"
 #include "cli/plot_command.hpp"
 #include "cli/plot_program.hpp"
-#include "cli/window_grids_json.hpp"
+#include "cli/result_output.hpp"
 #include "cli/sample_run.hpp"
 #include "cli/shape_command.hpp"
 #include "cli/synthesize.hpp"
 #include "cli/text_report.hpp"
 #include "cli/validate.hpp"
+#include "cli/window_grids_json.hpp"
 
 namespace cli {
 
 namespace {
 
-int calculateAll(const CalcOptions& options, std::ostream& out) {
+template <typename Json>
+std::string oneLine(const Json& object) {
+  return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+int calculateAll(const CalcOptions& options, std::ostream& out, std::ostream& err) {
   int worst = Completed;
   for (const std::string& file : options.files) {
     // A window of its own for each file, so that no file's run depends on the one before.
     auto run = std::make_unique<SampleRun>();
     run->file = file;
     calculate(*run, options);
-    if (options.json) out << jsonReport(*run).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    if (options.json) out << oneLine(resultOf(*run)) << '\n';
+    else if (options.jsonGrids) out << oneLine(windowGridsJson(*run)) << '\n';
     else writeTextReport(out, *run);
     worst = std::max(worst, run->exitCode);
+    if (options.csvFolder && run->exitCode != Unusable && !writeCsvFiles(*run, *options.csvFolder, err))
+      worst = std::max(worst, static_cast<int>(Unusable));
   }
   return worst;
 }
@@ -49,9 +59,16 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   CalcOptions calc;
   std::string separator = ".";
   CLI::App* calcCommand = app.add_subcommand("calc", "Open sample files, calculate and print the results");
-  calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text), processed in turn")->required();
+  calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text) or results tables, processed in turn")
+      ->required();
   calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
-  calcCommand->add_flag("--json", calc.json, "One JSON object a file, one a line");
+  auto* jsonFlag = calcCommand->add_flag(
+      "--json", calc.json, "One JSON object a file, one a line, in the schema granostereo.result/1");
+  calcCommand
+      ->add_flag("--json-grids", calc.jsonGrids, "One JSON object a file with the window's tables cell by cell, as shown")
+      ->excludes(jsonFlag);
+  calcCommand->add_option("--csv", calc.csvFolder,
+                          "Write the interval table, summary and regression of each file as CSV into this folder");
   calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
       ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
   calcCommand->add_option("--toggle", calc.toggles, "Click the \"Select\" box of these interval-table rows in turn")
@@ -65,6 +82,8 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       ->check(CLI::IsMember({".", ","}));
   calcCommand->add_option("--method", calc.method, "Correction method instead of the file's: standard or full-kernel")
       ->check(CLI::IsMember({"standard", "full-kernel"}));
+  TableOptions calcTables;
+  addTableOptions(*calcCommand, calcTables, false);
 
   std::string in, converted;
   CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
@@ -80,6 +99,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   ValidateOptions validateOptions;
   CLI::App* validateCommand = addValidateCommand(app, validateOptions);
 
+  ImportOptions importOptions;
+  CLI::App* importCommand = addImportCommand(app, importOptions);
+
   PlotOptions plotOptions;
   CLI::App* plotCommand = addPlotCommand(app, plotOptions);
 
@@ -91,6 +113,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   if (*convertCommand) return convert(in, converted, err);
   if (*synthesizeCommand) return synthesize(synthesizeOptions, out, err);
   if (*validateCommand) return validate(validateOptions, out, err);
+  if (*importCommand) return importTables(importOptions, out, err);
   if (*shapeCommand) return estimateShape(shapeOptions, out, err);
   if (*plotCommand) {
     // Checked here, so that a usage error is told without the drawing program.
@@ -98,7 +121,14 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     return runPlotProgram(argumentsAfter("plot", argc, argv), err);
   }
   calc.decimalSeparator = separator.front();
-  return calculateAll(calc, out);
+  const auto tableImport = tableImportOptions(calcTables);
+  if (!tableImport.ok()) {
+    err << tableImport.status().message() << '\n';
+    return Unusable;
+  }
+  calc.tableImport = *tableImport;
+  calc.settings = calcTables.settings;
+  return calculateAll(calc, out, err);
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 
 #include "cli/command_line.hpp"
 #include "cli/correction_method_option.hpp"
+#include "files/result_table.hpp"
 
 namespace cli {
 
@@ -13,6 +14,22 @@ std::optional<files::DataPage> dataPage(const std::string& mode) {
   if (mode == "raw-ds2") return files::DataPage::SecondDataSet;
   if (mode == "freq") return files::DataPage::FrequencyData;
   return std::nullopt;
+}
+
+// The table into data set 1 of a new sample with the settings' shape, fabric, scale and
+// corrections.
+bool importTable(SampleRun& run, const CalcOptions& options) {
+  app::TableImport& tables = run.workbench.tableImport();
+  bool ok = false;
+  if (options.settings) {
+    run.workbench.dispatch([&] { ok = tables.takeSettingsFrom(*options.settings); });
+    if (!ok) return false;
+    ok = false;
+  }
+  app::TableImportOptions intoFirst = options.tableImport;
+  intoFirst.dataSet = 1;
+  run.workbench.dispatch([&] { ok = tables.importTables({run.file}, intoFirst); });
+  return ok;
 }
 
 }  // namespace
@@ -40,7 +57,11 @@ void calculate(SampleRun& run, const CalcOptions& options) {
 
   app::CalculationChoices choices{dataPage(options.mode), {}};
   if (options.method) choices.method = correctionKind(*options.method);
-  run.exitCode = exitCodeOf(app::openAndCalculate(workbench, run.file, choices));
+  if (files::isResultTableFile(run.file))
+    run.exitCode =
+        importTable(run, options) ? exitCodeOf(app::calculateOpenSample(workbench, choices, false)) : Unusable;
+  else
+    run.exitCode = exitCodeOf(app::openAndCalculate(workbench, run.file, choices));
   if (run.exitCode != Completed) return;
   // A click on a "Select" box turns its tick over.
   for (int row : options.toggles)

@@ -54,7 +54,7 @@ int synthesize(const SynthesizeOptions& o, std::ostream& out, std::ostream& err)
   recipe.side = core::sideForOutlines(recipe, o.outlines);
   core::RandomSource random(o.seed);
   core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
-  if (rock.sections.size() > static_cast<size_t>(core::MaxOutlines)) rock.sections.resize(core::MaxOutlines);
+  core::shrinkFrameToHold(rock, core::MaxOutlines);
   files::SampleDocument sample;
   app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, sample);
   if (core::Status written = files::writeSampleFile(sample, o.out, granostereo::ProgramVersion); !written.ok()) {

@@ -75,6 +75,15 @@ void writeTextReport(std::ostream& out, const SampleRun& run) {
   writeTable(out, "Results", w.results.resultsTable, 0);
   writeLabelled(out, "Summary parameters", w.results.summaryTable);
   writeLabelled(out, "Regression", w.results.regressionTable);
+  const app::ResultsView& r = w.results;
+  writeTable(out, "LogNormal", r.lognormalTable, 0);
+  writeTable(out, "Fractal", r.fractalTable, 0);
+  writeTable(out, "Histogram (population density)", r.densityTable, 0);
+  writeTable(out, "Shape (inter. width / inter. length)", r.widthLengthTable, 1);
+  if (!r.shapeFit.empty()) out << "  " << r.shapeFit << '\n';
+  writeLabelled(out, "Orientation", r.orientationSummary);
+  writeTable(out, "Orientation classes", r.orientationTable, 1);
+  writeLabelled(out, "Distribution", r.spatialTable);
   if (!w.results.warnings.empty()) {
     out << "Warnings:\n";
     for (const std::string& warning : w.results.warnings) out << "  " << warning << '\n';

@@ -1,6 +1,7 @@
 #pragma once
-// The results of one run as a report to read: the messages, the interval table, the
-// results table, the summary parameters and the regression.
+// The results of one run as a report to read: the messages and every results page (the
+// interval table, results, summary, regression, lognormal, fractal, histogram, shape,
+// orientation and distribution tables) with the warnings.
 #include <ostream>
 
 #include "cli/sample_run.hpp"

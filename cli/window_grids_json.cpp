@@ -74,7 +74,7 @@ json series(const app::Charts& c) {
 
 }  // namespace
 
-json jsonReport(const SampleRun& run) {
+json windowGridsJson(const SampleRun& run) {
   const app::WindowState& w = run.window;
   const app::CalculationState& calc = run.workbench.calculation();
   json warnings = json::array();

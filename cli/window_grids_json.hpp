@@ -1,12 +1,13 @@
 #pragma once
-// The results of one run as a JSON object: every box shown, every result grid, the labels,
-// the chart series and the values of the calculation.
+// The window's tables of one run as a JSON object, cell by cell as they are shown (calc
+// --json-grids, kept for the scripts that read it): every box shown, every result grid,
+// the labels, the chart series and the values of the calculation.
 #include <nlohmann/json.hpp>
 
 #include "cli/sample_run.hpp"
 
 namespace cli {
 
-nlohmann::json jsonReport(const SampleRun& run);
+nlohmann::json windowGridsJson(const SampleRun& run);
 
 }  // namespace cli

@@ -268,6 +268,12 @@ RatioTest testRatios(const WidthLengthBins& n, const ModelRatioBins& m, int fitt
   return test;
 }
 
+RatioTest testModelShape(const ShapeAnalysis& analysis) {
+  ModelRatioBins model{};
+  std::copy(analysis.modelBins.begin(), analysis.modelBins.end(), model.begin());
+  return testRatios(analysis.sampleBins, model, 0);
+}
+
 ShapeFit fitShape(const WidthLengthBins& sampleBins, const ShapeCandidate& shape, const ShapeEstimationOptions& o) {
   ShapeFit fit;
   fit.shape = shape;

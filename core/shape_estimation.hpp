@@ -63,6 +63,9 @@ struct RatioTest {
 
 RatioTest testRatios(const WidthLengthBins& sample, const ModelRatioBins& model, int fittedParameters);
 
+// The typed shape's model sections of the Shape page against the outlines', nothing fitted.
+RatioTest testModelShape(const ShapeAnalysis& analysis);
+
 struct ShapeEstimate {
   int outlines = 0;             // the ratios compared
   WidthLengthBins sampleBins{};

@@ -44,6 +44,11 @@ class [[nodiscard]] Checked {
     return value_;
   }
   const T& operator*() const { return value(); }
+  // The value, handed over without a copy; only when ok.
+  T take() && {
+    assert(ok());
+    return std::move(value_);
+  }
   const T* operator->() const { return &value(); }
 
  private:

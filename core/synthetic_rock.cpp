@@ -206,6 +206,20 @@ SyntheticRock generateSyntheticRock(const SyntheticRockSpec& recipe, RandomSourc
   return rock;
 }
 
+void shrinkFrameToHold(SyntheticRock& rock, size_t most) {
+  if (rock.sections.size() <= most) return;
+  // A section lies in the frame of side w when both coordinates of its centre are below w.
+  auto reach = [](const SyntheticSection& s) { return std::max(s.outline.x, s.outline.y); };
+  std::vector<double> reaches;
+  reaches.reserve(rock.sections.size());
+  for (const SyntheticSection& s : rock.sections) reaches.push_back(reach(s));
+  std::nth_element(reaches.begin(), reaches.begin() + static_cast<std::ptrdiff_t>(most), reaches.end());
+  const double side = reaches[most];
+  std::erase_if(rock.sections, [&](const SyntheticSection& s) { return !(reach(s) < side); });
+  rock.side = side;
+  rock.measuredArea = side * side;
+}
+
 double sideForOutlines(const SyntheticRockSpec& recipe, double outlines) {
   checkSpec(recipe);
   require(positive(outlines), "The number of outlines must be a positive number");

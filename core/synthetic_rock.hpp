@@ -77,6 +77,14 @@ struct SyntheticRock {
 // outside 0..90 degrees, or so many crystals that the section could not hold them).
 SyntheticRock generateSyntheticRock(const SyntheticRockSpec& recipe, RandomSource& random);
 
+// The rock seen through the largest frame [0, w) x [0, w) inside its own that holds at most
+// `most` sections: the sections centred in it are kept, in their order, and the side and
+// measured area become w and w^2. A rock that holds no more is left as it is. The frame
+// stops at the first section left out; as the sections' centres are a Poisson process, the
+// number kept over the area stays an unbiased estimate of the sections per area, which
+// dropping sections from a full frame would not be.
+void shrinkFrameToHold(SyntheticRock& rock, size_t most);
+
 // A side W for which the section holds about the given number of outlines (the mean
 // caliper of the oriented crystals is estimated from a fixed set of orientations).
 double sideForOutlines(const SyntheticRockSpec& recipe, double outlines);

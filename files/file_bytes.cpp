@@ -1,29 +1,65 @@
 #include "files/file_bytes.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
+#include <cstring>
 #include <memory>
+#include <optional>
+
+#include "files/file_messages.hpp"
 
 namespace files {
 
-std::optional<std::string> readFileBytes(const std::string& path, size_t limit) {
-  // Only a plain file: a folder cannot be read and a pipe could wait for ever.
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+namespace {
+
+core::Status cannotOpen(const std::string& path, const char* reason) {
+  return core::Status::error(msg::cannotOpen(path, reason));
+}
+
+core::Status tooLarge(const std::string& path, uintmax_t bytes) {
+  return core::Status::error(msg::tooLarge(path, bytes, MaxSampleFileBytes));
+}
+
+// Reads the plain file at path, no more than limit bytes of it. A file larger than
+// `largest` is refused before anything is read.
+core::Checked<std::string> readPlainFile(const std::string& path, uintmax_t limit, std::optional<uintmax_t> largest) {
+  // Only a plain file: a folder cannot be read and a pipe or a device could wait for ever
+  // or never end.
+  struct stat found {};
+  if (::stat(path.c_str(), &found) != 0) return cannotOpen(path, std::strerror(errno));
+  if (S_ISDIR(found.st_mode)) return cannotOpen(path, std::strerror(EISDIR));
+  if (!S_ISREG(found.st_mode)) return cannotOpen(path, msg::NotAPlainFile);
+  const auto size = static_cast<uintmax_t>(found.st_size);
+  if (largest && size > *largest) return tooLarge(path, size);
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return std::nullopt;
-  const uintmax_t size = std::filesystem::file_size(path, error);
+  if (!file) return cannotOpen(path, std::strerror(errno));
   std::string bytes;
-  if (!error) bytes.reserve(static_cast<size_t>(std::min<uintmax_t>(size, limit)));
+  bytes.reserve(static_cast<size_t>(std::min(size, limit)));
   char buffer[65536];
   while (bytes.size() < limit) {
-    size_t n = std::fread(buffer, 1, std::min(sizeof buffer, limit - bytes.size()), file.get());
+    const auto wanted = static_cast<size_t>(std::min<uintmax_t>(sizeof buffer, limit - bytes.size()));
+    size_t n = std::fread(buffer, 1, wanted, file.get());
     if (n == 0) break;
     bytes.append(buffer, n);
   }
-  if (std::ferror(file.get())) return std::nullopt;
+  if (std::ferror(file.get())) return cannotOpen(path, std::strerror(errno));
   return bytes;
+}
+
+}  // namespace
+
+core::Checked<std::string> readFileBytes(const std::string& path) {
+  // A file that grows while it is read stops the read one byte past the bound.
+  auto bytes = readPlainFile(path, MaxSampleFileBytes + 1, MaxSampleFileBytes);
+  if (bytes.ok() && bytes->size() > MaxSampleFileBytes) return tooLarge(path, bytes->size());
+  return bytes;
+}
+
+core::Checked<std::string> readFileStart(const std::string& path, size_t count) {
+  return readPlainFile(path, count, std::nullopt);
 }
 
 }  // namespace files

@@ -1,13 +1,25 @@
 #pragma once
 #include <cstddef>
-#include <limits>
-#include <optional>
+#include <cstdint>
 #include <string>
+
+#include "core/status.hpp"
 
 namespace files {
 
-// The content of the plain file at path, at most limit bytes of it, or nothing when it
-// cannot be read.
-std::optional<std::string> readFileBytes(const std::string& path, size_t limit = std::numeric_limits<size_t>::max());
+// The largest file that is read as a sample. A sample with both data sets full is about
+// 7 MB; the bound leaves room for files that other programs lay out more loosely, for long
+// notes and for more outlines than a data set holds (read up to its capacity, with a
+// warning), and keeps a file of any size from filling the memory, as reading a sample
+// holds about four times its file.
+inline constexpr std::uintmax_t MaxSampleFileBytes = std::uintmax_t{64} << 20;
+
+// The content of the plain file at path, or the message that says why it cannot be read:
+// the system's reason, or a size beyond MaxSampleFileBytes, refused before it is read.
+core::Checked<std::string> readFileBytes(const std::string& path);
+
+// The first count bytes of the plain file at path (fewer when it is shorter), or the message
+// that says why it cannot be read.
+core::Checked<std::string> readFileStart(const std::string& path, size_t count);
 
 }  // namespace files

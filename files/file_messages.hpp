@@ -1,11 +1,25 @@
 #pragma once
 // The texts the sample files report to the user.
+#include <cstdint>
 #include <string>
 
 namespace files::msg {
 
-inline std::string cannotOpen(const std::string& path) {
-  return "I can't open the file \"" + path + "\" - This may be because there are non-ASCII letters in the folder or filename";
+// The reason, the system's or NotAPlainFile, follows the guess that the old text made.
+inline std::string cannotOpen(const std::string& path, const std::string& reason) {
+  return "I can't open the file \"" + path +
+         "\" - This may be because there are non-ASCII letters in the folder or filename (" + reason + ")";
+}
+
+// Why a folder entry that is neither a file nor a folder is not read.
+inline constexpr const char* NotAPlainFile = "Not a plain file but a device or a pipe";
+
+// The size of a file refused as larger than any sample, in whole megabytes rounded up so
+// that it always reads larger than the bound.
+inline std::string tooLarge(const std::string& path, uintmax_t bytes, uintmax_t largest) {
+  constexpr uintmax_t megabyte = uintmax_t{1} << 20;
+  return "The file \"" + path + "\" was not read: at " + std::to_string((bytes + megabyte - 1) / megabyte) +
+         " MB it is larger than a sample file can be (" + std::to_string(largest / megabyte) + " MB at most)";
 }
 
 inline std::string unexpectedData(int line) { return "Unexpected data in data file at or near line " + std::to_string(line); }

@@ -50,9 +50,17 @@ class LegacyReader {
   LegacyReader(std::string_view text, SampleDocument& sample, bool secondFileMode, SampleReadResult& result)
       : in(text), sample_(sample), secondFileMode_(secondFileMode), result_(result) {}
 
+  // A file whose header cannot be read is no sample: the read stops there. Damaged data
+  // after the header ends the read, and the Open goes on with the rows read before it.
   void read(int version) {
     try {
       readHeader(version);
+    } catch (const UnexpectedData& failure) {
+      result_.outcome = ReadOutcome::Incomplete;
+      result_.error(msg::unexpectedData(failure.line));
+      return;
+    }
+    try {
       readData();
     } catch (const UnexpectedData& failure) {
       result_.error(msg::unexpectedData(failure.line));
@@ -275,6 +283,7 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
     if (header) version = *header;
     else reader.in.restart();
   } catch (const UnexpectedData& failure) {
+    outcome.read.outcome = ReadOutcome::Incomplete;
     outcome.read.error(msg::unexpectedData(failure.line));
     return outcome;
   }
@@ -284,12 +293,12 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
 
 LegacyReadResult testAndReadLegacyFile(const std::string& path, SampleDocument& sample, bool secondFileMode) {
   // The start tells an XML file, which is left whole to its own reader.
-  auto bytes = readFileBytes(path, 8);
-  if (bytes && !startsAsXml(*bytes)) bytes = readFileBytes(path);
-  if (!bytes) {
+  auto bytes = readFileStart(path, 8);
+  if (bytes.ok() && !startsAsXml(*bytes)) bytes = readFileBytes(path);
+  if (!bytes.ok()) {
     LegacyReadResult outcome;
     outcome.read.outcome = ReadOutcome::NotOpened;
-    outcome.read.error(msg::cannotOpen(path));
+    outcome.read.error(bytes.status().message());
     return outcome;
   }
   LegacyReadResult outcome = readLegacyText(*bytes, sample, secondFileMode);

@@ -23,7 +23,7 @@ enum class ReadOutcome {
   Read,
   NotOpened,   // the file could not be opened
   NotParsed,   // the XML parser rejected it; nothing was filled
-  Incomplete,  // a required element was missing or wrong; what came before it was filled
+  Incomplete,  // a required element or header line was missing or wrong; what came before it was filled
 };
 
 struct SampleReadResult {

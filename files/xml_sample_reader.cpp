@@ -108,11 +108,11 @@ class XmlSampleReader {
   }
 
  private:
-  // A number as the user's locale writes it: "NaN" is no number, the decimal point
-  // becomes the user's separator, blanks around it go.
+  // A number as the user's locale writes it: the decimal point becomes the user's
+  // separator, blanks around it go. Any other text, "NaN" too, stays as the file holds it,
+  // for the page to show and Calculate to quote.
   std::string number(std::string_view value) const {
     std::string t(core::trimmed(value));
-    if (t == "NaN") return {};
     const char sep = sample_.decimalSeparator;
     const char other = sep == ',' ? '.' : sep == '.' ? ',' : sep;
     if (size_t at = t.find(other); other != sep && at != std::string::npos) t[at] = sep;
@@ -273,16 +273,17 @@ SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& pa
 }
 
 SampleReadResult readSampleXml(const std::string& path, SampleDocument& sample, bool secondFileMode) {
-  auto bytes = readFileBytes(path);
-  if (!bytes) {
+  auto read = readFileBytes(path);
+  if (!read.ok()) {
     SampleReadResult result;
     result.outcome = ReadOutcome::NotOpened;
-    result.error(msg::cannotOpen(path));
+    result.error(read.status().message());
     return result;
   }
   // Parsed where the bytes lie, without a copy of the file.
+  std::string bytes = std::move(read).take();
   pugi::xml_document document;
-  auto parsed = document.load_buffer_inplace(bytes->data(), bytes->size(), ParseOptions);
+  auto parsed = document.load_buffer_inplace(bytes.data(), bytes.size(), ParseOptions);
   return readDocument(document, parsed, path, sample, secondFileMode);
 }
 

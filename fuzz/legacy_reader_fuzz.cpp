@@ -1,13 +1,8 @@
 #include <cstdint>
 
-#include "files/legacy_reader.hpp"
 #include "fuzz/read_then_save.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static files::SampleDocument read;
-  read.notes.clear();  // the readers add to the notes
-  const bool secondFileMode = size % 2 == 1;
-  files::readLegacyText(std::string_view(reinterpret_cast<const char*>(data), size), read, secondFileMode);
-  fuzz::expectSavesAndReopens(read);
+  fuzz::expectSavesAndReopens(std::string_view(reinterpret_cast<const char*>(data), size), fuzz::Reader::Legacy);
   return 0;
 }

@@ -3,6 +3,10 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -17,9 +21,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/import_choices.hpp"
 #include "app/printed_report.hpp"
 #include "files/paths.hpp"
+#include "files/result_table.hpp"
 #include "ui/compare_dialog.hpp"
+#include "ui/import_dialog.hpp"
 #include "ui/hints.hpp"
 #include "ui/object_names.hpp"
 #include "ui/print_dialogs.hpp"
@@ -47,6 +54,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::
   setWindowTitle("Granostereolab");
   setWindowIcon(programIcon());
   setMinimumSize(1000, 700);
+  setAcceptDrops(true);
   w.sample.decimalSeparator = QLocale().decimalPoint().front().toLatin1();
   if (w.sample.decimalSeparator == 0) w.sample.decimalSeparator = '.';
 
@@ -127,11 +135,18 @@ void MainWindow::buildToolBar() {
   QStyle* s = style();
   openButton = named(toolButton("&Open", "|Open an existing file", s->standardIcon(QStyle::SP_DialogOpenButton)),
                      "openButton");
+  importButton = named(toolButton("Import table\u2026",
+                                  "|Import measurements from a results table of image analysis (ImageJ/Fiji, CSV)",
+                                  s->standardIcon(QStyle::SP_FileDialogContentsView)),
+                       "importButton");
   auto* saveButton = named(toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton)),
                            "saveButton");
   auto* printButton = named(toolButton("&Print", "|Print CSD graph and information",
                                        s->standardIcon(QStyle::SP_FileDialogDetailedView)),
                             "printButton");
+  auto* exportButton = named(toolButton("Export results…", "|Save the results as JSON and CSV files",
+                                        s->standardIcon(QStyle::SP_DialogSaveButton)),
+                             "exportButton");
   clearButton = named(toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon)), "clearButton");
   auto* compareButton = named(toolButton("Compare samples\u2026", "|Overlay the classic plots of several sample files"),
                               "compareButton");
@@ -154,7 +169,8 @@ void MainWindow::buildToolBar() {
   homePageLink->setPixmap(programIcon().pixmap(24, 24));
   setHint(homePageLink, "|Go to Granostereolab website");
 
-  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, saveButton, printButton, clearButton, compareButton})
+  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, importButton, saveButton, printButton,
+                                                         exportButton, clearButton, compareButton})
     bar->addWidget(widget);
   bar->addSeparator();
   newVersionShown_ = bar->addWidget(newVersionLabel);
@@ -171,6 +187,7 @@ void MainWindow::buildToolBar() {
 
   connect(openButton, &QToolButton::clicked, this,
           [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
+  connect(importButton, &QToolButton::clicked, this, &MainWindow::chooseTablesToImport);
   connect(saveButton, &QToolButton::clicked, this,
           [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
   connect(clearButton, &QToolButton::clicked, this,
@@ -179,6 +196,8 @@ void MainWindow::buildToolBar() {
           [this] { run([this] { workbench_->calculator().calculate(); }, Refresh::All); });
   connect(exitButton, &QToolButton::clicked, this, &QWidget::close);
   connect(printButton, &QToolButton::clicked, this, [this] { run([this] { printReport(); }, Refresh::Input); });
+  connect(exportButton, &QToolButton::clicked, this,
+          [this] { run([this] { workbench_->resultExport().exportResults(); }, Refresh::Input); });
   connect(compareButton, &QToolButton::clicked, this, [this] {
     const Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
     run([this, dispatch] { compareSamples(this, *host_, dispatch, files::folderOf(w.fileName)); }, Refresh::Input);
@@ -204,6 +223,96 @@ void MainWindow::showHelp() {
   helpWindow->show();
   helpWindow->raise();
   helpWindow->activateWindow();
+}
+
+void MainWindow::chooseTablesToImport() {
+  if (workbench_->running()) return;
+  const QString folder =
+      QString::fromStdString(w.fileName.empty() ? files::currentFolder() : files::folderOf(w.fileName));
+  const QStringList chosen = QFileDialog::getOpenFileNames(this, "Import table", folder,
+                                                           "Results tables (*.csv *.tsv *.txt *.xls);;All files (*)");
+  std::vector<std::string> tables;
+  for (const QString& path : chosen) tables.push_back(path.toStdString());
+  importTables(tables);
+}
+
+void MainWindow::importTables(const std::vector<std::string>& tables) {
+  if (tables.empty() || workbench_->running()) return;
+  commitOpenEditor();
+  app::TableImport& import = workbench_->tableImport();
+  std::optional<files::ResultTable> preview;
+  app::TableImportOptions remembered;
+  workbench_->dispatch([&] {
+    remembered = app::readImportChoices(*settings_);
+    preview = import.preview(tables.front());
+  });
+  if (!preview) return;
+  ImportDialog dialog(tables, *preview, remembered, w.sample.measurement, this);
+  dialog.setObjectName("importDialog");
+  // A refused import keeps the dialog open with the choices made, to be corrected.
+  bool imported = false;
+  auto importChosen = [&] {
+    imported = import.importTables(tables, dialog.options());
+    if (!imported) return;
+    const std::string summary = app::summaryText(import.lastImport(), w.sample.decimalSeparator);
+    statusBar()->showMessage(QString::fromStdString(summary), 15000);
+    if (import.lastImport().dropped > 0) host_->showMessage(app::MessageKind::Message, summary);
+    try {
+      app::writeImportChoices(*settings_, dialog.rememberedChoices());
+    } catch (const app::SettingsError&) {
+      // The choices only spare typing next time: a store that cannot be written costs nothing else.
+    }
+  };
+  while (!imported && dialog.exec() == QDialog::Accepted) run(importChosen, Refresh::All);
+}
+
+namespace {
+
+bool hasExtension(const QString& path, std::initializer_list<const char*> extensions) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  for (const char* extension : extensions)
+    if (suffix == extension) return true;
+  return false;
+}
+
+// The local files among the dropped ones that the window takes: samples and tables.
+std::vector<std::string> droppedFiles(const QMimeData* data) {
+  std::vector<std::string> paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile() && hasExtension(url.toLocalFile(), {"csd", "csv", "tsv", "txt"}))
+      paths.push_back(url.toLocalFile().toStdString());
+  return paths;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!workbench_->running() && !droppedFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  std::vector<std::string> paths = droppedFiles(event->mimeData());
+  if (paths.empty()) return;
+  event->acceptProposedAction();
+  // The dialog waits until the drop has ended.
+  QTimer::singleShot(0, this, [this, paths] { openDroppedFiles(paths); });
+}
+
+void MainWindow::openDroppedFiles(const std::vector<std::string>& paths) {
+  if (paths.empty() || workbench_->running()) return;
+  // A .txt file is a table or an older sample file, as its first line tells.
+  auto isTable = [](const std::string& path) {
+    return !hasExtension(QString::fromStdString(path), {"csd"}) && files::isResultTableFile(path);
+  };
+  if (!isTable(paths.front())) {
+    run([&] { workbench_->sampleFiles().openFromCommandLine(paths.front()); }, Refresh::All);
+    return;
+  }
+  std::vector<std::string> tables;
+  for (const std::string& path : paths)
+    if (isTable(path)) tables.push_back(path);
+  importTables(tables);
 }
 
 void MainWindow::showNewVersion() {
@@ -250,7 +359,7 @@ void MainWindow::refresh(Refresh scope) {
 }
 
 void MainWindow::setOperationsEnabled(bool enabled) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{calculateButton, openButton, clearButton})
+  for (QWidget* widget : std::initializer_list<QWidget*>{calculateButton, openButton, importButton, clearButton})
     widget->setEnabled(enabled);
   inputPage->setOperationsEnabled(enabled);
   resultsPage->setOperationsEnabled(enabled);

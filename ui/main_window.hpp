@@ -36,11 +36,18 @@ class MainWindow : public QMainWindow {
   app::WindowState& state() { return w; }
   // Shows the window state in every control.
   void refresh(Refresh scope = Refresh::All);
+  // "Import table..." for these results tables: the import dialog, then the import.
+  void importTables(const std::vector<std::string>& tables);
+  // Files dropped on the window: a sample opens as Open opens it, results tables go to the
+  // import dialog.
+  void openDroppedFiles(const std::vector<std::string>& paths);
 
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void run(const std::function<void()>& operation, Refresh scope);
@@ -53,6 +60,7 @@ class MainWindow : public QMainWindow {
   void showNewVersion();
   void printReport();
   void showHelp();
+  void chooseTablesToImport();
 
   app::WindowState w;
   std::unique_ptr<app::SettingsStore> settings_;
@@ -68,6 +76,7 @@ class MainWindow : public QMainWindow {
   InputPage* inputPage = nullptr;
   ResultsPage* resultsPage = nullptr;
   QToolButton* openButton = nullptr;
+  QToolButton* importButton = nullptr;
   QToolButton* clearButton = nullptr;
   ClickLabel* newVersionLabel = nullptr;
   QAction* newVersionShown_ = nullptr;

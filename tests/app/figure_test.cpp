@@ -6,7 +6,6 @@
 #include "app/figure_samples.hpp"
 #include "app/figure_legends.hpp"
 #include "app/figure_texts.hpp"
-#include "app/length_unit.hpp"
 
 namespace {
 
@@ -15,29 +14,6 @@ using app::SeriesLook;
 using test::legends;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
-
-TEST(LengthUnit, ComesFromTheLastNoteThatNamesOne) {
-  struct Case {
-    std::vector<std::string> notes;
-    std::optional<std::string> unit;
-  };
-  const Case cases[] = {
-      {{}, std::nullopt},
-      {{"Synthetic rock: blocks 1 : 3 : 5, random orientation"}, std::nullopt},
-      {{"Imported from Results.csv (5 outlines): 1 px = 1.2406 \u00B5m; lengths in mm"}, "mm"},
-      {{"Imported from b.csv (3 outlines): 1 px = 10 \u00B5m; lengths in mm; X-centre + 10.5 mm"}, "mm"},
-      {{"Imported from ellipses.tsv (2 outlines): lengths in \u00B5m, converted to mm"}, "mm"},
-      {{"lengths in mm", "Imported from de.csv (3 outlines): lengths in mm, converted to \u00B5m", "typed after"},
-       "\u00B5m"},
-      // "converted to" alone is the user's own words, not an import's.
-      {{"slab converted to a thin section"}, std::nullopt},
-      {{"lengths in"}, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(app::namedLengthUnit(c.notes), c.unit) << ::testing::PrintToString(c.notes);
-    EXPECT_EQ(app::lengthUnitOf(c.notes), c.unit.value_or("length unit"));
-  }
-}
 
 TEST(FigureTexts, WriteTrueMinusSignsAndUnitsToAPower) {
   EXPECT_EQ(app::figureNumber(-2.5), "\u22122.5");

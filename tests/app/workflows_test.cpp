@@ -126,8 +126,10 @@ TEST_F(Workflows, OpenReadsALegacyFile) {
 TEST_F(Workflows, AFileThatCannotBeReadStopsTheOpen) {
   open(folder.file("missing.csd"));
   EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
-                               {MessageKind::Error, "I can't open the file \"" + folder.file("missing.csd") +
-                                                        "\" - This may be because there are non-ASCII letters in the folder or filename"}}));
+                               {MessageKind::Error,
+                                "I can't open the file \"" + folder.file("missing.csd") +
+                                    "\" - This may be because there are non-ASCII letters in the folder or filename "
+                                    "(No such file or directory)"}}));
   EXPECT_EQ(w.caption, "Granostereo Lab -- New Sample");
   EXPECT_TRUE(sampleFiles.lastRead().failed());
 
@@ -197,6 +199,23 @@ TEST_F(Workflows, ACancelledOrFailedSaveKeepsCaptionFlagAndFile) {
             "The sample was not saved to \"" + folder.file("no/such/folder/x.csd") + "\": No such file or directory");
   EXPECT_EQ(w.fileName, folder.file("no/such/folder/x.csd"));
   EXPECT_TRUE(w.modified);
+}
+
+TEST_F(Workflows, SavingOverAReadOnlyFileIsRefused) {
+  const std::string path = save(fixtures::rawSample(), "read-only.csd");
+  open(path);
+  const std::string before = fixtures::bytesOf(path);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  w.sample.notes = {"typed"};
+  w.modified = true;
+  host.saveChoices.push_back(path);
+  sampleFiles.saveSample();
+  EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{
+                               {MessageKind::Error, "The sample was not saved to \"" + path + "\": Permission denied"}}));
+  EXPECT_EQ(fixtures::bytesOf(path), before);
+  EXPECT_TRUE(w.modified) << "what was typed is still to be saved";
+  EXPECT_EQ(w.sample.notes, std::vector<std::string>{"typed"});
 }
 
 TEST_F(Workflows, ClearEmptiesTheWindowAndKeepsTheCaptions) {

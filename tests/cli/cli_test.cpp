@@ -5,10 +5,12 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <random>
 #include <sstream>
 
 #include "cli/cli_host.hpp"
 #include "cli/window_grids_json.hpp"
+#include "core/messages.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_fixtures.hpp"
 #include "files/sample_writer.hpp"
@@ -58,8 +60,40 @@ class CommandLine : public ::testing::Test {
   }
 };
 
-TEST_F(CommandLine, CalcPrintsEveryResultAsJson) {
+TEST_F(CommandLine, CalcPrintsTypedResultsAsJson) {
   Output o = granostereo({"calc", save(sample(), "s.csd"), "--json", "--seed", "7"});
+  EXPECT_EQ(o.code, 0) << o.out;
+  ASSERT_EQ(o.objects().size(), 1u);
+  const json r = o.objects()[0];
+  EXPECT_EQ(r["schema"], "granostereo.result/1");
+  EXPECT_EQ(r["outcome"], "completed");
+  const json& input = r["input"];
+  EXPECT_EQ(input["sampleName"], "s");
+  EXPECT_EQ(input["seed"], 7);
+  EXPECT_EQ(input["measurement"], "box_length");
+  EXPECT_EQ(input["correctionMethod"], "standard");
+  EXPECT_EQ(input["dataSets"][0]["outlines"], 60);
+  EXPECT_TRUE(input["shape"]["long"].is_number());
+  // Every interval as numbers, its limits at full precision and joined without gaps.
+  const json& intervals = r["intervals"];
+  ASSERT_GT(intervals.size(), 2u);
+  double counted = 0;
+  for (size_t k = 0; k < intervals.size(); ++k) {
+    counted += intervals[k]["countDataSet1"].get<double>();
+    EXPECT_TRUE(intervals[k]["selected"].is_boolean());
+    if (k > 0) {
+      EXPECT_EQ(intervals[k]["upper"], intervals[k - 1]["lower"]);
+    }
+  }
+  EXPECT_EQ(counted, 60);
+  EXPECT_TRUE(r["summary"]["volumePercent"].is_number());
+  EXPECT_TRUE(r["regression"].is_null() || r["regression"]["characteristicLength"].is_number());
+  EXPECT_EQ(r["shape"]["widthLengthBins"].size(), 20u);
+  EXPECT_TRUE(r["orientation"].is_null()) << "the outlines have no angles";
+}
+
+TEST_F(CommandLine, CalcJsonGridsKeepsTheWindowsTablesCellByCell) {
+  Output o = granostereo({"calc", save(sample(), "s.csd"), "--json-grids", "--seed", "7"});
   EXPECT_EQ(o.code, 0) << o.out;
   ASSERT_EQ(o.objects().size(), 1u);
   const json r = o.objects()[0];
@@ -96,9 +130,10 @@ TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
 
   Output missing = granostereo({"calc", folder.file("none.csd"), good, "--json"});
   EXPECT_EQ(missing.code, 2);
-  EXPECT_EQ(missing.objects()[0]["messages"][0]["text"],
-            "I can't open the file \"" + folder.file("none.csd") +
-                "\" - This may be because there are non-ASCII letters in the folder or filename");
+  EXPECT_EQ(
+      missing.objects()[0]["messages"][0]["text"],
+      "I can't open the file \"" + folder.file("none.csd") +
+          "\" - This may be because there are non-ASCII letters in the folder or filename (No such file or directory)");
   EXPECT_EQ(missing.objects()[1]["exitCode"], 0) << "the batch goes on";
 
   for (std::vector<std::string> usage : {std::vector<std::string>{"calc"}, {"calc", good, "--mode", "any"},
@@ -106,6 +141,65 @@ TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
                                           {"sum", good}, {}})
     EXPECT_EQ(granostereo(usage).code, 2) << usage.size();
   EXPECT_EQ(granostereo({"--help"}).code, 0);
+}
+
+TEST_F(CommandLine, AFileThatIsNoSampleExitsWith2AndTheReadersMessage) {
+  std::mt19937 random(3);
+  std::string noise(4096, '\0');
+  for (char& c : noise) c = static_cast<char>(random());
+  const std::pair<std::string, std::string> files[] = {
+      {"", "Unexpected data in data file at or near line 1"},
+      {noise, "Unexpected data in data file at or near line 1"},
+      {"This is a list of minerals, not a sample.\nPlagioclase\n", "Unexpected data in data file at or near line 1"},
+      {"1 2 3\nM\n0.5\n", "Unexpected data in data file at or near line 4"},
+  };
+  for (const auto& [bytes, message] : files) {
+    fixtures::writeBytes(folder.file("in.txt"), bytes);
+    Output calc = granostereo({"calc", folder.file("in.txt")});
+    EXPECT_EQ(calc.code, 2) << message;
+    EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
+    EXPECT_THAT(calc.out, Not(HasSubstr("No length data available")));
+    Output convert = granostereo({"convert", folder.file("in.txt"), folder.file("out.csd")});
+    EXPECT_EQ(convert.code, 2) << message;
+    EXPECT_EQ(convert.err, message + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
+  }
+}
+
+TEST_F(CommandLine, AFileLargerThanAnySampleIsRefusedUnread) {
+  const std::string path = save(sample(), "huge.csd");
+  std::filesystem::resize_file(path, (64 << 20) + 1);  // the rest reads as zero bytes
+  const std::string message =
+      "The file \"" + path + "\" was not read: at 65 MB it is larger than a sample file can be (64 MB at most)";
+  Output calc = granostereo({"calc", path});
+  EXPECT_EQ(calc.code, 2);
+  EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
+  Output convert = granostereo({"convert", path, folder.file("out.csd")});
+  EXPECT_EQ(convert.code, 2);
+  EXPECT_EQ(convert.err, message + "\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
+}
+
+TEST_F(CommandLine, AFieldHoldingNaNIsQuotedAsTheFileHoldsIt) {
+  const std::string saved = *files::sampleFileText(sample(), "s.csd", "1.61");
+  const std::string notANumber = "Error: 'NaN' is not a valid floating point value\n";
+  const std::pair<std::string, std::string> cases[] = {
+      {"<vesicle_correction>0</vesicle_correction>", notANumber},
+      {"<short>1.0</short>", notANumber},
+      {"<area>1000</area>", notANumber},
+      {"<col1>0.108 </col1>", std::string("Error: ") + core::msg::ConversionProblem + "\r\nNaN, 0.1, , , , \n"},
+  };
+  for (const auto& [element, shown] : cases) {
+    std::string text = saved;
+    const size_t at = text.find(element);
+    ASSERT_NE(at, std::string::npos) << element;
+    const size_t value = element.find('>') + 1;
+    text.replace(at + value, element.find("</") - value, "NaN");
+    fixtures::writeBytes(folder.file("nan.csd"), text);
+    Output o = granostereo({"calc", folder.file("nan.csd")});
+    EXPECT_EQ(o.code, 1) << element;
+    EXPECT_THAT(o.out, HasSubstr(shown)) << element;
+  }
 }
 
 TEST_F(CommandLine, AutoModeCalculatesFrequencyDataOnItsPage) {
@@ -117,19 +211,19 @@ TEST_F(CommandLine, AutoModeCalculatesFrequencyDataOnItsPage) {
 }
 
 TEST_F(CommandLine, ReadsNumbersWithTheChosenSeparator) {
-  Output o = granostereo({"calc", save(sample(), "s.csd"), "--json", "--decimal-separator", ","});
+  Output o = granostereo({"calc", save(sample(), "s.csd"), "--json-grids", "--decimal-separator", ","});
   EXPECT_EQ(o.code, 0) << o.out;
   EXPECT_THAT(o.objects()[0]["grids"]["CSDData"][1][1].get<std::string>(), HasSubstr(","));
 }
 
 TEST_F(CommandLine, ToggleClicksTheSelectBoxesInTurn) {
   const std::string path = save(sample(), "s.csd");
-  const json before = granostereo({"calc", path, "--json", "--seed", "3"}).objects()[0]["grids"]["CSDData"];
-  const json after = granostereo({"calc", path, "--json", "--seed", "3", "--toggle", "2,3", "--toggle", "2"}).objects()[0]["grids"]["CSDData"];
-  auto flipped = [](const json& cell) { return json(cell == "1" ? "0" : "1"); };
-  EXPECT_EQ(after[2][5], flipped(flipped(before[2][5])));
-  EXPECT_EQ(after[3][5], flipped(before[3][5]));
-  EXPECT_EQ(after[4][5], before[4][5]);
+  const json before = granostereo({"calc", path, "--json", "--seed", "3"}).objects()[0]["intervals"];
+  const json after =
+      granostereo({"calc", path, "--json", "--seed", "3", "--toggle", "2,3", "--toggle", "2"}).objects()[0]["intervals"];
+  EXPECT_EQ(after[1]["selected"], before[1]["selected"]);
+  EXPECT_NE(after[2]["selected"], before[2]["selected"]);
+  EXPECT_EQ(after[3]["selected"], before[3]["selected"]);
 }
 
 TEST_F(CommandLine, TheReadableReportShowsTheTablesAndMessages) {
@@ -151,16 +245,16 @@ TEST_F(CommandLine, MethodOverridesTheCorrectionTheFileNames) {
     std::vector<std::string> method;
     const char* shown;
   };
-  const Case cases[] = {{standardFile, {}, "Standard"},
-                        {fullKernelFile, {}, "Full kernel"},
-                        {standardFile, {"--method", "full-kernel"}, "Full kernel"},
-                        {fullKernelFile, {"--method", "standard"}, "Standard"}};
+  const Case cases[] = {{standardFile, {}, "standard"},
+                        {fullKernelFile, {}, "full_kernel"},
+                        {standardFile, {"--method", "full-kernel"}, "full_kernel"},
+                        {fullKernelFile, {"--method", "standard"}, "standard"}};
   for (const Case& c : cases) {
     std::vector<std::string> arguments = {"calc", c.file, "--seed", "3", "--json"};
     arguments.insert(arguments.end(), c.method.begin(), c.method.end());
     Output o = granostereo(arguments);
     EXPECT_EQ(o.code, 0) << o.out;
-    EXPECT_EQ(o.objects()[0]["values"]["correctionMethod"], c.shown) << c.file;
+    EXPECT_EQ(o.objects()[0]["input"]["correctionMethod"], c.shown) << c.file;
   }
   EXPECT_THAT(granostereo({"calc", fullKernelFile, "--seed", "3"}).out, HasSubstr("\nCorrection method: Full kernel\n"));
   EXPECT_EQ(granostereo({"calc", standardFile, "--method", "kernel"}).code, 2);
@@ -177,6 +271,14 @@ TEST_F(CommandLine, ValidatePrintsATableOfDeviationsFromTheTruth) {
   Output unknown = granostereo({"validate", "--shapes", "brick"});
   EXPECT_EQ(unknown.code, 2);
   EXPECT_THAT(unknown.err, HasSubstr("Unknown shape \"brick\"; the shapes are: cube 1:1:1"));
+}
+
+TEST_F(CommandLine, ValidateDrawsRocksOfMoreSectionsThanADataSetHolds) {
+  // A cube rock drawn for 20000 outlines holds more sections than DS 1 has rows.
+  Output o =
+      granostereo({"validate", "--shapes", "cube", "--draws", "1", "--outlines", "20000", "--method", "standard"});
+  EXPECT_EQ(o.code, 0) << o.err;
+  EXPECT_THAT(o.out, HasSubstr("\ncube 1:1:1             Standard         1   "));
 }
 
 TEST_F(CommandLine, ValidateChecksTheShapeEstimateAtTheOutlineCountsAsked) {
@@ -220,7 +322,7 @@ TEST(JsonReport, WritesGapsAsNullAndErrorBarsWithTheirColour) {
   run.window.results.charts.classicErrorBars.bars.push_back({1.5, -3, -1, -2, -2, true});
   run.window.results.charts.classicErrorBars.bars.push_back({2.5, -4, std::nan(""), -2, -2, false});
   run.host.showMessage(app::MessageKind::Warning, "w");
-  const json r = cli::jsonReport(run);
+  const json r = cli::windowGridsJson(run);
   EXPECT_EQ(r["series"]["semi_log_data"], json::parse("[[1.5,-2.0],null]"));
   EXPECT_EQ(r["series"]["semi_log_errors"], json::parse(R"([[1.5,-3.0,-1.0,"red"],[2.5,-4.0,null,"black"]])"));
   EXPECT_EQ(r["messages"], json::parse(R"([{"kind":"warning","text":"w"}])"));
@@ -235,8 +337,8 @@ TEST_F(CommandLine, SynthesizeWritesASampleThatCalculates) {
   EXPECT_THAT(made.out, HasSubstr("blocks 1 : 2 : 3"));
   json result = granostereo({"calc", path, "--json", "--seed", "1"}).objects()[0];
   EXPECT_EQ(result["exitCode"], 0);
-  EXPECT_EQ(result["grids"]["paramgrid"][2][0], "Total vol (%) from CSD");
-  EXPECT_THAT(result["labels"]["Numpoint"].get<std::string>(), HasSubstr(" points"));
+  EXPECT_GT(result["input"]["dataSets"][0]["outlines"].get<int>(), 200);
+  EXPECT_GT(result["summary"]["volumePercent"].get<double>(), 0);
 
   const std::string first = fixtures::bytesOf(path);
   granostereo({"synthesize", path, "--shape", "1:2:3", "--outlines", "300", "--seed", "4"});

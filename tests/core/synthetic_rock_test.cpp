@@ -238,3 +238,54 @@ TEST(SyntheticRock, DescriptionsWithoutMeaningAreRefused) {
     }
   }
 }
+
+// A rock that holds more sections than a data set is seen through a smaller square frame.
+TEST(SyntheticRock, AFrameShrunkToHoldFewerSectionsKeepsExactlyThoseCentredInIt) {
+  SyntheticRockSpec recipe = exponentialBlocks(0.5, 1, 0.1);
+  recipe.side = 40;
+  SyntheticRock rock = generate(recipe, 5);
+  const std::vector<SyntheticSection> all = rock.sections;
+  ASSERT_GT(all.size(), 400u);
+
+  shrinkFrameToHold(rock, 300);
+  EXPECT_EQ(rock.sections.size(), 300u);
+  EXPECT_LT(rock.side, 40);
+  EXPECT_DOUBLE_EQ(rock.measuredArea, rock.side * rock.side);
+  std::vector<SyntheticSection> inside;
+  for (const SyntheticSection& s : all)
+    if (s.outline.x < rock.side && s.outline.y < rock.side) inside.push_back(s);
+  ASSERT_EQ(inside.size(), rock.sections.size()) << "every section centred in the frame is kept, and no other";
+  for (size_t k = 0; k < inside.size(); ++k) EXPECT_EQ(inside[k].crystalSize, rock.sections[k].crystalSize) << k;
+
+  const SyntheticRock before = rock;
+  shrinkFrameToHold(rock, 300);
+  EXPECT_EQ((std::tuple{rock.sections.size(), rock.side, rock.measuredArea}),
+            (std::tuple{before.sections.size(), before.side, before.measuredArea}))
+      << "a rock that fits is left as it is";
+}
+
+TEST(SyntheticRock, SectionsPerAreaInAShrunkFrameAreUnbiased) {
+  // Section centres of a Poisson process of rate lambda in a 10 x 10 frame, seen through the
+  // frame that holds k of them: k / area averages lambda, with a spread of lambda / sqrt(k - 1)
+  // a draw. Dropping the surplus from the full frame would find k / 100 = 1 instead of 2.
+  const double lambda = 2;
+  const size_t k = 100;
+  const int draws = 400;
+  RandomSource random(17);
+  double sum = 0;
+  for (int d = 0; d < draws; ++d) {
+    SyntheticRock rock;
+    rock.side = 10;
+    rock.measuredArea = 100;
+    const double n = poissonCount(100 * lambda, random);
+    for (int i = 0; i < n; ++i) {
+      SyntheticSection s;
+      s.outline.x = 10 * random.next();
+      s.outline.y = 10 * random.next();
+      rock.sections.push_back(s);
+    }
+    shrinkFrameToHold(rock, k);
+    sum += static_cast<double>(rock.sections.size()) / rock.measuredArea;
+  }
+  EXPECT_NEAR(sum / draws, lambda, 4 * lambda / std::sqrt((k - 1.0) * draws));
+}

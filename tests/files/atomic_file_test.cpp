@@ -1,43 +1,70 @@
 #include "files/atomic_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include "files/sample_fixtures.hpp"
 
+namespace files {
+void PrintTo(TemporaryFile way, std::ostream* out) { *out << (way == TemporaryFile::Unnamed ? "unnamed" : "named"); }
+}  // namespace files
+
 namespace {
+
+using files::TemporaryFile;
 
 size_t filesIn(const std::filesystem::path& folder) {
   return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
-TEST(ReplaceFile, CreatesAndReplacesWholeFiles) {
+// Whether the folder's file system has unnamed files, so that the first way can be taken.
+bool holdsUnnamedFiles(const std::filesystem::path& folder) {
+  int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  ::close(fd);
+  return true;
+}
+
+// Each test runs both ways: the unnamed temporary and the named one, the way left where
+// the file system has no unnamed files.
+class ReplaceFile : public ::testing::TestWithParam<TemporaryFile> {
+ protected:
+  std::optional<std::string> replace(const std::string& path, std::string_view contents) {
+    return files::replaceFile(path, contents, GetParam());
+  }
   fixtures::TempFolder folder;
+};
+
+INSTANTIATE_TEST_SUITE_P(BothWays, ReplaceFile, ::testing::Values(TemporaryFile::Unnamed, TemporaryFile::Named),
+                         [](const auto& info) { return info.param == TemporaryFile::Unnamed ? "Unnamed" : "Named"; });
+
+TEST_P(ReplaceFile, CreatesAndReplacesWholeFiles) {
   const std::string path = folder.file("a.csd");
-  EXPECT_FALSE(files::replaceFile(path, "first"));
+  EXPECT_FALSE(replace(path, "first"));
   EXPECT_EQ(fixtures::bytesOf(path), "first");
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                                          std::filesystem::perms::group_read);
-  EXPECT_FALSE(files::replaceFile(path, "second, longer"));
+  EXPECT_FALSE(replace(path, "second, longer"));
   EXPECT_EQ(fixtures::bytesOf(path), "second, longer");
   EXPECT_EQ(std::filesystem::status(path).permissions() & std::filesystem::perms::all,
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
   EXPECT_EQ(filesIn(folder.path()), 1u);
 }
 
-TEST(ReplaceFile, ReplacesTheFileALinkPointsTo) {
-  fixtures::TempFolder folder;
+TEST_P(ReplaceFile, ReplacesTheFileALinkPointsTo) {
   fixtures::writeBytes(folder.file("real.csd"), "old");
   std::filesystem::create_symlink(folder.file("real.csd"), folder.file("link.csd"));
-  EXPECT_FALSE(files::replaceFile(folder.file("link.csd"), "new"));
+  EXPECT_FALSE(replace(folder.file("link.csd"), "new"));
   EXPECT_TRUE(std::filesystem::is_symlink(folder.file("link.csd")));
   EXPECT_EQ(fixtures::bytesOf(folder.file("real.csd")), "new");
 }
 
-TEST(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
-  fixtures::TempFolder folder;
+TEST_P(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
   const std::string path = folder.file("kept.csd");
   fixtures::writeBytes(path, "previous sample");
 
@@ -48,7 +75,7 @@ TEST(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
   rlimit small = old;
   small.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &small);
-  auto problem = files::replaceFile(path, std::string(100000, 'x'));
+  auto problem = replace(path, std::string(100000, 'x'));
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
 
@@ -58,11 +85,87 @@ TEST(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
   EXPECT_EQ(filesIn(folder.path()), 1u) << "the partial file is removed";
 }
 
-TEST(ReplaceFile, ReportsAFolderThatDoesNotExist) {
-  fixtures::TempFolder folder;
-  auto problem = files::replaceFile(folder.file("missing/a.csd"), "x");
+// Starts replacing the file in a child process that is killed half-way through the
+// write: a file size limit ends it with SIGXFSZ at a known point, as a kill would at any
+// other.
+void saveKilledHalfWay(const std::string& path, TemporaryFile temporary) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    rlimit small{65536, RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &small);
+    std::signal(SIGXFSZ, SIG_DFL);
+    (void)files::replaceFile(path, std::string(1 << 20, 'x'), temporary);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save ran to its end";
+}
+
+TEST_P(ReplaceFile, ASaveKilledHalfWayLeavesThePreviousFileAndNoTemporaryForLong) {
+  const std::string path = folder.file("kept.csd");
+  fixtures::writeBytes(path, "previous sample");
+  saveKilledHalfWay(path, GetParam());
+  EXPECT_EQ(fixtures::bytesOf(path), "previous sample");
+  if (GetParam() == TemporaryFile::Unnamed && holdsUnnamedFiles(folder.path()))
+    EXPECT_EQ(filesIn(folder.path()), 1u) << "the unnamed file ended with the process";
+  else
+    EXPECT_EQ(filesIn(folder.path()), 2u) << "the named temporary stays until the next save";
+
+  EXPECT_FALSE(replace(path, "next sample"));
+  EXPECT_EQ(fixtures::bytesOf(path), "next sample");
+  EXPECT_EQ(filesIn(folder.path()), 1u) << "the next save removes what the killed one left";
+}
+
+TEST_P(ReplaceFile, AReadOnlyFileIsNotReplaced) {
+  const std::string path = folder.file("read-only.csd");
+  fixtures::writeBytes(path, "kept");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  auto problem = replace(path, "new");
+  ASSERT_TRUE(problem) << "a read-only file was replaced";
+  EXPECT_EQ(*problem, "Permission denied");
+  EXPECT_EQ(fixtures::bytesOf(path), "kept");
+  EXPECT_EQ(filesIn(folder.path()), 1u);
+}
+
+TEST_P(ReplaceFile, ReportsAFolderThatDoesNotExist) {
+  auto problem = replace(folder.file("missing/a.csd"), "x");
   ASSERT_TRUE(problem);
   EXPECT_EQ(*problem, "No such file or directory");
+}
+
+TEST(StaleTemporaries, OnlyTheTargetsOwnOfAnEndedProcessAreRemoved) {
+  fixtures::TempFolder folder;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string ended = std::to_string(child), running = std::to_string(getpid());
+
+  struct Case {
+    std::string name;
+    bool kept;
+  };
+  const Case cases[] = {
+      {".a.csd." + ended + ".1.tmp", false},
+      {".a.csd." + ended + ".27.tmp", false},
+      {".a.csd." + running + ".1.tmp", true},  // a save that may still be running
+      {".b.csd." + ended + ".1.tmp", true},    // another file's
+      {".a.csd." + ended + ".tmp", true},
+      {".a.csd." + ended + ".x.tmp", true},
+      {"a.csd." + ended + ".1.tmp", true},
+      {".a.csd." + ended + ".1.tmp.csd", true},
+  };
+  for (const Case& c : cases) fixtures::writeBytes(folder.file(c.name), "x");
+  std::filesystem::create_directory(folder.file(".a.csd." + ended + ".2.tmp"));
+
+  EXPECT_FALSE(files::replaceFile(folder.file("a.csd"), "sample"));
+  for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(folder.file(c.name)), c.kept) << c.name;
+  EXPECT_TRUE(std::filesystem::is_directory(folder.file(".a.csd." + ended + ".2.tmp"))) << "only plain files go";
 }
 
 }  // namespace

@@ -84,6 +84,7 @@ TEST(LegacyReader, LayoutsAndTheirOutcomes) {
     std::vector<std::string> ds2;
     std::vector<std::string> notes;
     std::string error;  // empty: none
+    bool unread = false;  // the header could not be read: the file is no sample
   };
   const std::string header = "Granostereolab 1.3\n1 2 3\nM\n0\nP\n10\n0 10 3 0\nL\n";
   const Case cases[] = {
@@ -96,12 +97,28 @@ TEST(LegacyReader, LayoutsAndTheirOutcomes) {
       {"notes after DS 2 pairs", header + "1\n2222222222\n1 2\n3333333333\nn1\n", {"1.0000"}, {}, {"n1"}, ""},
       {"notes sentinel rounded", header + "1\n3333333333.4\r\nnote\rmore\n", {"1.0000"}, {}, {"note", "more"}, ""},
       {"version 12 has no roundness line", "Granostereolab 1.2\n1 2 3\nM\n0\nP\n10\nL\n7\n", {"7.0000"}, {}, {}, ""},
-      {"header too short", "Granostereolab 1\n", {}, {}, {}, "Unexpected data in data file at or near line 1"},
-      {"letter missing", "Granostereolab 1.3\n1 2 3\n", {}, {}, {}, "Unexpected data in data file at or near line 3"},
-      {"dimension missing", "1 2\nM\n", {}, {}, {}, "Unexpected data in data file at or near line 2"},
-      {"empty file", "", {}, {}, {}, "Unexpected data in data file at or near line 1"},
-      {"damaged DS 1 value", header + "1\n2\nx\n3\n", {"1.0000", "2.0000"}, {}, {}, "Unexpected data in data file at or near line 11"},
-      {"large values", header + "1e20\n2222222222\n-1e20\n", {"100000000000000000000.0000"}, {"-100000000000000000000.0000"}, {}, ""},
+      {"header too short", "Granostereolab 1\n", {}, {}, {}, "Unexpected data in data file at or near line 1", true},
+      {"letter missing",
+       "Granostereolab 1.3\n1 2 3\n",
+       {},
+       {},
+       {},
+       "Unexpected data in data file at or near line 3",
+       true},
+      {"dimension missing", "1 2\nM\n", {}, {}, {}, "Unexpected data in data file at or near line 2", true},
+      {"empty file", "", {}, {}, {}, "Unexpected data in data file at or near line 1", true},
+      {"damaged DS 1 value",
+       header + "1\n2\nx\n3\n",
+       {"1.0000", "2.0000"},
+       {},
+       {},
+       "Unexpected data in data file at or near line 11"},
+      {"large values",
+       header + "1e20\n2222222222\n-1e20\n",
+       {"100000000000000000000.0000"},
+       {"-100000000000000000000.0000"},
+       {},
+       ""},
   };
   for (const Case& test : cases) {
     files::SampleDocument c;
@@ -115,6 +132,7 @@ TEST(LegacyReader, LayoutsAndTheirOutcomes) {
     EXPECT_EQ(c.notes, test.notes) << test.what;
     EXPECT_EQ(r.read.messages, test.error.empty() ? std::vector<files::FileMessage>{} : errorBox(test.error)) << test.what;
     EXPECT_EQ(r.read.ds1Count, static_cast<int>(test.ds1.size())) << test.what;
+    EXPECT_EQ(r.read.outcome, test.unread ? files::ReadOutcome::Incomplete : files::ReadOutcome::Read) << test.what;
   }
 }
 
@@ -128,15 +146,21 @@ TEST(LegacyReader, HandsAnXmlFileOnUntouched) {
   }
 }
 
-TEST(LegacyReader, ReportsAFileThatCannotBeOpened) {
+TEST(LegacyReader, ReportsAFileThatCannotBeOpenedWithTheSystemsReason) {
   fixtures::TempFolder folder;
-  for (const std::string& path : {folder.file("missing.txt"), folder.path().string()}) {
+  const std::pair<std::string, std::string> cases[] = {{folder.file("missing.txt"), "No such file or directory"},
+                                                       {folder.file("missing/a.txt"), "No such file or directory"},
+                                                       {folder.path().string(), "Is a directory"},
+                                                       {"/dev/null", "Not a plain file but a device or a pipe"}};
+  for (const auto& [path, reason] : cases) {
     files::SampleDocument c;
     LegacyReadResult r = files::testAndReadLegacyFile(path, c, false);
-    EXPECT_EQ(r.read.outcome, files::ReadOutcome::NotOpened);
+    EXPECT_EQ(r.read.outcome, files::ReadOutcome::NotOpened) << path;
     EXPECT_EQ(r.captionFileName, "");
-    EXPECT_EQ(r.read.messages, errorBox("I can't open the file \"" + path +
-                                        "\" - This may be because there are non-ASCII letters in the folder or filename"));
+    EXPECT_EQ(
+        r.read.messages,
+        errorBox("I can't open the file \"" + path +
+                 "\" - This may be because there are non-ASCII letters in the folder or filename (" + reason + ")"));
   }
 }
 

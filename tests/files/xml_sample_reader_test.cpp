@@ -5,6 +5,8 @@
 
 #include "core/intake.hpp"
 #include "files/sample_fixtures.hpp"
+#include "files/file_bytes.hpp"
+#include "files/legacy_reader.hpp"
 #include "files/sample_writer.hpp"
 
 namespace {
@@ -73,6 +75,8 @@ TEST(XmlSampleReader, FillsTheControlsOfAFrequencySample) {
   EXPECT_TRUE(result.holdsFrequencyData);
 }
 
+// "NaN" is no number, but it is kept as the file holds it, as any other text is: the page
+// shows it and Calculate quotes it.
 TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
   const std::string xml = sampleXml(
       "<short>1.5</short><inter>NaN</inter><long> 2.0 </long><phase_vol>NaN </phase_vol><vesicle_correction>1,25</vesicle_correction>\n",
@@ -83,15 +87,16 @@ TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
   comma.decimalSeparator = ',';
   readText(xml, comma);
   EXPECT_EQ(comma.dimensions.cell(1, 1), "1,5");
-  EXPECT_EQ(comma.dimensions.cell(2, 1), "");
+  EXPECT_EQ(comma.dimensions.cell(2, 1), "NaN");
   EXPECT_EQ(comma.dimensions.cell(3, 1), "2,0");
-  EXPECT_EQ(comma.phaseAbundance, "");
+  EXPECT_EQ(comma.phaseAbundance, "NaN");
   EXPECT_EQ(comma.vesiclePercent, "1,25");
   EXPECT_EQ(comma.measuredArea1, "1,000.5") << "only the first point changes";
   EXPECT_EQ(comma.linearInterval, "0,5");
-  for (int r = 1; const char* limit : {"10,5", "5", "2,5", ""}) EXPECT_EQ(comma.customLimits.cell(r++, 0), limit);
+  for (int r = 1; const char* limit : {"10,5", "5", "2,5", "NaN", ""})
+    EXPECT_EQ(comma.customLimits.cell(r++, 0), limit);
   EXPECT_EQ(comma.outlines1.cell(1, files::LengthColumn), "2,5");
-  EXPECT_EQ(comma.outlines1.cell(1, files::AreaColumn), "");
+  EXPECT_EQ(comma.outlines1.cell(1, files::AreaColumn), "NaN");
   EXPECT_EQ(comma.outlines1.cell(1, files::YColumn), "4,5");
   EXPECT_EQ(comma.outlines1.cell(1, files::NotesColumn), " a.b") << "notes are text, less the writer's blank";
 
@@ -279,6 +284,42 @@ TEST(XmlSampleReader, ExpandsOnlyThePredefinedEntities) {
   EXPECT_FALSE(result.failed());
   EXPECT_EQ(c.outlines1.cell(1, files::NotesColumn), "&x;&A");
   EXPECT_EQ(c.notes, (std::vector<std::string>{"R&amp;D", "<"}));
+}
+
+// The bound on the size of a sample file: any file larger is refused before it is read, by
+// both readers, and the largest sample the program can hold is read.
+TEST(SampleFileSize, AFileLargerThanAnySampleIsRefusedUnread) {
+  fixtures::TempFolder folder;
+  const std::pair<std::string, std::string> starts[] = {{"huge.csd", "<?xml version=\"1.0\"?>\r\n<CSD_data>"},
+                                                        {"huge.txt", "1 2 3\nM\n0\nP\n10\n0\nL\n"}};
+  for (const auto& [name, start] : starts) {
+    const std::string path = folder.file(name);
+    fixtures::writeBytes(path, start);
+    std::filesystem::resize_file(path, (64 << 20) + 1);  // the rest reads as zero bytes
+    files::SampleDocument c;
+    files::LegacyReadResult legacy = files::testAndReadLegacyFile(path, c, false);
+    SampleReadResult r = legacy.isXml ? files::readSampleXml(path, c, false) : legacy.read;
+    EXPECT_EQ(r.outcome, ReadOutcome::NotOpened) << name;
+    EXPECT_EQ(r.messages, (std::vector<files::FileMessage>{
+                              {files::MessageKind::Error, "The file \"" + path +
+                                                              "\" was not read: at 65 MB it is larger than a sample "
+                                                              "file can be (64 MB at most)"}}));
+  }
+}
+
+TEST(SampleFileSize, TheLargestSampleIsRead) {
+  fixtures::TempFolder folder;
+  files::SampleDocument full = fixtures::rawSample();
+  fixtures::fillOutlines(full.outlines1, core::MaxOutlines);
+  fixtures::fillOutlines(full.outlines2, core::MaxOutlines);
+  const std::string path = folder.file("full.csd");
+  ASSERT_TRUE(files::writeSampleFile(full, path, "1.61").ok());
+  files::SampleDocument c;
+  SampleReadResult r = files::readSampleXml(path, c, false);
+  EXPECT_TRUE(r.messages.empty()) << std::filesystem::file_size(path) << " bytes";
+  EXPECT_EQ((std::tuple{r.ds1Count, r.ds2Count}), (std::tuple{core::MaxOutlines, core::MaxOutlines}));
+  EXPECT_LT(std::filesystem::file_size(path) * 4, files::MaxSampleFileBytes)
+      << "room for samples that other programs lay out more loosely";
 }
 
 }  // namespace

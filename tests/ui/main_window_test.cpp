@@ -89,12 +89,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.minimumSize(), QSize(1000, 700));
     QCOMPARE(f.windowTitle(), QString("Granostereolab"));
     QList<QToolButton*> toolbar;
-    for (const char* name : {"openButton", "saveButton", "printButton", "clearButton", "calculateButton", "helpButton",
-                             "aboutButton", "exitButton"})
+    for (const char* name : {"openButton", "importButton", "saveButton", "printButton", "clearButton",
+                             "calculateButton", "helpButton", "aboutButton", "exitButton"})
       toolbar << window.widget<QToolButton>(name);
     QStringList captions;
     for (QToolButton* b : toolbar) captions << b->text();
-    QCOMPARE(captions, QStringList({"&Open", "Save", "&Print", "Clear", "Calculate", "Help", "About", "E&xit"}));
+    QCOMPARE(captions, QStringList({"&Open", "Import table\u2026", "Save", "&Print", "Clear", "Calculate", "Help",
+                                    "About", "E&xit"}));
     for (QToolButton* b : toolbar) QVERIFY2(b->toolTip().isEmpty(), "toolbar hints show in the status bar only");
     QCOMPARE(window.widget<QToolButton>("calculateButton")->statusTip(), QString("Calculate population density"));
     QTRY_VERIFY(!window.widget<QProgressBar>("progressBar")->isVisible());  // the toolbar hides it at its next layout

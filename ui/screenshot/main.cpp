@@ -1,7 +1,9 @@
 // Opens the main window on a sample (or a generated one), presses Calculate and saves a
-// picture of the input page, of every result page, of the about box and of the help.
+// picture of the input page, of every result page, of the about box, of the help and of
+// the import dialog over a small ImageJ results table.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
 #include <QTest>
@@ -10,6 +12,8 @@
 #include <iostream>
 
 #include "app/demo_sample.hpp"
+#include "files/result_table.hpp"
+#include "ui/import_dialog.hpp"
 #include "ui/main_window.hpp"
 #include "ui/object_names.hpp"
 
@@ -72,5 +76,24 @@ int main(int argc, char* argv[]) {
   saveWindow(namedChild<ui::AboutDialog>(&window, "aboutDialog"), "about");
   QTest::mouseClick(namedChild<QToolButton>(&window, "helpButton"), Qt::LeftButton);
   saveWindow(namedChild<ui::HelpWindow>(&window, "helpWindow"), "help");
+
+  const QString table = folder.filePath("Results.csv");
+  QFile results(table);
+  if (results.open(QIODevice::WriteOnly))
+    results.write(
+        " ,Area,Mean,X,Y,Perim.,Major,Minor,Angle,Circ.,Feret,FeretAngle,MinFeret,AR\n"
+        "1,628.319,255,100.500,50.250,96.884,40.000,20.000,30.000,0.841,40.500,31.000,19.600,2.000\n"
+        "2,706.858,255,300.000,120.000,94.248,30.000,30.000,0.000,1.000,30.400,45.000,29.800,1.000\n"
+        "3,1005.310,255,220.000,400.000,168.080,80.000,16.000,135.000,0.447,80.600,134.000,15.700,5.000\n");
+  results.close();
+  files::ResultTable preview;
+  if (files::readResultTableFile(table.toStdString(), preview).ok()) {
+    app::TableImportOptions remembered;
+    remembered.unit = app::TableUnit::Pixel;
+    remembered.pixelSize = 1.2406;
+    ui::ImportDialog dialog({table.toStdString()}, preview, remembered, core::MeasurementType::BoxLength, &window);
+    saveWindow(&dialog, "import");
+  }
+  QFile::remove(table);
   return 0;
 }

@@ -1,0 +1,34 @@
+#include "app/result_export.hpp"
+
+#include <filesystem>
+
+#include "app/result_csv.hpp"
+#include "app/result_json.hpp"
+#include "files/atomic_file.hpp"
+#include "files/paths.hpp"
+
+namespace app {
+
+void ResultExport::exportResults() {
+  if (s_.running) return;
+  if (!s_.calc.calculationCompleted) {
+    s_.host.showMessage(MessageKind::Message, "Calculate first: the results of the last calculation are exported");
+    return;
+  }
+  const std::string& sampleFile = s_.view.fileName;
+  const std::string offered =
+      sampleFile.empty() ? "results.json" : std::filesystem::path(sampleFile).stem().string() + ".json";
+  const FileDialog dialog{"Export results", "JSON files|*.json", ".json", files::folderOf(sampleFile), offered};
+  const auto chosen = s_.host.chooseFileToSave(dialog);
+  if (!chosen) return;
+  const std::string path = files::withDefaultExtension(*chosen, ".json");
+  const nlohmann::ordered_json result = resultJson(s_.calc, s_.view, {sampleFile, "completed", 0, {}});
+  if (auto failure = files::replaceFile(path, result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) {
+    s_.host.showMessage(MessageKind::Error, "The results were not saved to \"" + path + "\": " + *failure);
+    return;
+  }
+  const std::filesystem::path stem = std::filesystem::path(path).replace_extension();
+  if (auto failure = writeResultCsv(result, stem.string())) s_.host.showMessage(MessageKind::Error, *failure);
+}
+
+}  // namespace app

@@ -1,0 +1,637 @@
+#include "app/table_import.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/sample_files.hpp"
+#include "core/number_text.hpp"
+#include "files/legacy_reader.hpp"
+#include "files/paths.hpp"
+#include "files/xml_sample_reader.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+constexpr int NoteDigits = 7;     // significant digits of the numbers in the notes
+constexpr int OutlineDigits = 7;  // and in the outline cells: more than any table gives
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string outlines(size_t count) { return std::to_string(count) + (count == 1 ? " outline" : " outlines"); }
+
+std::string columnList(const files::ResultTable& table) {
+  std::string list;
+  for (const std::string& name : table.columns) {
+    if (!list.empty()) list += ", ";
+    list += name.empty() ? "(no name)" : name;
+  }
+  return list;
+}
+
+core::Status missingColumn(const std::string& tableName, const std::string& column, const files::ResultTable& table) {
+  return core::Status::error(quoted(tableName) + " has no column " + quoted(column) +
+                             "; its columns are: " + columnList(table));
+}
+
+bool given(const ColumnChoice& choice) { return choice && !choice->empty(); }
+
+// The column named like one of the names, as the table writes it; "" when none is there.
+std::string firstPresent(const files::ResultTable& table, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (auto column = table.findColumn(name)) return table.columns[*column];
+  return {};
+}
+
+// The column that goes with another of ImageJ's: Minor with Major, MinFeret with Feret,
+// Height with Width, YM with XM.
+std::string partnerOf(const files::ResultTable& table, const std::string& column) {
+  static constexpr std::pair<const char*, const char*> pairs[] = {
+      {"major", "Minor"}, {"feret", "MinFeret"}, {"width", "Height"}, {"height", "Width"}, {"x", "Y"},
+      {"y", "X"},         {"xm", "YM"},          {"ym", "XM"}};
+  const std::string name = files::comparableColumnName(column);
+  for (auto [one, other] : pairs)
+    if (name == one) return firstPresent(table, {other});
+  return {};
+}
+
+// A chosen column as the table writes its name, or the status that it is missing.
+core::Status resolve(const files::ResultTable& table, const std::string& tableName, const ColumnChoice& choice,
+                     std::string& column) {
+  if (!choice) return {};
+  column.clear();
+  if (choice->empty()) return {};
+  auto found = table.findColumn(*choice);
+  if (!found) return missingColumn(tableName, *choice, table);
+  column = table.columns[*found];
+  return {};
+}
+
+double micrometresPer(TableUnit unit, double pixelSize) {
+  switch (unit) {
+    case TableUnit::Pixel:
+      return pixelSize;
+    case TableUnit::Micrometre:
+      return 1;
+    case TableUnit::Millimetre:
+      return 1000;
+  }
+  return 1;
+}
+
+double micrometresPer(SampleUnit unit) { return unit == SampleUnit::Micrometre ? 1 : 1000; }
+
+const char* unitName(TableUnit unit) {
+  switch (unit) {
+    case TableUnit::Pixel:
+      return "px";
+    case TableUnit::Micrometre:
+      return "\u00B5m";
+    case TableUnit::Millimetre:
+      return "mm";
+  }
+  return "";
+}
+
+// The columns of one table in the order of ColumnNames; none where the name is empty.
+struct ColumnIndices {
+  std::optional<size_t> length, width, aspectRatio, angle, x, y, area;
+};
+
+core::Status findColumns(const files::ResultTable& table, const std::string& tableName, const ColumnNames& names,
+                         ColumnIndices& indices) {
+  const std::pair<const std::string*, std::optional<size_t>*> wanted[] = {
+      {&names.length, &indices.length}, {&names.width, &indices.width}, {&names.aspectRatio, &indices.aspectRatio},
+      {&names.angle, &indices.angle},   {&names.x, &indices.x},         {&names.y, &indices.y},
+      {&names.area, &indices.area}};
+  for (auto [name, index] : wanted) {
+    if (name->empty()) continue;
+    *index = table.findColumn(*name);
+    if (!*index) return missingColumn(tableName, *name, table);
+  }
+  return {};
+}
+
+std::string number(double v, char decimalSeparator) { return core::formatGeneral(v, NoteDigits, decimalSeparator); }
+
+// v as core::formatGeneral(v, OutlineDigits, sep) writes it, without its printf and
+// without a text on the way: an import writes seven numbers for each of 20001 outlines.
+std::string outlineText(double v, char sep) {
+  if (!std::isfinite(v) || v == 0) return core::formatGeneral(v, OutlineDigits, sep);
+  char scientific[40];  // [-]d.dddddde[+-]dd
+  const char* end =
+      std::to_chars(scientific, scientific + sizeof scientific, v, std::chars_format::scientific, OutlineDigits - 1)
+          .ptr;
+  const char* mantissa = scientific[0] == '-' ? scientific + 1 : scientific;
+  const char* e = std::find(mantissa, end, 'e');
+  int exponent = 0;
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+  char digits[OutlineDigits];
+  int count = 0;
+  digits[count++] = mantissa[0];
+  for (const char* d = mantissa + 2; d < e; ++d) digits[count++] = *d;
+  while (count > 1 && digits[count - 1] == '0') --count;
+
+  char text[40];
+  int n = 0;
+  if (mantissa != scientific) text[n++] = '-';
+  auto put = [&](int from, int to) {
+    for (int i = from; i < to; ++i) text[n++] = digits[i];
+  };
+  if (exponent <= -6 || exponent >= OutlineDigits) {
+    put(0, 1);
+    if (count > 1) {
+      text[n++] = sep;
+      put(1, count);
+    }
+    text[n++] = 'E';
+    n = static_cast<int>(std::to_chars(text + n, text + sizeof text, exponent).ptr - text);
+  } else if (exponent < 0) {
+    text[n++] = '0';
+    text[n++] = sep;
+    for (int zeros = -exponent - 1; zeros > 0; --zeros) text[n++] = '0';
+    put(0, count);
+  } else if (count <= exponent + 1) {
+    put(0, count);
+    for (int zeros = exponent + 1 - count; zeros > 0; --zeros) text[n++] = '0';
+  } else {
+    put(0, exponent + 1);
+    text[n++] = sep;
+    put(exponent + 1, count);
+  }
+  return std::string(text, static_cast<size_t>(n));
+}
+
+// Reads the numbers of one row; the first cell that is not one stops it with a message
+// that names the table, the row (counted as ImageJ numbers them, from 1) and the column.
+class RowReader {
+ public:
+  RowReader(const files::ResultTable& table, const std::string& tableName) : table_(table), tableName_(tableName) {}
+
+  void startRow(size_t row) { row_ = row; }
+  bool failed() const { return !status_.ok(); }
+  core::Status status() const { return status_; }
+
+  double operator()(size_t column) {
+    if (failed()) return 0;
+    const std::string_view cell = table_.cell(row_, column);
+    // Most cells are plain numbers with a decimal point; the rest go the long way.
+    double value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (table_.decimalSeparator == '.' && error == std::errc() && end == cell.data() + cell.size() &&
+        std::isfinite(value))
+      return value;
+    if (auto number = core::parseNumber(cell, table_.decimalSeparator)) return *number;
+    fail(column, core::isBlank(cell) ? "the cell is empty" : quoted(core::trimmed(cell)) + " is not a number");
+    return 0;
+  }
+
+  // A value that is no size: the row and column, what it should be.
+  void fail(size_t column, const std::string& what) {
+    if (failed()) return;
+    status_ = core::Status::error(quoted(tableName_) + ", row " + std::to_string(row_ + 1) + ", column " +
+                                  quoted(table_.columns[column]) + ": " + what + ". Nothing was imported");
+  }
+
+ private:
+  const files::ResultTable& table_;
+  const std::string& tableName_;
+  size_t row_ = 0;
+  core::Status status_;
+};
+
+// The left and right ends of a section along X: its image, or the outlines it holds.
+struct Extent {
+  double left = std::numeric_limits<double>::infinity();
+  double right = -std::numeric_limits<double>::infinity();
+  bool empty() const { return !(left <= right); }
+};
+
+std::string conversionNote(const TableImportOptions& o, char sep) {
+  const char* sampleUnit = unitName(o.sampleUnit);
+  if (o.unit == TableUnit::Pixel) return "1 px = " + number(o.pixelSize, sep) + " \u00B5m; lengths in " + sampleUnit;
+  if (micrometresPer(o.unit, 0) == micrometresPer(o.sampleUnit)) return std::string("lengths in ") + sampleUnit;
+  return std::string("lengths in ") + unitName(o.unit) + ", converted to " + sampleUnit;
+}
+
+std::string columnsNote(const ColumnNames& n, bool semiAxes) {
+  std::string note = "Columns: ";
+  if (!n.aspectRatio.empty()) {
+    note += "Length and Width of the ellipse of Area = " + n.area + " and aspect ratio = " + n.aspectRatio;
+  } else {
+    note += "Length = " + std::string(semiAxes ? "2 x " : "") + n.length;
+    if (!n.width.empty()) note += ", Width = " + std::string(semiAxes ? "2 x " : "") + n.width;
+  }
+  for (auto [caption, column] :
+       {std::pair{"Angle", &n.angle}, {"X-centre", &n.x}, {"Y-centre", &n.y}, {"Area", &n.area}})
+    if (!column->empty() && !(caption == std::string_view("Area") && !n.aspectRatio.empty()))
+      note += std::string(", ") + caption + " = " + *column;
+  return note;
+}
+
+}  // namespace
+
+const char* unitName(SampleUnit unit) { return unit == SampleUnit::Micrometre ? "\u00B5m" : "mm"; }
+
+core::Status checkOptions(const TableImportOptions& o) {
+  if (o.unit == TableUnit::Pixel && !(o.pixelSize > 0))
+    return core::Status::error("A table in pixels needs the pixel size: the micrometres one pixel measures");
+  if (o.areaSource == MeasuredAreaSource::Typed && !(o.measuredArea > 0))
+    return core::Status::error("The measured area must be larger than 0");
+  if (o.areaSource == MeasuredAreaSource::ImageSize && !(o.imageWidth > 0 && o.imageHeight > 0))
+    return core::Status::error("The image width and height must be larger than 0");
+  if (!(o.minimumSize >= 0)) return core::Status::error("The minimum size must not be negative");
+  if (o.dataSet != 1 && o.dataSet != 2) return core::Status::error("The data set is 1 or 2");
+  if (o.semiAxes && given(o.columns.aspectRatio))
+    return core::Status::error(
+        "Semi-axes are doubled in length and width columns; sizes from an aspect ratio are whole");
+  return {};
+}
+
+core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const std::string& tableName,
+                                         const ColumnChoices& choices) {
+  ColumnNames n;
+  if (given(choices.aspectRatio) && given(choices.length))
+    return core::Status::error("Choose either a column of lengths or one of aspect ratios, not both");
+  if (choices.length && choices.length->empty()) return core::Status::error("The lengths need a column");
+
+  if (given(choices.length)) {
+    if (auto status = resolve(table, tableName, choices.length, n.length); !status.ok()) return status;
+    n.width = partnerOf(table, n.length);
+  } else if (given(choices.aspectRatio)) {
+    if (auto status = resolve(table, tableName, choices.aspectRatio, n.aspectRatio); !status.ok()) return status;
+  } else if (table.findColumn("Major")) {
+    n.length = firstPresent(table, {"Major"});
+    n.width = firstPresent(table, {"Minor"});
+  } else if (table.findColumn("Feret")) {
+    n.length = firstPresent(table, {"Feret"});
+    n.width = firstPresent(table, {"MinFeret"});
+  } else if (!choices.aspectRatio && table.findColumn("AR") && table.findColumn("Area")) {
+    n.aspectRatio = firstPresent(table, {"AR"});
+  } else {
+    return core::Status::error(quoted(tableName) +
+                               " has no column of lengths (ImageJ's Major, Feret, or Area with AR); its columns are: " +
+                               columnList(table) + ". Choose the column of lengths");
+  }
+  if (n.aspectRatio.empty())
+    if (auto status = resolve(table, tableName, choices.width, n.width); !status.ok()) return status;
+
+  // The angle that belongs to the lengths: the Feret diameter's own, else the ellipse's.
+  n.angle = files::comparableColumnName(n.length) == "feret" ? firstPresent(table, {"FeretAngle", "Angle"})
+                                                             : firstPresent(table, {"Angle", "FeretAngle"});
+  if (auto status = resolve(table, tableName, choices.angle, n.angle); !status.ok()) return status;
+
+  if (!choices.x && !choices.y) {
+    for (auto [x, y] : {std::pair{"X", "Y"}, {"XM", "YM"}})
+      if (n.x.empty() && table.findColumn(x) && table.findColumn(y)) {
+        n.x = firstPresent(table, {x});
+        n.y = firstPresent(table, {y});
+      }
+  } else {
+    if (auto status = resolve(table, tableName, choices.x, n.x); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.y, n.y); !status.ok()) return status;
+    if (!choices.y) n.y = partnerOf(table, n.x);
+    if (!choices.x) n.x = partnerOf(table, n.y);
+  }
+  if (n.x.empty() != n.y.empty()) return core::Status::error("The positions need both an X and a Y column");
+
+  n.area = firstPresent(table, {"Area"});
+  if (auto status = resolve(table, tableName, choices.area, n.area); !status.ok()) return status;
+  if (!n.aspectRatio.empty() && n.area.empty())
+    return core::Status::error("Sizes from an aspect ratio need the outlines' areas: choose the column of areas");
+  return n;
+}
+
+core::MeasurementType measurementOf(const ColumnNames& columns, bool semiAxes,
+                                    std::optional<core::MeasurementType> kept) {
+  using core::MeasurementType;
+  const std::string length = files::comparableColumnName(columns.length);
+  const bool widths = !columns.width.empty() || !columns.aspectRatio.empty();
+  if (!columns.aspectRatio.empty() || length == "major" || semiAxes)
+    return widths && kept == MeasurementType::EllipseMinor ? MeasurementType::EllipseMinor
+                                                           : MeasurementType::EllipseMajor;
+  if (length == "feret") return MeasurementType::MaxLength;
+  if (length == "width" || length == "height")
+    return widths && kept == MeasurementType::BoxWidth ? MeasurementType::BoxWidth : MeasurementType::BoxLength;
+  if (kept && core::isWidthMeasure(*kept) && !widths) return MeasurementType::BoxLength;
+  return kept.value_or(MeasurementType::BoxLength);
+}
+
+double angleFromImageJ(double degrees) {
+  double angle = std::fmod(degrees, 180.0);
+  if (angle < 0) angle += 180;
+  if (angle >= 180) angle -= 180;
+  return angle + 0.0;  // never -0
+}
+
+core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tables, const TableImportOptions& o,
+                                              std::optional<core::MeasurementType> kept, char sep) {
+  if (auto status = checkOptions(o); !status.ok()) return status;
+  if (tables.empty()) return core::Status::error("No table to import");
+  auto names = chooseColumns(tables.front().table, tables.front().fileName, o.columns);
+  if (!names.ok()) return names.status();
+  const ColumnNames& n = *names;
+
+  ImportedDataSet d;
+  d.hasWidth = !n.width.empty() || !n.aspectRatio.empty();
+  d.hasArea = !n.area.empty();
+  d.hasAngle = !n.angle.empty();
+  d.hasPosition = !n.x.empty();
+  d.measurement = measurementOf(n, o.semiAxes, kept);
+
+  const double scale = micrometresPer(o.unit, o.pixelSize) / micrometresPer(o.sampleUnit);
+  const double axisScale = scale * (o.semiAxes ? 2 : 1);
+  const double areaScale = scale * scale;
+  const bool byLength = o.minimumMeasure == MinimumSizeMeasure::Length;
+  size_t rows = 0;
+  for (const NamedTable& t : tables) rows += t.table.rowCount();
+  d.outlines.reserve(std::min(rows, static_cast<size_t>(core::MaxOutlines) + 1));
+
+  std::vector<Extent> extents;
+  std::vector<size_t> firstOutline;
+  size_t keptCount = 0;
+  for (const NamedTable& t : tables) {
+    ColumnIndices c;
+    if (auto status = findColumns(t.table, t.fileName, n, c); !status.ok()) return status;
+    RowReader read(t.table, t.fileName);
+    Extent& extent = extents.emplace_back();
+    firstOutline.push_back(d.outlines.size());
+    for (size_t row = 0; row < t.table.rowCount(); ++row) {
+      read.startRow(row);
+      ImportedOutline outline;
+      if (c.area) outline.area = read(*c.area) * areaScale;
+      if (c.aspectRatio) {
+        const double aspectRatio = read(*c.aspectRatio);
+        if (!(aspectRatio > 0)) read.fail(*c.aspectRatio, "an aspect ratio must be larger than 0");
+        if (outline.area < 0) read.fail(*c.area, "an area must not be negative");
+        outline.length = std::sqrt(4 * outline.area * aspectRatio / Pi);
+        outline.width = aspectRatio > 0 ? outline.length / aspectRatio : 0;
+      } else {
+        outline.length = read(*c.length) * axisScale;
+        if (outline.length < 0) read.fail(*c.length, "a length must not be negative");
+        if (c.width) {
+          outline.width = read(*c.width) * axisScale;
+          if (outline.width < 0) read.fail(*c.width, "a width must not be negative");
+        }
+      }
+      // Length is the long dimension, whichever column holds it.
+      if (outline.width > outline.length) std::swap(outline.length, outline.width);
+      if (c.angle) outline.angle = angleFromImageJ(read(*c.angle));
+      if (c.x) outline.x = read(*c.x) * scale;
+      if (c.y) outline.y = read(*c.y) * scale;
+      if (read.failed()) return read.status();
+
+      if (o.minimumSize > 0) {
+        const double size = byLength     ? outline.length
+                            : d.hasArea  ? 2 * std::sqrt(std::max(outline.area, 0.0) / Pi)
+                            : d.hasWidth ? std::sqrt(outline.length * outline.width)
+                                         : outline.length;
+        if (size < o.minimumSize) {
+          ++d.dropped;
+          continue;
+        }
+      }
+      if (!(outline.length > 0)) {
+        read.fail(c.length ? *c.length : *c.aspectRatio, "a length must be larger than 0");
+        return read.status();
+      }
+      extent.left = std::min(extent.left, outline.x - outline.length / 2);
+      extent.right = std::max(extent.right, outline.x + outline.length / 2);
+      // Past a data set's capacity the outlines are only counted, for the message.
+      if (++keptCount <= static_cast<size_t>(core::MaxOutlines)) d.outlines.push_back(outline);
+    }
+    if (o.areaSource == MeasuredAreaSource::ImageSize) extent = {0, o.imageWidth * scale};
+  }
+
+  const char* unit = unitName(o.sampleUnit);
+  if (keptCount > static_cast<size_t>(core::MaxOutlines)) {
+    return core::Status::error(
+        std::to_string(keptCount) + " outlines to import" +
+        (d.dropped > 0 ? " (besides " + outlines(static_cast<size_t>(d.dropped)) + " below the minimum size)"
+                       : std::string()) +
+        ", but a data set holds at most " + std::to_string(core::MaxOutlines) +
+        ". Nothing was imported: import the sections into data sets 1 and 2, or raise the minimum size");
+  }
+  if (d.outlines.empty()) {
+    if (d.dropped > 0)
+      return core::Status::error("Every outline is smaller than the minimum size of " + number(o.minimumSize, sep) +
+                                 " " + unit + ". Nothing was imported");
+    return core::Status::error(tables.size() == 1 ? quoted(tables.front().fileName) + " holds no rows of measurements"
+                                                  : std::string("The tables hold no rows of measurements"));
+  }
+
+  // Each section right of the one before, a twentieth of that one's width apart.
+  std::vector<double> offsets(tables.size(), 0.0);
+  if (d.hasPosition) {
+    std::optional<Extent> before;
+    for (size_t k = 0; k < tables.size(); ++k) {
+      if (extents[k].empty()) continue;
+      if (before) offsets[k] = before->right + (before->right - before->left) / 20 - extents[k].left;
+      before = Extent{extents[k].left + offsets[k], extents[k].right + offsets[k]};
+      const size_t end = k + 1 < tables.size() ? firstOutline[k + 1] : d.outlines.size();
+      for (size_t i = firstOutline[k]; i < end; ++i) d.outlines[i].x += offsets[k];
+    }
+  }
+
+  if (o.areaSource == MeasuredAreaSource::Typed) d.measuredArea = o.measuredArea;
+  if (o.areaSource == MeasuredAreaSource::ImageSize)
+    d.measuredArea = static_cast<double>(tables.size()) * o.imageWidth * o.imageHeight * areaScale;
+
+  const std::string conversion = conversionNote(o, sep);
+  for (size_t k = 0; k < tables.size(); ++k) {
+    const size_t end = k + 1 < tables.size() ? firstOutline[k + 1] : d.outlines.size();
+    std::string note =
+        "Imported from " + tables[k].fileName + " (" + outlines(end - firstOutline[k]) + "): " + conversion;
+    if (offsets[k] != 0) note += "; X-centre + " + number(offsets[k], sep) + " " + unit + ", beside the section before";
+    d.notes.push_back(std::move(note));
+  }
+  d.notes.push_back(columnsNote(n, o.semiAxes));
+  if (o.areaSource == MeasuredAreaSource::ImageSize)
+    d.notes.push_back(
+        "Measured area: " + std::string(tables.size() > 1 ? std::to_string(tables.size()) + " images" : "the image") +
+        " of " + number(o.imageWidth, sep) + " x " + number(o.imageHeight, sep) + " " + unitName(o.unit));
+  if (o.areaSource == MeasuredAreaSource::Typed)
+    d.notes.push_back("Measured area: " + number(o.measuredArea, sep) + " " + unit + "\u00B2, as typed");
+  if (d.dropped > 0)
+    d.notes.push_back(outlines(static_cast<size_t>(d.dropped)) + " below " + number(o.minimumSize, sep) + " " + unit +
+                      " (" + (byLength ? "length" : "equivalent circle diameter") + ") left out");
+  return d;
+}
+
+void placeOutlines(const ImportedDataSet& d, int dataSet, files::SampleDocument& sample) {
+  core::TextGrid& grid = dataSet == 2 ? sample.outlines2 : sample.outlines1;
+  const char sep = sample.decimalSeparator;
+  auto text = [sep](double v) { return outlineText(v, sep); };
+  grid.clear(1, 1);
+  int row = 1;
+  for (const ImportedOutline& o : d.outlines) {
+    std::string length = text(o.length);
+    if (d.hasWidth) grid.set(row, files::WidthColumn, text(o.width));
+    if (d.hasArea) grid.set(row, files::AreaColumn, text(o.area));
+    // An outline as wide as long has no direction; its file keeps none either.
+    if (d.hasAngle && grid.cell(row, files::WidthColumn) != length) grid.set(row, files::AngleColumn, text(o.angle));
+    if (d.hasPosition) {
+      grid.set(row, files::XColumn, text(o.x));
+      grid.set(row, files::YColumn, text(o.y));
+    }
+    grid.set(row, files::LengthColumn, std::move(length));
+    ++row;
+  }
+  std::string& area = dataSet == 2 ? sample.measuredArea2 : sample.measuredArea1;
+  area = d.measuredArea ? core::formatGeneral(*d.measuredArea, OutlineDigits, sep) : std::string();
+  if (dataSet == 1) sample.measurement = d.measurement;
+  sample.notes.insert(sample.notes.end(), d.notes.begin(), d.notes.end());
+}
+
+namespace {
+
+// What takeSampleSettings takes: a few values, where a whole sample would hold two empty
+// data sets of 20001 rows.
+struct SampleSettings {
+  std::string dimensions[3];
+  int roundness = 0;
+  core::FabricType fabric = core::FabricType::Massive;
+  int fabricQuality = 10;
+  core::SectionOrientation sectionOrientation = core::SectionOrientation::Parallel;
+  bool correctToPhaseAbundance = false;
+  std::string phaseAbundance, vesiclePercent;
+  core::SizeScaleKind scale = core::SizeScaleKind::Log10;
+  std::string binsPerDecade;
+  int log2Step = 1;
+  std::string linearInterval;
+  core::TextGrid customLimits;
+  core::CorrectionKind correctionMethod = core::CorrectionKind::Standard;
+  std::optional<core::MeasurementType> measurement;
+};
+
+SampleSettings settingsOf(const files::SampleDocument& from) {
+  return {{from.dimensions.cell(1, 1), from.dimensions.cell(2, 1), from.dimensions.cell(3, 1)},
+          from.roundness,
+          from.fabric,
+          from.fabricQuality,
+          from.sectionOrientation,
+          from.correctToPhaseAbundance,
+          from.phaseAbundance,
+          from.vesiclePercent,
+          from.scale,
+          from.binsPerDecade,
+          from.log2Step,
+          from.linearInterval,
+          from.customLimits,
+          from.correctionMethod,
+          from.measurement};
+}
+
+void apply(const SampleSettings& s, files::SampleDocument& to) {
+  for (int row = 1; row <= 3; ++row) to.dimensions.set(row, 1, s.dimensions[row - 1]);
+  to.roundness = s.roundness;
+  to.fabric = s.fabric;
+  to.fabricQuality = s.fabricQuality;
+  to.sectionOrientation = s.sectionOrientation;
+  to.correctToPhaseAbundance = s.correctToPhaseAbundance;
+  to.phaseAbundance = s.phaseAbundance;
+  to.vesiclePercent = s.vesiclePercent;
+  to.scale = s.scale;
+  to.binsPerDecade = s.binsPerDecade;
+  to.log2Step = s.log2Step;
+  to.linearInterval = s.linearInterval;
+  to.customLimits = s.customLimits;
+  to.correctionMethod = s.correctionMethod;
+  to.measurement = s.measurement;
+}
+
+}  // namespace
+
+void takeSampleSettings(const files::SampleDocument& from, files::SampleDocument& to) { apply(settingsOf(from), to); }
+
+std::string summaryText(const ImportSummary& s, char sep) {
+  std::string text = outlines(static_cast<size_t>(s.outlines)) + " from " +
+                     (s.tables == 1 ? std::string("1 table") : std::to_string(s.tables) + " tables") +
+                     " imported into data set " + std::to_string(s.dataSet) + ", measured as " +
+                     core::measurementCaption(s.measurement);
+  if (s.dropped > 0)
+    text += "; " + outlines(static_cast<size_t>(s.dropped)) + " below " + number(s.minimumSize, sep) + " " +
+            unitName(s.sampleUnit) + " left out";
+  return text + ".";
+}
+
+std::optional<files::ResultTable> TableImport::preview(const std::string& path) {
+  files::ResultTable table;
+  if (!s_.report(files::readResultTableFile(path, table))) return std::nullopt;
+  return table;
+}
+
+bool TableImport::takeSettingsFrom(const std::string& path) {
+  WindowState& w = s_.view;
+  files::SampleDocument settings;
+  settings.decimalSeparator = w.sample.decimalSeparator;
+  files::LegacyReadResult legacy = files::testAndReadLegacyFile(path, settings, false);
+  files::SampleReadResult read = legacy.isXml ? files::readSampleXml(path, settings, false) : std::move(legacy.read);
+  bool readable = !read.failed();
+  for (const files::FileMessage& m : read.messages) {
+    s_.host.showMessage(m.kind == files::MessageKind::Error ? MessageKind::Error : MessageKind::Warning, m.text);
+    if (m.kind == files::MessageKind::Error) readable = false;
+  }
+  if (!readable) return false;
+  settings.binsPerDecade = std::to_string(read.log10ScaleValue + 2);
+  takeSampleSettings(settings, w.sample);
+  showFabric(w);
+  w.modified = true;
+  return true;
+}
+
+bool TableImport::importTables(const std::vector<std::string>& paths, const TableImportOptions& options) {
+  if (s_.running || paths.empty()) return false;
+  if (!s_.report(checkOptions(options))) return false;
+  WindowState& w = s_.view;
+  if (options.dataSet == 2 && w.sample.outlines1.empty(1, files::LengthColumn) &&
+      w.sample.outlines1.empty(1, files::WidthColumn))
+    return s_.report(core::Status::error("Data set 2 goes beside data set 1: open or import data set 1 first"));
+
+  std::vector<NamedTable> tables(paths.size());
+  for (size_t k = 0; k < paths.size(); ++k) {
+    tables[k].fileName = files::fileNameOf(paths[k]);
+    if (!s_.report(files::readResultTableFile(paths[k], tables[k].table))) return false;
+  }
+  const auto imported = importOutlines(tables, options, w.sample.measurement, w.sample.decimalSeparator);
+  if (!s_.report(imported.status())) return false;
+
+  // What the window keeps through the reset: the settings always, the rest for data set 2.
+  const SampleSettings settings = settingsOf(w.sample);
+  std::vector<std::string> notes = std::move(w.sample.notes);
+  const std::string caption = w.caption, fileName = w.fileName;
+  const bool intoSecond = options.dataSet == 2;
+  files_.clearSample(intoSecond);
+  apply(settings, w.sample);
+  showFabric(w);
+  if (intoSecond) {
+    w.sample.notes = std::move(notes);
+    w.caption = caption;
+    w.fileName = fileName;
+  } else {
+    // Saved beside the first table, under its name: never over the table itself.
+    const std::string& first = paths.front();
+    w.fileName = (files::folderOf(first).empty() ? "" : files::folderOf(first) + "/") +
+                 files::fileNameOf(first).substr(0, files::fileNameOf(first).rfind('.')) + ".csd";
+    w.caption = "Granostereo Lab -- " + tables.front().fileName;
+    s_.calc.errorWeighting = true;
+  }
+  placeOutlines(*imported, options.dataSet, w.sample);
+  const int count = static_cast<int>(imported->outlines.size());
+  (intoSecond ? w.input.pointCount2 : w.input.pointCount1).caption = std::to_string(count) + " points";
+  s_.calc.sample.dataSets[1].present = intoSecond;
+  w.modified = true;
+  last_ = {count,
+           imported->dropped,
+           static_cast<int>(tables.size()),
+           options.dataSet,
+           options.minimumSize,
+           options.sampleUnit,
+           w.sample.measurement.value_or(core::MeasurementType::BoxLength)};
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+// The options that say how a results table becomes a data set, shared by "import" and by
+// "calc" on a table: the columns, the units, the measured area, the minimum size and the
+// sample whose shape, fabric, scale and corrections the data set takes.
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+
+#include "app/table_import.hpp"
+
+namespace cli {
+
+struct TableOptions {
+  // A column name, or "none" to leave the measure out; unset: ImageJ's columns.
+  std::optional<std::string> length, width, aspectRatio, angle, x, y, area;
+  bool semiAxes = false;
+  std::optional<std::string> unit;  // px, um or mm
+  std::optional<double> pixelSize;  // micrometres per pixel
+  std::optional<double> measuredArea;
+  std::optional<std::string> imageSize;  // "WxH" in the table's unit
+  std::optional<double> minimumSize;
+  std::string minimumSizeOf = "diameter";  // or length
+  std::optional<std::string> settings;
+  int dataSet = 1;
+};
+
+// withDataSet: the command also takes --data-set.
+void addTableOptions(CLI::App& command, TableOptions& options, bool withDataSet);
+
+// The options as the import takes them; a usage error says which options do not fit.
+core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& options);
+
+}  // namespace cli

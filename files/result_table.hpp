@@ -1,0 +1,63 @@
+#pragma once
+// The results table of an image-analysis program (ImageJ/Fiji "Save As" of the Results
+// window, a spreadsheet's CSV export): a header row of column names, then one row per
+// measured outline. Read as text cells; which cells are numbers is the import's question.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/status.hpp"
+
+namespace files {
+
+struct ResultTable {
+  // What the reader found out about the file.
+  char separator = ',';             // ',', ';', '\t', or 0 for a table of one column
+  char decimalSeparator = '.';      // ',' when the numbers are written with a decimal comma
+  bool skippedIndexColumn = false;  // a leading column of row numbers without a name
+
+  std::vector<std::string> columns;  // the names, trimmed, as written
+
+  size_t rowCount() const { return columns.empty() ? 0 : starts.size() / columns.size(); }
+  // Row 0 is the first row below the header; a row shorter than the header reads as empty
+  // cells.
+  std::string_view cell(size_t row, size_t column) const {
+    return text.c_str() + starts[row * columns.size() + column];
+  }
+  // The column of that name: case does not matter, nor blanks around it, nor a trailing
+  // "." (ImageJ writes "Perim." and "Circ.").
+  std::optional<size_t> findColumn(std::string_view name) const;
+
+  // The cells lie in the file's text, each quoted field unquoted in place and every cell
+  // ended by a NUL written over the separator or line end that followed it: a table of
+  // 20001 rows is read without a string, nor a length, for each of its cells.
+  std::string text;
+  std::vector<uint32_t> starts;  // of every row's cells one after the other, columns.size() a row
+};
+
+// A column name as the matching compares it: trimmed, lower case, without a trailing ".".
+std::string comparableColumnName(std::string_view name);
+
+// Reads the bytes of a table file. Detects the separator from the header row, the decimal
+// comma (with ";" or tab separators), a UTF-8 byte order mark, CR LF, LF or CR line ends,
+// quoted fields (with "" for a quote, separators and line ends inside) and a leading
+// unnamed index column. Refused, with the message, when the bytes are no such table;
+// table is then left incomplete. fileName names the file in the messages. (A status and
+// the table filled in place: a table of many thousand rows is not copied.)
+core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table);
+
+// Reads the table file at path (the message names the file, without its folder).
+core::Status readResultTableFile(const std::string& path, ResultTable& table);
+
+// Whether the file at path is a results table rather than a sample file: a readable file
+// that does not start as a sample file does (with "<?xml" or "Granostereolab"), and has a
+// ".csv" or ".tsv" name or a first line of column names separated by commas, semicolons
+// or tabs (an older sample file starts with numbers).
+bool isResultTableFile(const std::string& path);
+
+// The same over the first bytes of a file and its name.
+bool looksLikeResultTable(std::string_view firstBytes, const std::string& fileName);
+
+}  // namespace files

@@ -1,0 +1,1 @@
+<?xml version="1.0"?><CSD_data><scale><scale_val>x</scale_val></scale></CSD_data>

@@ -1,0 +1,31 @@
+#pragma once
+// One fuzz input of the results-table reader: any bytes are read or refused with a
+// message, never a crash, and a table that is read is whole. The reader cuts its cells
+// in place inside the file's text, so a cell that starts outside that text, or rows that
+// do not fill the header's columns, is the fault to look for.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "files/result_table.hpp"
+
+namespace fuzz {
+
+// Whether the bytes are refused, or read as a table whose every row has a cell for each
+// column, each inside the text. The first bytes are also asked whether they start a table.
+inline bool readsWholeOrRefuses(std::string_view bytes) {
+  (void)files::looksLikeResultTable(bytes.substr(0, 4096), "fuzz.txt");
+  static files::ResultTable table;  // read afresh: the reader starts from an empty table
+  if (!files::readResultTable(bytes, "fuzz.csv", table).ok()) return true;
+  if (table.columns.empty() || table.starts.size() != table.rowCount() * table.columns.size()) return false;
+  for (uint32_t start : table.starts)
+    if (start > table.text.size()) return false;
+  return true;
+}
+
+// The check of one input; a failure aborts, for libFuzzer to keep the input.
+inline void expectReadsWholeOrRefuses(std::string_view bytes) {
+  if (!readsWholeOrRefuses(bytes)) std::abort();
+}
+
+}  // namespace fuzz

@@ -1,0 +1,189 @@
+// "Import table..." in the window: a table dropped on the window opens the import dialog
+// with its preview and the detected columns; the import fills data set 1, the choices are
+// remembered, a refused import keeps the dialog open; a dropped sample file opens.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+#include "../files/sample_fixtures.hpp"
+#include "../files/table_fixtures.hpp"
+#include "files/sample_writer.hpp"
+#include "message_boxes.hpp"
+#include "started_window.hpp"
+#include "ui/import_dialog.hpp"
+
+namespace {
+
+// Runs what on the import dialog once it is shown (it runs its own event loop), which
+// ends with a press on one of its buttons.
+void whenTheDialogShows(std::function<void(ui::ImportDialog*)> what) {
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, [timer, what] {
+    auto* dialog = qobject_cast<ui::ImportDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    timer->stop();
+    timer->deleteLater();
+    what(dialog);
+    // A check that failed on the way left the dialog open: it must not wait for ever.
+    if (dialog->isVisible()) dialog->reject();
+  });
+  timer->start(20);
+}
+
+template <class Widget>
+Widget* in(ui::ImportDialog* dialog, const char* name) {
+  return ui::namedChild<Widget>(dialog, name);
+}
+
+void press(ui::ImportDialog* dialog, const char* button) { in<QPushButton>(dialog, button)->click(); }
+
+// Drops the files on the window as a file manager would.
+void drop(QWidget* window, const QStringList& paths) {
+  QMimeData data;
+  QList<QUrl> urls;
+  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+  data.setUrls(urls);
+  const QPointF at(window->width() / 2.0, window->height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &enter);
+  QVERIFY(enter.isAccepted());
+  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(window, &dropped);
+}
+
+}  // namespace
+
+class ImportDialogTest : public QObject {
+  Q_OBJECT
+
+ private:
+  QTemporaryDir folder;
+  QString write(const QString& name, const std::string& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+  }
+
+ private slots:
+  void aDroppedTableIsImportedThroughTheDialog() {
+    MessageBoxes boxes;
+    StartedWindow window;
+    const QString table = write("Results.csv", fixtures::ImageJTable);
+    bool seen = false;
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      seen = true;
+      auto* preview = in<QTableWidget>(dialog, "previewTable");
+      QCOMPARE(preview->rowCount(), 5);
+      QCOMPARE(preview->columnCount(), 17);
+      QCOMPARE(preview->horizontalHeaderItem(8)->text(), QString("Circ."));
+      QCOMPARE(preview->item(0, 5)->text(), QString("40.000"));
+      QVERIFY(in<QLabel>(dialog, "formatLabel")->text().contains("the row numbers are left out"));
+      QCOMPARE(in<QComboBox>(dialog, "lengthChoice")->currentText(), QString("Major"));
+      QCOMPARE(in<QComboBox>(dialog, "widthChoice")->currentText(), QString("Minor"));
+      QCOMPARE(in<QComboBox>(dialog, "angleChoice")->currentText(), QString("Angle"));
+      QCOMPARE(in<QComboBox>(dialog, "xChoice")->currentText(), QString("X"));
+      QCOMPARE(in<QComboBox>(dialog, "areaColumnChoice")->currentText(), QString("Area"));
+      QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("Ellipse Major axis"));
+      QVERIFY(!in<QDoubleSpinBox>(dialog, "pixelSizeSpin")->isEnabled());
+      in<QComboBox>(dialog, "unitChoice")->setCurrentIndex(0);  // pixels
+      QVERIFY(in<QDoubleSpinBox>(dialog, "pixelSizeSpin")->isEnabled());
+      in<QDoubleSpinBox>(dialog, "pixelSizeSpin")->setValue(1.2406);
+      in<QComboBox>(dialog, "measuredAreaChoice")->setCurrentIndex(2);  // the image's size
+      in<QDoubleSpinBox>(dialog, "imageWidthSpin")->setValue(2048);
+      in<QDoubleSpinBox>(dialog, "imageHeightSpin")->setValue(1536);
+      in<QDoubleSpinBox>(dialog, "minimumSizeSpin")->setValue(0.01);
+      press(dialog, "importButton");
+    });
+    drop(window.form.get(), {table});
+    QTRY_VERIFY(seen);
+    QTRY_COMPARE(window.w().input.pointCount1.caption, std::string("4 points"));
+    QCOMPARE(window.w().sample.outlines1.cell(1, files::LengthColumn), std::string("0.049624"));
+    QCOMPARE(window.w().sample.measuredArea1, std::string("4.841553"));
+    QCOMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::EllipseMajor));
+    QCOMPARE(window.form->windowTitle(), QString("Granostereo Lab -- Results.csv"));
+    QTRY_COMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts[0].contains("1 outline below 0.01 mm left out"));
+    QCOMPARE(window.store->values["Import_unit"], std::string("px"));
+    QCOMPARE(window.store->values["Import_pixel_size"], std::string("1.2406"));
+    QCOMPARE(window.store->values["Import_length"], std::string(""));  // detected, not chosen
+
+    // The next import starts from these choices; another column of lengths brings its partners.
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      QCOMPARE(in<QComboBox>(dialog, "unitChoice")->currentIndex(), 0);
+      QCOMPARE(in<QDoubleSpinBox>(dialog, "pixelSizeSpin")->value(), 1.2406);
+      QCOMPARE(in<QDoubleSpinBox>(dialog, "imageWidthSpin")->value(), 2048.0);
+      auto* length = in<QComboBox>(dialog, "lengthChoice");
+      length->setCurrentIndex(length->findText("Feret"));
+      emit length->activated(length->currentIndex());
+      QCOMPARE(in<QComboBox>(dialog, "widthChoice")->currentText(), QString("MinFeret"));
+      QCOMPARE(in<QComboBox>(dialog, "angleChoice")->currentText(), QString("FeretAngle"));
+      QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("Maximum length"));
+      press(dialog, "cancelButton");
+    });
+    window.form->importTables({table.toStdString()});
+    QCOMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::EllipseMajor));  // cancelled
+  }
+
+  void aRefusedImportKeepsTheDialogOpenAndTheWindowAsItWas() {
+    MessageBoxes boxes;
+    StartedWindow window;
+    window.w().sample.outlines1.set(1, files::LengthColumn, "7");
+    const QString bad = write("bad.csv", "Major,Minor\n1,2\n3,x\n");
+    int shown = 0;
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      ++shown;
+      press(dialog, "importButton");
+      whenTheDialogShows([&](ui::ImportDialog* again) {
+        ++shown;
+        press(again, "cancelButton");
+      });
+    });
+    window.form->importTables({bad.toStdString()});
+    QCOMPARE(shown, 2);
+    QCOMPARE(boxes.texts,
+             QStringList({"\"bad.csv\", row 2, column \"Minor\": \"x\" is not a number. Nothing was imported"}));
+    QCOMPARE(window.w().sample.outlines1.cell(1, files::LengthColumn), std::string("7"));
+    QVERIFY2(window.store->values.count("Import_unit") == 0, "nothing to remember");
+
+    // A table that cannot be read shows no dialog at all.
+    window.form->importTables({write("utf16.csv",
+                                     "\xFF\xFE"
+                                     "A")
+                                   .toStdString()});
+    QCOMPARE(boxes.texts.size(), 2);
+    QVERIFY(boxes.texts[1].contains("UTF-16"));
+  }
+
+  void droppedSampleFilesOpenAsOpenOpensThem() {
+    MessageBoxes boxes;
+    StartedWindow window;
+    drop(window.form.get(), {write("raw.csd", *files::sampleFileText(fixtures::rawSample(), "raw.csd", "1.61"))});
+    QTRY_COMPARE(window.w().caption, std::string("Granostereo Lab -- raw.csd"));
+    QCOMPARE(window.w().sample.notes, fixtures::rawSample().notes);
+    // An older sample file saved as .txt is a sample, not a table.
+    drop(window.form.get(), {write("old.txt", "1 2 3\nF\n0\nP\n50\n0\nL\n2.5\n1.5\n")});
+    QTRY_COMPARE(window.w().caption, std::string("Granostereo Lab -- old.txt"));
+    QCOMPARE(window.w().input.pointCount1.caption, std::string("2 points"));
+    QVERIFY(boxes.texts.isEmpty());
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(folder.filePath("picture.png"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.form.get(), &enter);
+    QVERIFY(!enter.isAccepted());
+  }
+};
+
+QTEST_MAIN(ImportDialogTest)
+#include "import_dialog_test.moc"

@@ -1,0 +1,328 @@
+#include "ui/import_dialog.hpp"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "files/paths.hpp"
+#include "ui/object_names.hpp"
+
+namespace ui {
+
+namespace {
+
+const QString NoColumn = "(none)";
+
+// In the order of the choices they stand for.
+const QStringList TableUnits{"pixels", "\u00B5m", "mm"};
+const QStringList SampleUnits{"mm", "\u00B5m"};
+
+QDoubleSpinBox* numberSpin(const char* name, int decimals, double maximum) {
+  auto* spin = named(new QDoubleSpinBox, name);
+  spin->setDecimals(decimals);
+  spin->setRange(0, maximum);
+  spin->setMinimumWidth(150);
+  return spin;
+}
+
+QComboBox* choice(const char* name, const QStringList& items) {
+  auto* combo = named(new QComboBox, name);
+  combo->addItems(items);
+  return combo;
+}
+
+std::string nameAt(const QComboBox* combo) { return combo->currentData().toString().toStdString(); }
+
+void showName(QComboBox* combo, const std::string& name) {
+  const int at = combo->findData(QString::fromStdString(name));
+  if (at >= 0) combo->setCurrentIndex(at);
+}
+
+QString separatorName(char separator) {
+  switch (separator) {
+    case '\t':
+      return "tab-separated";
+    case ';':
+      return "semicolon-separated";
+    case ',':
+      return "comma-separated";
+  }
+  return "one column";
+}
+
+// A remembered column that this table does not have is detected instead.
+app::ColumnChoices presentIn(const files::ResultTable& table, app::ColumnChoices choices) {
+  for (app::ColumnChoice* c :
+       {&choices.length, &choices.width, &choices.aspectRatio, &choices.angle, &choices.x, &choices.y, &choices.area})
+    if (*c && !(*c)->empty() && !table.findColumn(**c)) c->reset();
+  return choices;
+}
+
+}  // namespace
+
+ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::ResultTable& preview,
+                           const app::TableImportOptions& remembered, std::optional<core::MeasurementType> measurement,
+                           QWidget* parent)
+    : QDialog(parent), preview_(preview), tableName_(files::fileNameOf(tables.front())), measurement_(measurement) {
+  setWindowTitle("Import table");
+  setModal(true);
+
+  QStringList names;
+  for (const std::string& table : tables) names << QString::fromStdString(files::fileNameOf(table));
+  auto* tablesLabel =
+      named(new QLabel(names.join(", ") +
+                       (tables.size() > 1 ? QString(": %1 sections into one data set").arg(tables.size()) : QString())),
+            "tablesLabel");
+  tablesLabel->setStyleSheet("font-weight: bold;");
+  tablesLabel->setWordWrap(true);
+  formatLabel = named(new QLabel(QString("%1 rows, %2, decimal %3%4")
+                                     .arg(preview.rowCount())
+                                     .arg(separatorName(preview.separator))
+                                     .arg(preview.decimalSeparator == ',' ? "comma" : "point")
+                                     .arg(preview.skippedIndexColumn ? "; the row numbers are left out" : "")),
+                      "formatLabel");
+
+  previewTable = named(new QTableWidget, "previewTable");
+  const int rows = static_cast<int>(std::min<size_t>(preview.rowCount(), PreviewRows));
+  previewTable->setRowCount(rows);
+  previewTable->setColumnCount(static_cast<int>(preview.columns.size()));
+  QStringList headers;
+  for (const std::string& column : preview.columns) headers << QString::fromStdString(column);
+  previewTable->setHorizontalHeaderLabels(headers);
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < previewTable->columnCount(); ++c)
+      previewTable->setItem(r, c,
+                            new QTableWidgetItem(QString::fromStdString(
+                                std::string(preview.cell(static_cast<size_t>(r), static_cast<size_t>(c))))));
+  previewTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  previewTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  previewTable->verticalHeader()->setDefaultSectionSize(previewTable->fontMetrics().height() + 4);
+  previewTable->setMinimumHeight(8 * (previewTable->fontMetrics().height() + 4));
+
+  sizesChoice = choice("sizesChoice", {"Length and width columns", "Area and aspect ratio"});
+  lengthChoice = columnChoice("lengthChoice", false);
+  widthChoice = columnChoice("widthChoice", true);
+  aspectRatioChoice = columnChoice("aspectRatioChoice", false);
+  angleChoice = columnChoice("angleChoice", true);
+  xChoice = columnChoice("xChoice", true);
+  yChoice = columnChoice("yChoice", true);
+  areaColumnChoice = columnChoice("areaColumnChoice", true);
+  semiAxesCheck = named(new QCheckBox("Semi-axes: lengths and widths \u00D7 2"), "semiAxesCheck");
+  auto* columns = new QFormLayout;
+  columns->addRow("Sizes from", sizesChoice);
+  columns->addRow("Length", lengthChoice);
+  columns->addRow("Width", widthChoice);
+  columns->addRow("Aspect ratio", aspectRatioChoice);
+  columns->addRow("", semiAxesCheck);
+  columns->addRow("Angle", angleChoice);
+  columns->addRow("X-centre", xChoice);
+  columns->addRow("Y-centre", yChoice);
+  columns->addRow("Area", areaColumnChoice);
+  auto* columnsBox = new QGroupBox("Columns");
+  columnsBox->setLayout(columns);
+
+  unitChoice = choice("unitChoice", TableUnits);
+  pixelSizeSpin = numberSpin("pixelSizeSpin", 6, 1e6);
+  pixelSizeSpin->setSuffix(" \u00B5m");
+  sampleUnitChoice = choice("sampleUnitChoice", SampleUnits);
+  measuredAreaChoice =
+      choice("measuredAreaChoice", {"Empty: type it on the Data input page", "Typed", "Image or ROI size"});
+  measuredAreaSpin = numberSpin("measuredAreaSpin", 6, 1e12);
+  imageWidthSpin = numberSpin("imageWidthSpin", 3, 1e9);
+  imageHeightSpin = numberSpin("imageHeightSpin", 3, 1e9);
+  auto* imageSize = new QHBoxLayout;
+  imageSize->addWidget(imageWidthSpin);
+  imageSize->addWidget(new QLabel("\u00D7"));
+  imageSize->addWidget(imageHeightSpin);
+  dataSetChoice = choice("dataSetChoice",
+                         {"Data set 1: a new sample with this window's settings", "Data set 2: beside data set 1"});
+  minimumSizeSpin = numberSpin("minimumSizeSpin", 6, 1e6);
+  minimumMeasureChoice = choice("minimumMeasureChoice", {"of the equivalent circle diameter", "of the length"});
+  auto* units = new QFormLayout;
+  units->addRow("Table's unit", unitChoice);
+  units->addRow("Pixel size", pixelSizeSpin);
+  units->addRow("Sample in", sampleUnitChoice);
+  units->addRow("Measured area", measuredAreaChoice);
+  units->addRow("", measuredAreaSpin);
+  units->addRow("Image size", imageSize);
+  units->addRow("Into", dataSetChoice);
+  auto* minimumSize = new QHBoxLayout;
+  minimumSize->addWidget(minimumSizeSpin);
+  minimumSize->addWidget(minimumMeasureChoice, 1);
+  units->addRow("Minimum size", minimumSize);
+  auto* unitsBox = new QGroupBox("Units, area and data set");
+  unitsBox->setLayout(units);
+
+  measurementLabel = named(new QLabel, "measurementLabel");
+  measurementLabel->setWordWrap(true);
+  auto* buttons = new QDialogButtonBox;
+  QPushButton* importButton = named(buttons->addButton("Import", QDialogButtonBox::AcceptRole), "importButton");
+  importButton->setDefault(true);
+  named(buttons->addButton(QDialogButtonBox::Cancel), "cancelButton");
+
+  auto* choices = new QHBoxLayout;
+  choices->addWidget(columnsBox, 1);
+  choices->addWidget(unitsBox, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tablesLabel);
+  layout->addWidget(formatLabel);
+  layout->addWidget(previewTable, 1);
+  layout->addLayout(choices);
+  layout->addWidget(measurementLabel);
+  layout->addWidget(buttons);
+
+  // The remembered choices where they fit this table, the detected columns elsewhere.
+  if (auto detected = app::chooseColumns(preview_, tableName_, {}); detected.ok()) detected_ = *detected;
+  auto chosen = app::chooseColumns(preview_, tableName_, presentIn(preview_, remembered.columns));
+  showColumns(chosen.ok() ? *chosen : detected_);
+  semiAxesCheck->setChecked(remembered.semiAxes);
+  unitChoice->setCurrentIndex(static_cast<int>(remembered.unit));
+  pixelSizeSpin->setValue(remembered.pixelSize);
+  sampleUnitChoice->setCurrentIndex(static_cast<int>(remembered.sampleUnit));
+  measuredAreaChoice->setCurrentIndex(static_cast<int>(remembered.areaSource));
+  measuredAreaSpin->setValue(remembered.measuredArea);
+  imageWidthSpin->setValue(remembered.imageWidth);
+  imageHeightSpin->setValue(remembered.imageHeight);
+  dataSetChoice->setCurrentIndex(remembered.dataSet - 1);
+  minimumSizeSpin->setValue(remembered.minimumSize);
+  minimumMeasureChoice->setCurrentIndex(static_cast<int>(remembered.minimumMeasure));
+
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(lengthChoice, &QComboBox::activated, this, [this] { followLength(); });
+  for (QComboBox* combo : {sizesChoice, lengthChoice, widthChoice, aspectRatioChoice, unitChoice, sampleUnitChoice,
+                           measuredAreaChoice, dataSetChoice})
+    connect(combo, &QComboBox::currentIndexChanged, this, [this] { showChoices(); });
+  connect(semiAxesCheck, &QCheckBox::toggled, this, [this] { showChoices(); });
+  showChoices();
+  resize(900, 640);
+}
+
+QComboBox* ImportDialog::columnChoice(const char* name, bool withNone) {
+  auto* combo = named(new QComboBox, name);
+  if (withNone) combo->addItem(NoColumn, QString(""));
+  for (const std::string& column : preview_.columns)
+    if (!column.empty()) combo->addItem(QString::fromStdString(column), QString::fromStdString(column));
+  return combo;
+}
+
+void ImportDialog::showColumns(const app::ColumnNames& n) {
+  sizesChoice->setCurrentIndex(n.aspectRatio.empty() ? 0 : 1);
+  showName(lengthChoice, n.length);
+  showName(widthChoice, n.width);
+  // ImageJ's aspect ratio stands ready for "Area and aspect ratio" even while unused.
+  if (auto ratio = preview_.findColumn("AR"); n.aspectRatio.empty() && ratio)
+    showName(aspectRatioChoice, preview_.columns[*ratio]);
+  showName(aspectRatioChoice, n.aspectRatio);
+  showName(angleChoice, n.angle);
+  showName(xChoice, n.x);
+  showName(yChoice, n.y);
+  showName(areaColumnChoice, n.area);
+}
+
+app::ColumnNames ImportDialog::chosenColumns() const {
+  app::ColumnNames n;
+  if (sizesChoice->currentIndex() == 0) {
+    n.length = nameAt(lengthChoice);
+    n.width = nameAt(widthChoice);
+  } else {
+    n.aspectRatio = nameAt(aspectRatioChoice);
+  }
+  n.angle = nameAt(angleChoice);
+  n.x = nameAt(xChoice);
+  n.y = nameAt(yChoice);
+  n.area = nameAt(areaColumnChoice);
+  return n;
+}
+
+// Another column of lengths brings its partner and its angle, as the detection pairs them.
+void ImportDialog::followLength() {
+  app::ColumnChoices choices;
+  choices.length = nameAt(lengthChoice);
+  if (auto paired = app::chooseColumns(preview_, tableName_, choices); paired.ok()) {
+    showName(widthChoice, paired->width);
+    showName(angleChoice, paired->angle);
+  }
+  showChoices();
+}
+
+void ImportDialog::showChoices() {
+  const bool byColumns = sizesChoice->currentIndex() == 0;
+  lengthChoice->setEnabled(byColumns);
+  widthChoice->setEnabled(byColumns);
+  semiAxesCheck->setEnabled(byColumns);
+  aspectRatioChoice->setEnabled(!byColumns);
+  pixelSizeSpin->setEnabled(unitChoice->currentIndex() == static_cast<int>(app::TableUnit::Pixel));
+  const auto source = static_cast<app::MeasuredAreaSource>(measuredAreaChoice->currentIndex());
+  measuredAreaSpin->setEnabled(source == app::MeasuredAreaSource::Typed);
+  imageWidthSpin->setEnabled(source == app::MeasuredAreaSource::ImageSize);
+  imageHeightSpin->setEnabled(source == app::MeasuredAreaSource::ImageSize);
+  const QString sampleUnit = SampleUnits.value(sampleUnitChoice->currentIndex());
+  const QString tableUnit = unitChoice->currentIndex() == 0 ? "px" : TableUnits.value(unitChoice->currentIndex());
+  measuredAreaSpin->setSuffix(" " + sampleUnit + "\u00B2");
+  minimumSizeSpin->setSuffix(" " + sampleUnit);
+  imageWidthSpin->setSuffix(" " + tableUnit);
+  imageHeightSpin->setSuffix(" " + tableUnit);
+  const bool intoSecond = dataSetChoice->currentIndex() == 1;
+  const core::MeasurementType type =
+      intoSecond ? measurement_.value_or(core::MeasurementType::BoxLength)
+                 : app::measurementOf(chosenColumns(), byColumns && semiAxesCheck->isChecked(), measurement_);
+  measurementLabel->setText(
+      QString(intoSecond ? "Measurement type stays %1 (that of data set 1)" : "Measurement type of the sample: %1")
+          .arg(core::measurementCaption(type)) +
+      (detected_.length.empty() && detected_.aspectRatio.empty()
+           ? "\nNo column of ImageJ's lengths found: choose the column of lengths."
+           : ""));
+}
+
+app::TableImportOptions ImportDialog::options() const {
+  app::TableImportOptions o;
+  const app::ColumnNames n = chosenColumns();
+  if (sizesChoice->currentIndex() == 0) {
+    o.columns.length = n.length;
+    o.columns.width = n.width;
+    o.semiAxes = semiAxesCheck->isChecked();
+  } else {
+    o.columns.aspectRatio = n.aspectRatio;
+  }
+  o.columns.angle = n.angle;
+  o.columns.x = n.x;
+  o.columns.y = n.y;
+  o.columns.area = n.area;
+  o.unit = static_cast<app::TableUnit>(unitChoice->currentIndex());
+  o.pixelSize = pixelSizeSpin->value();
+  o.sampleUnit = static_cast<app::SampleUnit>(sampleUnitChoice->currentIndex());
+  o.areaSource = static_cast<app::MeasuredAreaSource>(measuredAreaChoice->currentIndex());
+  o.measuredArea = measuredAreaSpin->value();
+  o.imageWidth = imageWidthSpin->value();
+  o.imageHeight = imageHeightSpin->value();
+  o.dataSet = dataSetChoice->currentIndex() + 1;
+  o.minimumSize = minimumSizeSpin->value();
+  o.minimumMeasure = static_cast<app::MinimumSizeMeasure>(minimumMeasureChoice->currentIndex());
+  return o;
+}
+
+app::TableImportOptions ImportDialog::rememberedChoices() const {
+  app::TableImportOptions o = options();
+  const std::pair<app::ColumnChoice*, const std::string*> columns[] = {{&o.columns.length, &detected_.length},
+                                                                       {&o.columns.width, &detected_.width},
+                                                                       {&o.columns.aspectRatio, &detected_.aspectRatio},
+                                                                       {&o.columns.angle, &detected_.angle},
+                                                                       {&o.columns.x, &detected_.x},
+                                                                       {&o.columns.y, &detected_.y},
+                                                                       {&o.columns.area, &detected_.area}};
+  for (auto [chosen, detected] : columns)
+    if (!*chosen || **chosen == *detected) chosen->reset();
+  return o;
+}
+
+}  // namespace ui

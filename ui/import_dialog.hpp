@@ -1,0 +1,74 @@
+#pragma once
+// "Import table...": the first rows of a results table, the columns the import takes
+// (detected from ImageJ's names, each in a drop-down list), the unit of the table and its
+// pixel size, the measured area, the data set and the minimum size.
+#include <QDialog>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/table_import.hpp"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QTableWidget;
+
+namespace ui {
+
+class ImportDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // tables: the files to import, as sections of one data set; preview: the first of them,
+  // read; remembered: the choices of the last import; measurement: the sample's type.
+  ImportDialog(const std::vector<std::string>& tables, const files::ResultTable& preview,
+               const app::TableImportOptions& remembered, std::optional<core::MeasurementType> measurement,
+               QWidget* parent = nullptr);
+
+  // The choices as the dialog shows them, every column named.
+  app::TableImportOptions options() const;
+  // The same to remember: a column only where it differs from the one detected.
+  app::TableImportOptions rememberedChoices() const;
+
+  // The rows the preview shows at most.
+  static constexpr int PreviewRows = 10;
+
+ private:
+  QComboBox* columnChoice(const char* name, bool withNone);
+  void showColumns(const app::ColumnNames& columns);
+  app::ColumnNames chosenColumns() const;
+  void followLength();
+  void showChoices();
+
+  files::ResultTable preview_;
+  std::string tableName_;
+  app::ColumnNames detected_;
+  std::optional<core::MeasurementType> measurement_;
+
+  QTableWidget* previewTable;
+  QLabel* formatLabel;
+  QComboBox* sizesChoice;
+  QComboBox* lengthChoice;
+  QComboBox* widthChoice;
+  QComboBox* aspectRatioChoice;
+  QComboBox* angleChoice;
+  QComboBox* xChoice;
+  QComboBox* yChoice;
+  QComboBox* areaColumnChoice;
+  QCheckBox* semiAxesCheck;
+  QComboBox* unitChoice;
+  QDoubleSpinBox* pixelSizeSpin;
+  QComboBox* sampleUnitChoice;
+  QComboBox* measuredAreaChoice;
+  QDoubleSpinBox* measuredAreaSpin;
+  QDoubleSpinBox* imageWidthSpin;
+  QDoubleSpinBox* imageHeightSpin;
+  QComboBox* dataSetChoice;
+  QDoubleSpinBox* minimumSizeSpin;
+  QComboBox* minimumMeasureChoice;
+  QLabel* measurementLabel;
+};
+
+}  // namespace ui
