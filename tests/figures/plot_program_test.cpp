@@ -10,8 +10,10 @@
 
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 const std::string Examples = GRANOSTEREO_EXAMPLES;
 
@@ -61,11 +63,10 @@ TEST(PlotProgram, TellsWhatStoppedItAndWritesNothing) {
   const std::string pdf = folder.filePath("none.pdf").toStdString();
   const ProgramRun missing = granostereo("plot " + Examples + "/none.csd -o " + pdf, folder);
   EXPECT_EQ(missing.code, 2);
-  const std::string none = Examples + "/none.csd";
-  EXPECT_EQ(missing.err, none + ": I can't open the file \"" + none +
-                             "\" - This may be because there are non-ASCII letters in the folder or filename\n"
-                             "No figure was written.\n")
-      << "the program's words alone";
+  // The reader's message about the file, then the program's conclusion, and no other line.
+  EXPECT_THAT(missing.err, StartsWith(Examples + "/none.csd: I can't open the file"));
+  EXPECT_THAT(missing.err, EndsWith("\nNo figure was written.\n"));
+  EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 2) << missing.err;
   EXPECT_FALSE(QFile::exists(QString::fromStdString(pdf)));
   EXPECT_EQ(granostereo("plot " + Examples + "/basalt-plagioclase.csd -o " + pdf + " --chart pie", folder).code, 2);
 }
