@@ -8,9 +8,11 @@
 
 namespace app {
 
-// What stands in for the unit while the notes name none.
-inline constexpr const char* UnknownLengthUnit = "length unit";
+// What the window and its figures call the unit when the sample names none.
+inline constexpr const char* UnnamedLengthUnit = "length unit";
 
+// The unit the sample's lengths are in: the last note that names one decides (a later
+// import speaks for the sample as it now is). Nothing when no note names a unit.
 std::optional<std::string> lengthUnitOf(const std::vector<std::string>& notes);
 
 // The unit as the window names it beside sizes: that unit, or "length unit".

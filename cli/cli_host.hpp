@@ -8,6 +8,12 @@
 
 namespace cli {
 
+// Milliseconds of the system's steady clock, cut to 32 bits as a tick count is.
+inline uint32_t clockTicks() {
+  auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
 class CliHost : public app::ScriptedHost {
  public:
   std::string areaWarningAnswer = "Continue";  // or "Exit"
@@ -20,10 +26,7 @@ class CliHost : public app::ScriptedHost {
     return ScriptedHost::ask(question);
   }
 
-  uint32_t tickCount() override {
-    auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
-  }
+  uint32_t tickCount() override { return clockTicks(); }
 };
 
 }  // namespace cli

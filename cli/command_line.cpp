@@ -7,6 +7,8 @@
 
 #include "cli/convert.hpp"
 #include "cli/import.hpp"
+#include "cli/plot_command.hpp"
+#include "cli/plot_program.hpp"
 #include "cli/result_output.hpp"
 #include "cli/sample_run.hpp"
 #include "cli/shape_command.hpp"
@@ -39,6 +41,13 @@ int calculateAll(const CalcOptions& options, std::ostream& out, std::ostream& er
       worst = std::max(worst, static_cast<int>(Unusable));
   }
   return worst;
+}
+
+// The arguments after the first one that is the word.
+std::vector<std::string> argumentsAfter(const std::string& word, int argc, const char* const* argv) {
+  int i = 1;
+  while (i < argc && argv[i] != word) ++i;
+  return std::vector<std::string>(argv + std::min(i + 1, argc), argv + argc);
 }
 
 }  // namespace
@@ -93,6 +102,9 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   ImportOptions importOptions;
   CLI::App* importCommand = addImportCommand(app, importOptions);
 
+  PlotOptions plotOptions;
+  CLI::App* plotCommand = addPlotCommand(app, plotOptions);
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -103,6 +115,11 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   if (*validateCommand) return validate(validateOptions, out, err);
   if (*importCommand) return importTables(importOptions, out, err);
   if (*shapeCommand) return estimateShape(shapeOptions, out, err);
+  if (*plotCommand) {
+    // Checked here, so that a usage error is told without the drawing program.
+    out.flush();
+    return runPlotProgram(argumentsAfter("plot", argc, argv), err);
+  }
   calc.decimalSeparator = separator.front();
   const auto tableImport = tableImportOptions(calcTables);
   if (!tableImport.ok()) {

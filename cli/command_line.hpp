@@ -1,7 +1,8 @@
 #pragma once
 // The granostereo command: "calc" runs Calculate on sample files (or results tables) and
 // prints the results, "convert" saves a sample file (XML or legacy) as a .csd file,
-// "import" writes a sample file from results tables.
+// "import" writes a sample file from results tables, "plot" draws a figure of samples
+// through the drawing program beside it, and "synthesize", "shape" and "validate".
 #include <ostream>
 
 namespace cli {

@@ -8,11 +8,12 @@ namespace cli {
 
 namespace {
 
-files::DataPage dataPage(const std::string& mode, bool holdsFrequencyData) {
+// The page the --mode names; none for "auto", which lets the file decide.
+std::optional<files::DataPage> dataPage(const std::string& mode) {
   if (mode == "raw") return files::DataPage::FirstDataSet;
   if (mode == "raw-ds2") return files::DataPage::SecondDataSet;
   if (mode == "freq") return files::DataPage::FrequencyData;
-  return holdsFrequencyData ? files::DataPage::FrequencyData : files::DataPage::FirstDataSet;
+  return std::nullopt;
 }
 
 // The table into data set 1 of a new sample with the settings' shape, fabric, scale and
@@ -33,6 +34,18 @@ bool importTable(SampleRun& run, const CalcOptions& options) {
 
 }  // namespace
 
+int exitCodeOf(app::CalculationOutcome outcome) {
+  switch (outcome) {
+    case app::CalculationOutcome::Completed:
+      return Completed;
+    case app::CalculationOutcome::Stopped:
+      return Stopped;
+    case app::CalculationOutcome::Unreadable:
+      return Unusable;
+  }
+  return Unusable;
+}
+
 void calculate(SampleRun& run, const CalcOptions& options) {
   app::WindowState& w = run.window;
   app::Workbench& workbench = run.workbench;
@@ -42,31 +55,18 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
   workbench.fixSeed(options.seed);
 
-  app::SampleFiles& files = workbench.sampleFiles();
-  const bool table = files::isResultTableFile(run.file);
-  if (table) {
-    if (!importTable(run, options)) {
-      run.exitCode = Unusable;
-      return;
-    }
-  } else {
-    workbench.dispatch([&] { files.openFromCommandLine(run.file); });
-    if (files.lastRead().failed() || w.fileName.empty()) {
-      run.exitCode = Unusable;
-      return;
-    }
-  }
-  w.sample.dataPage = dataPage(options.mode, !table && files.lastRead().holdsFrequencyData);
-  if (options.method) w.sample.correctionMethod = correctionKind(*options.method);
-  workbench.dispatch([&] { workbench.calculator().calculate(); });
-  if (!workbench.calculation().calculationCompleted) {
-    run.exitCode = Stopped;
-    return;
-  }
+  app::CalculationChoices choices{dataPage(options.mode), {}};
+  if (options.method) choices.method = correctionKind(*options.method);
+  if (files::isResultTableFile(run.file))
+    run.exitCode =
+        importTable(run, options) ? exitCodeOf(app::calculateOpenSample(workbench, choices, false)) : Unusable;
+  else
+    run.exitCode = exitCodeOf(app::openAndCalculate(workbench, run.file, choices));
+  if (run.exitCode != Completed) return;
   // A click on a "Select" box turns its tick over.
   for (int row : options.toggles)
-    workbench.dispatch([&] { workbench.derivedResults().setIntervalSelected(row, !workbench.calculation().selection[row]); });
-  run.exitCode = Completed;
+    workbench.dispatch(
+        [&] { workbench.derivedResults().setIntervalSelected(row, !workbench.calculation().selection[row]); });
 }
 
 }  // namespace cli

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_calculation.hpp"
 #include "app/workbench.hpp"
 #include "cli/cli_host.hpp"
 
@@ -37,6 +38,9 @@ struct SampleRun {
   app::Workbench workbench{window, host};
   int exitCode = 0;
 };
+
+// The exit code of calc for how a file's Calculate ended.
+int exitCodeOf(app::CalculationOutcome outcome);
 
 // Opens the file (imports a results table) and, when it could be read, calculates. Sets
 // the run's exit code.

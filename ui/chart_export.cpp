@@ -11,8 +11,7 @@
 #include <QPrinter>
 #include <QToolButton>
 
-#include "app/graph_file_name.hpp"
-
+#include "figures/figure_file.hpp"
 #include "ui/clipboard_picture.hpp"
 #include "ui/print_dialogs.hpp"
 
@@ -40,23 +39,9 @@ void copyChart(QCustomPlot& chart) {
   copyPicture(size, [&chart, size](QCPPainter& p) { drawChart(p, chart, QRect(QPoint(0, 0), size)); });
 }
 
-bool saveChart(QCustomPlot& chart, const QString& path) {
-  const QString ending = QFileInfo(path).suffix().toLower();
-  if (ending == "pdf") return chart.savePdf(path, 0, 0, QCP::epAllowCosmetic, "Granostereolab");
-  // Twice the pixels of the screen, for print.
-  if (ending == "png") return chart.savePng(path, 0, 0, 2.0);
-  if (ending != "svg") return false;
-  const QSize size = chart.size();
-  const QByteArray svg = svgPicture(size, [&chart, size](QCPPainter& p) { drawChart(p, chart, QRect(QPoint(0, 0), size)); });
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(svg) == svg.size() && file.flush();
-}
-
-namespace {
-
-void askAndSave(QCustomPlot* chart, const QString& suggestedPath) {
+void saveGraph(QWidget* parent, const app::Figure& figure, const QString& suggestedPath) {
   const QStringList filters = {"PDF document (*.pdf)", "SVG picture (*.svg)", "PNG picture (*.png)"};
-  QFileDialog dialog(chart->window(), "Save Graph");
+  QFileDialog dialog(parent, "Save Graph");
   dialog.setObjectName("saveGraphDialog");
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilters(filters);
@@ -65,11 +50,13 @@ void askAndSave(QCustomPlot* chart, const QString& suggestedPath) {
   QString path = dialog.selectedFiles().front();
   const QString ending = dialog.selectedNameFilter().section("*", 1).chopped(1);  // ".pdf"
   if (QFileInfo(path).suffix().isEmpty()) path += ending;
-  if (!saveChart(*chart, path))
-    QMessageBox::warning(chart->window(), "Granostereolab",
+  if (!figures::saveFigure(figure, {}, path))
+    QMessageBox::warning(parent, "Granostereolab",
                          "The graph could not be saved to " + path + ".\nUse a file name ending in .pdf, .svg or .png "
                          "in a folder you can write to.");
 }
+
+namespace {
 
 // Three short bars, the sign of a menu, drawn so that no icon theme is needed.
 QIcon menuIcon() {
@@ -110,7 +97,7 @@ class ChartMenuButton : public QToolButton {
 
 }  // namespace
 
-void addChartMenu(QCustomPlot* chart, const QString& chartName, SampleFileOf sampleFile, const Dispatch& run) {
+void addChartMenu(QCustomPlot* chart, const Dispatch& run, FigureSource figure, SuggestedGraphFile suggestedFile) {
   chart->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* button = new ChartMenuButton(chart);
   auto* menu = new QMenu(button);
@@ -124,8 +111,8 @@ void addChartMenu(QCustomPlot* chart, const QString& chartName, SampleFileOf sam
     if (auto printer = choosePicturePrinter(chart->window())) printChart(*printer, *chart);
   });
   add("Copy Graph", [chart] { copyChart(*chart); });
-  add("Save Graph...", [chart, chartName, sampleFile = std::move(sampleFile)] {
-    askAndSave(chart, QString::fromStdString(app::suggestedGraphPath(sampleFile(), chartName.toStdString(), ".pdf")));
+  add("Save Graph...", [chart, figure = std::move(figure), suggestedFile = std::move(suggestedFile)] {
+    saveGraph(chart->window(), figure(), QString::fromStdString(suggestedFile()));
   });
   button->setMenu(menu);
 }

@@ -1,16 +1,18 @@
 #pragma once
 // Charts out of the window: into a rectangle of a printed page, on a page of their own,
-// onto the clipboard and into PDF, SVG and PNG files.
+// onto the clipboard, and as figures for print into PDF, SVG and PNG files.
 #include <QString>
 #include <functional>
 #include <string>
 
+#include "app/figure.hpp"
 #include "ui/dispatch.hpp"
 
 class QCPPainter;
 class QCustomPlot;
 class QPrinter;
 class QRect;
+class QWidget;
 
 namespace ui {
 
@@ -23,18 +25,21 @@ void printChart(QPrinter& printer, QCustomPlot& chart);
 // A vector picture of the chart at its size on the screen.
 void copyChart(QCustomPlot& chart);
 
-// Saves the chart at its size on the screen as the file name's ending says: ".pdf", ".svg"
-// or ".png". False when the file could not be written.
-bool saveChart(QCustomPlot& chart, const QString& path);
+// "Save Graph...": asks for a file, offering suggestedPath, and saves the figure there in the
+// style for print, as a PDF, SVG or PNG file as the name ends; a box says when it could not
+// be written.
+void saveGraph(QWidget* parent, const app::Figure& figure, const QString& suggestedPath);
 
-// The sample a chart belongs to: its file's path, empty before it has one.
-using SampleFileOf = std::function<std::string()>;
+// The figure for print of what a chart shows, made when it is saved.
+using FigureSource = std::function<app::Figure()>;
+
+// The file "Save Graph..." suggests, asked for when it is chosen: the sample may have been
+// saved under a name since the chart was made.
+using SuggestedGraphFile = std::function<std::string()>;
 
 // The chart's commands "Print Graph", "Copy Graph", "Save Graph...", on its context menu and
 // on a small menu button in its top-right corner, so that they are found without a
-// right-click. "Save Graph..." suggests the sample's name and the chart's (chartName, such
-// as "classic-csd") in the sample's folder. The commands run through run, which reports
-// what fails.
-void addChartMenu(QCustomPlot* chart, const QString& chartName, SampleFileOf sampleFile, const Dispatch& run);
+// right-click. The commands run through run, which reports what fails.
+void addChartMenu(QCustomPlot* chart, const Dispatch& run, FigureSource figure, SuggestedGraphFile suggestedFile);
 
 }  // namespace ui

@@ -25,6 +25,7 @@
 #include "app/printed_report.hpp"
 #include "files/paths.hpp"
 #include "files/result_table.hpp"
+#include "ui/compare_dialog.hpp"
 #include "ui/import_dialog.hpp"
 #include "ui/hints.hpp"
 #include "ui/object_names.hpp"
@@ -135,6 +136,8 @@ void MainWindow::buildToolBar() {
                                         s->standardIcon(QStyle::SP_DialogSaveButton)),
                              "exportButton");
   clearButton = named(toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon)), "clearButton");
+  auto* compareButton = named(toolButton("Compare samples\u2026", "|Overlay the classic plots of several sample files"),
+                              "compareButton");
   newVersionLabel = named(new ClickLabel("New version available"), "newVersionLabel");
   newVersionLabel->setWordWrap(true);
   newVersionLabel->setMinimumWidth(340);  // the announcement on two lines
@@ -155,7 +158,7 @@ void MainWindow::buildToolBar() {
   setHint(homePageLink, "|Go to Granostereolab website");
 
   for (QWidget* widget : std::initializer_list<QWidget*>{openButton, importButton, saveButton, printButton,
-                                                        exportButton, clearButton})
+                                                         exportButton, clearButton, compareButton})
     bar->addWidget(widget);
   bar->addSeparator();
   newVersionShown_ = bar->addWidget(newVersionLabel);
@@ -184,6 +187,10 @@ void MainWindow::buildToolBar() {
   connect(printButton, &QToolButton::clicked, this, [this] { run([this] { printReport(); }, Refresh::Input); });
   connect(exportButton, &QToolButton::clicked, this,
           [this] { run([this] { workbench_->resultExport().exportResults(); }, Refresh::Input); });
+  connect(compareButton, &QToolButton::clicked, this, [this] {
+    const Dispatch dispatch = [this](const std::function<void()>& operation, Refresh scope) { run(operation, scope); };
+    run([this, dispatch] { compareSamples(this, *host_, dispatch, files::folderOf(w.fileName)); }, Refresh::Input);
+  });
   connect(helpButton, &QToolButton::clicked, this, &MainWindow::showHelp);
   connect(aboutButton, &QToolButton::clicked, this, [this] { aboutDialog->exec(); });
   connect(homePageLink, &ClickLabel::clicked, this,

@@ -21,6 +21,7 @@
 
 #include "app/chart_points.hpp"
 #include "app/empty_page_notes.hpp"
+#include "app/graph_file_name.hpp"
 #include "app/length_unit.hpp"
 #include "app/outline_views.hpp"
 #include "ui/chart_export.hpp"
@@ -141,16 +142,22 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   fractalErrorsRed_ = fractalChart->addLine(Qt::red, Chart::Points::None);
   histogramSteps_ = histogramChart->addLine(Qt::blue, Chart::Points::None);
 
-  const SampleFileOf sampleFile = [this] { return w.fileName; };
-  for (auto [chart, name] :
-       std::initializer_list<std::pair<QCustomPlot*, const char*>>{{classicChart, "classic-csd"},
-                                                                   {lognormalChart, "lognormal"},
-                                                                   {fractalChart, "fractal"},
-                                                                   {histogramChart, "histogram"},
-                                                                   {widthLengthChart, "width-length"},
-                                                                   {lengthRatioChart, "length-against-ratio"},
-                                                                   {roseChart, "rose"}})
-    addChartMenu(chart, name, sampleFile, run);
+  using app::FigureKind;
+  struct ChartFigure {
+    QCustomPlot* chart;
+    FigureKind kind;
+    const char* fileName;  // the chart's part of the suggested file name
+  };
+  for (auto [chart, kind, fileName] : {ChartFigure{classicChart, FigureKind::Classic, "classic-csd"},
+                                       {lognormalChart, FigureKind::Lognormal, "lognormal"},
+                                       {fractalChart, FigureKind::Fractal, "fractal"},
+                                       {histogramChart, FigureKind::Histogram, "histogram"},
+                                       {widthLengthChart, FigureKind::Shape, "width-length"},
+                                       {lengthRatioChart, FigureKind::LengthAgainstRatio, "length-against-ratio"},
+                                       {roseChart, FigureKind::Rose, "rose"}})
+    addChartMenu(
+        chart, run, [this, kind] { return app::windowFigure(kind, w, workbench_.calculation()); },
+        [this, fileName] { return app::suggestedGraphPath(w.fileName, fileName, ".pdf"); });
 
   notCalculatedNote = noteLabel("notCalculatedNote");
   auto* results = new QWidget;

@@ -24,6 +24,12 @@ TEST(LengthUnit, IsTheUnitAnImportWroteIntoTheNotes) {
       {{"Imported from a.csv (12 outlines): 1 px = 1.2406 \u00b5m; lengths in \u00b5m"}, "\u00b5m"},
       {{"Basalt from the 1998 flow", "no unit here"}, std::nullopt},
       {{}, std::nullopt},
+      // A later import speaks for the sample as it now is.
+      {{"lengths in mm", "Imported from de.csv (3 outlines): lengths in mm, converted to \u00b5m", "typed after"},
+       "\u00b5m"},
+      // "converted to" alone is the user's own words, not an import's.
+      {{"slab converted to a thin section"}, std::nullopt},
+      {{"lengths in"}, std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(app::lengthUnitOf(c.notes), c.unit) << (c.notes.empty() ? "" : c.notes[0]);
 }

@@ -111,7 +111,8 @@ class ImportDialogTest : public QObject {
     QCOMPARE(window.w().sample.outlines1.cell(1, files::LengthColumn), std::string("0.049624"));
     QCOMPARE(window.w().sample.measuredArea1, std::string("4.841553"));
     QCOMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::EllipseMajor));
-    QCOMPARE(window.form->windowTitle(), QString("Granostereo Lab -- Results.csv"));
+    QCOMPARE(window.form->windowTitle(), QString("Granostereo Lab -- Results.csv[*]"));
+    QVERIFY2(window.form->isWindowModified(), "the imported sample is not saved yet");
     QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts[0].contains("1 outline below 0.01 mm left out"));
     QCOMPARE(window.store->values["Import_unit"], std::string("px"));
@@ -131,7 +132,10 @@ class ImportDialogTest : public QObject {
       QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("Maximum length"));
       press(dialog, "cancelButton");
     });
+    // The imported sample is not saved: replacing it is asked first.
+    boxes.answers = {"Do not save"};
     window.form->importTables({table.toStdString()});
+    QCOMPARE(boxes.texts.size(), 2);
     QCOMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::EllipseMajor));  // cancelled
   }
 

@@ -281,20 +281,6 @@ class PrintingTest : public QObject {
     QVERIFY(!qvariant_cast<QImage>(data->imageData()).isNull());
   }
 
-  void aChartIsSavedAsTheFileNameEndingSays() {
-    MessageBoxes boxes;
-    calculate(false);
-    ui::Chart& chart = *window->widget<ui::Chart>("classicChart");
-    for (const char* name : {"chart.pdf", "chart.svg", "chart.PNG"}) {
-      QVERIFY2(ui::saveChart(chart, path(name)), name);
-      QVERIFY2(QFileInfo(path(name)).size() > 500, name);
-    }
-    QVERIFY(pdfText(path("chart.pdf")).contains("Size"));
-    QVERIFY(QImage(path("chart.PNG")).width() == 2 * chart.width());
-    QVERIFY(!ui::saveChart(chart, path("chart.txt")));
-    QVERIFY(!ui::saveChart(chart, path("missing-folder/chart.svg")));
-  }
-
   void aCopiedOutlinePictureAsksFor200Millimetres() {
     MessageBoxes boxes;
     calculate(false);

@@ -1,0 +1,27 @@
+#pragma once
+// A sample file opened and calculated as the window does, without a display: for the
+// command line and for comparing samples.
+#include <optional>
+#include <string>
+
+#include "app/workbench.hpp"
+
+namespace app {
+
+enum class CalculationOutcome { Completed, Stopped, Unreadable };
+
+struct CalculationChoices {
+  // Otherwise the frequency data when the file holds them, else the first data set.
+  std::optional<files::DataPage> dataPage;
+  std::optional<core::CorrectionKind> method;  // otherwise the file's
+};
+
+// Calculates the sample open in the workbench's window; frequency data on their page when
+// the sample holds them and the choices name no page. The host has seen every box.
+CalculationOutcome calculateOpenSample(Workbench& workbench, const CalculationChoices& choices,
+                                       bool holdsFrequencyData);
+
+// Opens the file in the workbench's window and calculates it.
+CalculationOutcome openAndCalculate(Workbench& workbench, const std::string& path, const CalculationChoices& choices);
+
+}  // namespace app

@@ -1,0 +1,106 @@
+#include "cli/plot_command.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/figure_legends.hpp"
+#include "cli/command_line.hpp"
+
+namespace {
+
+using test::legends;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::Not;
+using ::testing::StartsWith;
+
+const std::string Examples = GRANOSTEREO_EXAMPLES;
+
+// Keeps the figures it is given instead of drawing them.
+struct FigureRecorder {
+  std::vector<std::pair<app::Figure, std::string>> written;
+  bool writable = true;
+  cli::FigureWriter writer() {
+    return [this](const app::Figure& figure, const std::string& path) {
+      written.emplace_back(figure, path);
+      return writable;
+    };
+  }
+};
+
+cli::PlotOptions plotOf(std::vector<std::string> files) {
+  cli::PlotOptions o;
+  o.files = std::move(files);
+  o.output = "figure.pdf";
+  o.seed = 3;
+  return o;
+}
+
+TEST(Plot, DrawsEverySampleInItsOrderWithTheRegressionWhenAsked) {
+  cli::PlotOptions o = plotOf({Examples + "/granite-feldspar.csd", Examples + "/basalt-plagioclase.csd"});
+  o.regression = true;
+  FigureRecorder recorder;
+  std::ostringstream err;
+  EXPECT_EQ(cli::plot(o, recorder.writer(), err), cli::Completed);
+  EXPECT_EQ(err.str(), "");
+  ASSERT_EQ(recorder.written.size(), 1u);
+  const auto& [figure, path] = recorder.written[0];
+  EXPECT_EQ(path, "figure.pdf");
+  EXPECT_EQ(figure.kind, app::FigureKind::Classic);
+  EXPECT_THAT(legends(figure), ElementsAre("granite-feldspar", StartsWith("slope \u2212"), "basalt-plagioclase",
+                                           StartsWith("slope \u2212")));
+
+  o.chart = app::FigureKind::Lognormal;
+  o.regression = false;
+  EXPECT_EQ(cli::plot(o, recorder.writer(), err), cli::Completed);
+  EXPECT_THAT(legends(recorder.written[1].first), ElementsAre("granite-feldspar", "basalt-plagioclase"));
+}
+
+TEST(Plot, WritesNoFigureUnlessEverySampleCalculated) {
+  FigureRecorder recorder;
+  std::ostringstream err;
+  const std::string missing = Examples + "/none.csd";
+  EXPECT_EQ(cli::plot(plotOf({Examples + "/basalt-plagioclase.csd", missing}), recorder.writer(), err), cli::Unusable);
+  EXPECT_TRUE(recorder.written.empty());
+  EXPECT_THAT(err.str(), HasSubstr(missing + ": "));
+  EXPECT_THAT(err.str(), HasSubstr("No figure was written.\n"));
+}
+
+TEST(Plot, SaysWhenTheFigureCouldNotBeWritten) {
+  FigureRecorder recorder;
+  recorder.writable = false;
+  std::ostringstream err;
+  EXPECT_EQ(cli::plot(plotOf({Examples + "/basalt-plagioclase.csd"}), recorder.writer(), err), cli::Unusable);
+  EXPECT_EQ(err.str(), "The figure could not be written to figure.pdf.\n");
+}
+
+int granostereo(std::vector<std::string> arguments, std::string& err) {
+  arguments.insert(arguments.begin(), "granostereo");
+  std::vector<const char*> argv;
+  for (const std::string& a : arguments) argv.push_back(a.c_str());
+  std::ostringstream out, errors;
+  const int code = cli::run(static_cast<int>(argv.size()), argv.data(), out, errors);
+  err = errors.str();
+  return code;
+}
+
+TEST(Plot, RefusesWrongOptionsBeforeLookingForTheDrawingProgram) {
+  const std::string sample = Examples + "/basalt-plagioclase.csd";
+  std::string err;
+  for (std::vector<std::string> usage : {std::vector<std::string>{"plot", sample},
+                                         {"plot", "-o", "f.pdf"},
+                                         {"plot", sample, "-o", "f.txt"},
+                                         {"plot", sample, "-o", "f.pdf", "--chart", "pie"},
+                                         {"plot", sample, "-o", "f.pdf", "--width-mm", "0"},
+                                         {"plot", sample, "-o", "f.pdf", "--method", "other"}}) {
+    EXPECT_EQ(granostereo(usage, err), cli::Unusable) << usage.back();
+    EXPECT_THAT(err, Not(HasSubstr("granostereo_plot"))) << usage.back();
+  }
+  // The test program has no drawing program beside it.
+  EXPECT_EQ(granostereo({"plot", sample, "-o", "f.pdf"}, err), cli::Unusable);
+  EXPECT_THAT(err, HasSubstr("granostereo_plot, which could not be started"));
+}
+
+}  // namespace
