@@ -61,7 +61,8 @@ void layOut(Figure& f, const std::string& unit, double roseRange) {
     case FigureKind::Lognormal:
       f.horizontalTitle = lnSize;
       f.verticalTitle = "Cumulative distribution (\u03C3)";
-      f.vertical = {-3, 3};
+      // The five labelled probabilities always, and every point beyond them.
+      f.vertical = {.reachDown = -3, .reachUp = 3};
       break;
     case FigureKind::Fractal:
       f.horizontalTitle = lnSize;

@@ -46,9 +46,11 @@ struct FigureSeries {
   std::vector<core::ErrorBar> bars;  // of the error-bar looks
 };
 
-// Fixed ends of an axis; an end not given fits the data with a margin.
+// Fixed ends of an axis; an end not given fits the data with a margin, reaching at least
+// as far as reachDown and reachUp when they are given.
 struct AxisSpan {
   std::optional<double> from, to;
+  std::optional<double> reachDown, reachUp;
 };
 
 struct Figure {

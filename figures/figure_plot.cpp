@@ -1,5 +1,7 @@
 #include "figures/figure_plot.hpp"
 
+#include <algorithm>
+
 #include "app/chart_points.hpp"
 #include "figures/minus_sign_ticker.hpp"
 
@@ -168,7 +170,9 @@ void fitAxes(QCustomPlot& plot, const app::Figure& figure) {
   for (auto [axis, span] : {std::pair{plot.xAxis, figure.horizontal}, std::pair{plot.yAxis, figure.vertical}}) {
     const QCPRange data = axis->range();
     const double margin = data.size() > 0 ? data.size() * 0.05 : 0.5;
-    axis->setRange(span.from.value_or(data.lower - margin), span.to.value_or(data.upper + margin));
+    const double lower = std::min(data.lower - margin, span.reachDown.value_or(data.lower - margin));
+    const double upper = std::max(data.upper + margin, span.reachUp.value_or(data.upper + margin));
+    axis->setRange(span.from.value_or(lower), span.to.value_or(upper));
   }
 }
 

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <qcustomplot.h>
+
 #include <QImage>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include "figure_files.hpp"
+#include "figures/figure_plot.hpp"
 
 namespace {
 
@@ -79,6 +82,22 @@ TEST_F(FigureFile, PngHasThePixelsOfItsWidthAtTheRequestedDotsPerInch) {
 TEST_F(FigureFile, RefusesAnotherEndingOrAFolderItCannotWriteTo) {
   EXPECT_FALSE(save("f.jpg"));
   for (const char* name : {"none/f.pdf", "none/f.svg", "none/f.png"}) EXPECT_FALSE(save(name)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FigurePlot, LognormalAxisHoldsTheLabelledProbabilitiesAndEveryPoint) {
+  for (double farthest : {1.5, 3.6, -4.2}) {
+    app::FigureSample sample{"dacite", "mm", {}, {}};
+    for (double sigma : {-1.0, 0.0, farthest}) sample.charts.lognormalPoints.add(sigma + 2, sigma);
+    QCustomPlot plot;
+    figures::drawFigure(plot, app::figureOf(app::FigureKind::Lognormal, {sample}, false), {});
+    const QCPRange shown = plot.yAxis->range();
+    EXPECT_LE(shown.lower, std::min(-3.0, farthest)) << farthest;
+    EXPECT_GE(shown.upper, std::max(3.0, farthest)) << farthest;
+  }
 }
 
 }  // namespace
