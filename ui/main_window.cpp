@@ -48,7 +48,11 @@ MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::
 
   progressBar = named(new QProgressBar, "progressBar");
   progressBar->setRange(0, 100);
+  // As wide as the toolbar has room for beside its buttons, at most 160 pixels.
   progressBar->setMaximumWidth(160);
+  progressBar->setMinimumWidth(24);
+  progressBar->setTextVisible(false);
+  progressBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   buildToolBar();
   host_ = std::make_unique<QtHost>(this, progressBar, progressShown_);
   workbench_ = std::make_unique<app::Workbench>(w, *host_);
@@ -118,23 +122,21 @@ void MainWindow::buildToolBar() {
   QToolBar* bar = addToolBar("Tools");
   bar->setMovable(false);
   bar->setFloatable(false);
-  bar->setIconSize(QSize(20, 20));
+  bar->setIconSize(QSize(16, 16));
   bar->setContextMenuPolicy(Qt::PreventContextMenu);
   QStyle* s = style();
   openButton = named(toolButton("&Open", "|Open an existing file", s->standardIcon(QStyle::SP_DialogOpenButton)),
                      "openButton");
   importButton = named(toolButton("Import table\u2026",
-                                  "|Import measurements from a results table of image analysis (ImageJ/Fiji, CSV)",
-                                  s->standardIcon(QStyle::SP_FileDialogContentsView)),
+                                  "|Import measurements from a results table of image analysis (ImageJ/Fiji, CSV)"),
                        "importButton");
   auto* saveButton = named(toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton)),
                            "saveButton");
-  auto* printButton = named(toolButton("&Print", "|Print CSD graph and information",
-                                       s->standardIcon(QStyle::SP_FileDialogDetailedView)),
-                            "printButton");
-  auto* exportButton = named(toolButton("Export results…", "|Save the results as JSON and CSV files",
-                                        s->standardIcon(QStyle::SP_DialogSaveButton)),
-                             "exportButton");
+  // Import table…, Print and Export results… go without a picture: the style has none that
+  // means them, and Save's disk would make two savings look alike. Their room keeps the
+  // toolbar whole at the window's smallest width, the progress bar of a Calculate included.
+  auto* printButton = named(toolButton("&Print", "|Print CSD graph and information"), "printButton");
+  auto* exportButton = named(toolButton("Export results…", "|Save the results as JSON and CSV files"), "exportButton");
   clearButton = named(toolButton("Clear", "|Clear data", s->standardIcon(QStyle::SP_FileIcon)), "clearButton");
   auto* compareButton = named(toolButton("Compare samples\u2026", "|Overlay the classic plots of several sample files"),
                               "compareButton");
@@ -145,7 +147,7 @@ void MainWindow::buildToolBar() {
   calculateButton = named(
       toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay)), "calculateButton");
   calculateButton->setStyleSheet("QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"
-                                 " padding: 3px 10px; font-weight: bold; }"
+                                 " padding: 3px 6px; font-weight: bold; }"
                                  "QToolButton:disabled { background-color: rgb(200, 150, 150); }");
   auto* helpButton = named(toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton)),
                            "helpButton");

@@ -1,7 +1,7 @@
 // The window at its smallest size (1000 x 700) and at a full screen, on every example and a
-// sample of two data sets: every page shows its numbers and titles whole, its tabs whole and
-// its charts at a readable width, the input page needs no scrolling, and the divider
-// beside a table cannot cut its cells.
+// sample of two data sets: the toolbar shows every control, every page shows its numbers
+// and titles whole, its tabs whole and its charts at a readable width, the input page needs
+// no scrolling, and the divider beside a table cannot cut its cells.
 #include <QHeaderView>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolBar>
 
 #include "app/demo_sample.hpp"
 #include "message_boxes.hpp"
@@ -95,6 +96,28 @@ class WindowFitTest : public QObject {
     }
   }
 
+  // Every control of the toolbar shows whole, none behind the toolbar's extension arrow,
+  // at rest and with the progress bar of a Calculate.
+  void checkToolBar() {
+    auto* bar = window->form->findChild<QToolBar*>();
+    QVERIFY(bar);
+    QAction* progress = nullptr;
+    for (QAction* action : bar->actions())
+      if (bar->widgetForAction(action) == widget<QWidget>("progressBar")) progress = action;
+    QVERIFY(progress);
+    for (bool calculating : {false, true}) {
+      progress->setVisible(calculating);
+      QTest::qWait(10);
+      for (QAction* action : bar->actions()) {
+        QWidget* control = bar->widgetForAction(action);
+        if (!control || !action->isVisible()) continue;
+        QVERIFY2(control->isVisible() && bar->rect().contains(control->geometry()),
+                 qPrintable(control->objectName() + (calculating ? " while calculating" : "")));
+      }
+    }
+    progress->setVisible(false);
+  }
+
   void checkInputPage() {
     widget<QTabWidget>("pages")->setCurrentIndex(ui::indexOf(app::MainPage::DataInput));
     auto* dataTabs = widget<QTabWidget>("dataTabs");
@@ -135,6 +158,7 @@ class WindowFitTest : public QObject {
     openAndCalculate(sample);
     checkResultPages();
     checkInputPage();
+    checkToolBar();
   }
 
   // Dragged towards the table, the divider stops where the table's columns end; a window
