@@ -146,9 +146,10 @@ void MainWindow::buildToolBar() {
   newVersionLabel->setStyleSheet("color: blue; text-decoration: underline;");
   calculateButton = named(
       toolButton("Calculate", "|Calculate population density", s->standardIcon(QStyle::SP_MediaPlay)), "calculateButton");
-  calculateButton->setStyleSheet("QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"
-                                 " padding: 3px 6px; font-weight: bold; }"
-                                 "QToolButton:disabled { background-color: rgb(200, 150, 150); }");
+  calculateButton->setStyleSheet(
+      "QToolButton { color: white; background-color: rgb(200, 30, 30); border-radius: 3px;"
+      " padding: 3px 6px; font-weight: bold; }"
+      "QToolButton:disabled { background-color: rgb(200, 150, 150); }");
   auto* helpButton = named(toolButton("Help", "|Launch help file", s->standardIcon(QStyle::SP_DialogHelpButton)),
                            "helpButton");
   auto* aboutButton = named(
