@@ -10,8 +10,8 @@
 namespace app {
 
 FigureSample figureSampleOf(const WindowState& window, const CalculationState& calc) {
-  return {std::filesystem::path(window.fileName).stem().string(),
-          lengthUnitText(window.sample.notes), window.results.charts, calc.regression};
+  return {std::filesystem::path(window.fileName).stem().string(), lengthUnitText(window.sample.notes),
+          window.results.charts, calc.regression, emptyPageNotes(calc, false)};
 }
 
 namespace {
@@ -62,7 +62,8 @@ void layOut(Figure& f, const std::string& unit, double roseRange) {
       f.horizontalTitle = lnSize;
       f.verticalTitle = "Cumulative distribution (\u03C3)";
       // The five labelled probabilities always, and every point beyond them.
-      f.vertical = {.reachDown = -3, .reachUp = 3};
+      f.vertical.reachDown = -3;
+      f.vertical.reachUp = 3;
       break;
     case FigureKind::Fractal:
       f.horizontalTitle = lnSize;
@@ -76,17 +77,21 @@ void layOut(Figure& f, const std::string& unit, double roseRange) {
     case FigureKind::Shape:
       f.horizontalTitle = width;
       f.verticalTitle = "Probability density";
-      f.horizontal = {0, 1};
+      f.horizontal.from = 0;
+      f.horizontal.to = 1;
       f.vertical.from = 0;
       break;
     case FigureKind::LengthAgainstRatio:
       f.horizontalTitle = width;
       f.verticalTitle = "Intersection length (" + unit + ")";
-      f.horizontal = {0, 1};
+      f.horizontal.from = 0;
+      f.horizontal.to = 1;
       f.vertical.from = 0;
       break;
     case FigureKind::Rose:
-      f.horizontal = f.vertical = {-1.05 * roseRange, 1.05 * roseRange};  // the longest petal clear of the edge
+      // The longest petal clear of the edge.
+      f.horizontal.from = f.vertical.from = -1.05 * roseRange;
+      f.horizontal.to = f.vertical.to = 1.05 * roseRange;
       break;
   }
 }
@@ -143,6 +148,35 @@ Figure figureOf(FigureKind kind, const std::vector<FigureSample>& samples, bool 
 
 Figure windowFigure(FigureKind kind, const WindowState& window, const CalculationState& calc) {
   return figureOf(kind, {figureSampleOf(window, calc)}, window.results.regressionShown);
+}
+
+namespace {
+
+std::string emptyNoteOf(FigureKind kind, const EmptyPageNotes& notes) {
+  switch (kind) {
+    case FigureKind::Shape:
+    case FigureKind::LengthAgainstRatio:
+      return notes.shape;
+    case FigureKind::Rose:
+      return notes.orientation;
+    default:
+      return notes.results;
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> samplesLeftOut(const Figure& figure, const std::vector<FigureSample>& samples) {
+  std::vector<std::string> sentences;
+  for (size_t i = 0; i < samples.size(); ++i) {
+    const bool drawn = std::any_of(figure.series.begin(), figure.series.end(),
+                                   [i](const FigureSeries& s) { return s.sample == static_cast<int>(i); });
+    if (drawn) continue;
+    const std::string why = emptyNoteOf(figure.kind, samples[i].notes);
+    sentences.push_back(samples[i].name + " is not in the figure: " +
+                        (why.empty() ? "its calculation gave this chart nothing to draw." : why));
+  }
+  return sentences;
 }
 
 std::optional<std::string> unitMismatch(const std::vector<FigureSample>& samples) {

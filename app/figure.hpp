@@ -9,6 +9,7 @@
 
 #include "app/calculation_state.hpp"
 #include "app/charts.hpp"
+#include "app/empty_page_notes.hpp"
 #include "app/window_state.hpp"
 #include "core/regression.hpp"
 
@@ -22,6 +23,7 @@ struct FigureSample {
   std::string lengthUnit;  // as the sample names it, or UnnamedLengthUnit
   Charts charts;
   core::RegressionLine regression;
+  EmptyPageNotes notes;  // why a chart of it has nothing to draw
 };
 
 // The figure sample of a window's last calculation, named after its file.
@@ -68,6 +70,10 @@ Figure figureOf(FigureKind kind, const std::vector<FigureSample>& samples, bool 
 // The figure of a chart of the window: its sample as last calculated, with the regression
 // line when the window shows it.
 Figure windowFigure(FigureKind kind, const WindowState& window, const CalculationState& calc);
+
+// A sentence for each sample the figure draws nothing of, naming it and saying why, so that
+// a figure without a sample never passes for one with it.
+std::vector<std::string> samplesLeftOut(const Figure& figure, const std::vector<FigureSample>& samples);
 
 // The axes carry the first sample's unit: a sentence that says so when another sample names
 // a different one, and nothing when all agree.

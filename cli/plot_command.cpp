@@ -66,7 +66,14 @@ int plot(const PlotOptions& o, const FigureWriter& write, std::ostream& err) {
     return exitCodeOf(calculated.worst);
   }
   if (auto mismatch = app::unitMismatch(calculated.samples)) err << *mismatch << '\n';
-  if (!write(app::figureOf(o.chart, calculated.samples, o.regression), o.output)) {
+  const app::Figure figure = app::figureOf(o.chart, calculated.samples, o.regression);
+  const std::vector<std::string> leftOut = app::samplesLeftOut(figure, calculated.samples);
+  for (const std::string& sentence : leftOut) err << sentence << '\n';
+  if (leftOut.size() == calculated.samples.size()) {
+    err << "No figure was written.\n";
+    return Stopped;
+  }
+  if (!write(figure, o.output)) {
     err << "The figure could not be written to " << o.output << ".\n";
     return Unusable;
   }

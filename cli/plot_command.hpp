@@ -34,8 +34,9 @@ CLI::App* addPlotCommand(CLI::App& app, PlotOptions& options);
 // Writes the figure to the path; false when the file could not be written.
 using FigureWriter = std::function<bool(const app::Figure& figure, const std::string& path)>;
 
-// Calculates every file and, when all ran to their end, writes their figure. The exit code:
-// that of calc for the samples, 2 when the figure could not be written.
+// Calculates every file and, when all ran to their end, writes their figure, saying which
+// samples it has nothing of and why. The exit code: that of calc for the samples, 1 when the
+// chart has nothing of any sample to draw, 2 when the figure could not be written.
 int plot(const PlotOptions& options, const FigureWriter& write, std::ostream& err);
 
 }  // namespace cli

@@ -40,6 +40,12 @@ void copyChart(QCustomPlot& chart) {
 }
 
 void saveGraph(QWidget* parent, const app::Figure& figure, const QString& suggestedPath) {
+  // An empty figure would pass for a result; the page beside the chart says why it is empty.
+  if (figure.series.empty()) {
+    QMessageBox::information(parent, "Granostereolab",
+                             "The graph has nothing drawn in it, so there is nothing to save.");
+    return;
+  }
   const QStringList filters = {"PDF document (*.pdf)", "SVG picture (*.svg)", "PNG picture (*.png)"};
   QFileDialog dialog(parent, "Save Graph");
   dialog.setObjectName("saveGraphDialog");

@@ -29,7 +29,7 @@ TEST(FigureTexts, WriteTrueMinusSignsAndUnitsToAPower) {
 // A sample whose classic plot has three points, a gap, two bounded bars and one without a
 // lower limit, and a fitted regression line.
 app::FigureSample classicSample(const std::string& name, const std::string& unit) {
-  app::FigureSample s{name, unit, {}, {4.0, -2.0, 0.1, 0.1, 0.9}};
+  app::FigureSample s{name, unit, {}, {4.0, -2.0, 0.1, 0.1, 0.9}, {}};
   s.charts.classicPoints.add(0.5, 3);
   s.charts.classicPoints.addGap();
   s.charts.classicPoints.add(1.5, 1);
@@ -87,7 +87,7 @@ TEST(Figure, AxisTitlesCarryTheUnitOfTheFirstSampleOrSayNoneIsNamed) {
 }
 
 TEST(Figure, PartsOfSeveralSamplesAreNamedAfterTheirSampleAndEmptyPartsLeftOut) {
-  app::FigureSample a{"a", "mm", {}, {}}, b{"b", "mm", {}, {}};
+  app::FigureSample a{"a", "mm", {}, {}, {}}, b{"b", "mm", {}, {}, {}};
   for (app::FigureSample* s : {&a, &b}) {
     s->charts.sampleWidthLength.add(0.5, 1);
     s->charts.modelWidthLength.add(0.5, 2);
@@ -105,7 +105,7 @@ TEST(Figure, PartsOfSeveralSamplesAreNamedAfterTheirSampleAndEmptyPartsLeftOut) 
 }
 
 TEST(Figure, RosesShareOneCentredScale) {
-  app::FigureSample a{"a", "mm", {}, {}}, b{"b", "mm", {}, {}}, hidden{"c", "mm", {}, {}};
+  app::FigureSample a{"a", "mm", {}, {}, {}}, b{"b", "mm", {}, {}, {}}, hidden{"c", "mm", {}, {}, {}};
   a.charts.roseRange = 2;
   b.charts.roseRange = 5;
   for (app::FigureSample* s : {&a, &b, &hidden}) {

@@ -68,6 +68,29 @@ TEST(Plot, WritesNoFigureUnlessEverySampleCalculated) {
   EXPECT_THAT(err.str(), HasSubstr("No figure was written.\n"));
 }
 
+// Cut parallel to its foliation, every outline of the schist is as wide as it is long: no
+// outline has a long axis, and its rose has nothing to draw.
+TEST(Plot, NamesTheSamplesTheChartHasNothingOfAndWritesNoEmptyFigure) {
+  const std::string schist = Examples + "/schist-mica-foliated.csd", granite = Examples + "/granite-feldspar.csd";
+  const std::string leftOut =
+      "schist-mica-foliated is not in the figure: Every outline of data set 1 is as wide as it is long: such an "
+      "outline has no long axis, so it has no angle and there is no orientation to show.\n";
+  FigureRecorder recorder;
+  cli::PlotOptions o = plotOf({schist, granite});
+  o.chart = app::FigureKind::Rose;
+  std::ostringstream err;
+  EXPECT_EQ(cli::plot(o, recorder.writer(), err), cli::Completed);
+  EXPECT_EQ(err.str(), leftOut);
+  ASSERT_EQ(recorder.written.size(), 1u);
+  EXPECT_THAT(legends(recorder.written[0].first), ElementsAre("granite-feldspar"));
+
+  o.files = {schist};
+  err.str("");
+  EXPECT_EQ(cli::plot(o, recorder.writer(), err), cli::Stopped);
+  EXPECT_EQ(err.str(), leftOut + "No figure was written.\n");
+  EXPECT_EQ(recorder.written.size(), 1u);
+}
+
 TEST(Plot, SaysWhenTheFigureCouldNotBeWritten) {
   FigureRecorder recorder;
   recorder.writable = false;

@@ -21,7 +21,7 @@ constexpr double PointsPerMm = 72 / 25.4;
 
 // Two samples of a classic plot whose values go below zero, one with a regression line.
 app::Figure twoSamples() {
-  app::FigureSample basalt{"basalt", "mm", {}, {2.0, -2.5, 0.1, 0.1, 0.9}}, gabbro{"gabbro", "mm", {}, {}};
+  app::FigureSample basalt{"basalt", "mm", {}, {2.0, -2.5, 0.1, 0.1, 0.9}, {}}, gabbro{"gabbro", "mm", {}, {}, {}};
   for (auto [sample, shift] : {std::pair{&basalt, 0.0}, std::pair{&gabbro, 1.0}}) {
     for (double size : {0.5, 1.0, 1.5, 2.0}) sample->charts.classicPoints.add(size, 2 - 2.5 * size + shift);
     sample->charts.classicErrorBars.bars = {{0.5, 0.5 + shift, 1 + shift, 0.75 + shift, 0.75 + shift, false}};
@@ -90,7 +90,7 @@ namespace {
 
 TEST(FigurePlot, LognormalAxisHoldsTheLabelledProbabilitiesAndEveryPoint) {
   for (double farthest : {1.5, 3.6, -4.2}) {
-    app::FigureSample sample{"dacite", "mm", {}, {}};
+    app::FigureSample sample{"dacite", "mm", {}, {}, {}};
     for (double sigma : {-1.0, 0.0, farthest}) sample.charts.lognormalPoints.add(sigma + 2, sigma);
     QCustomPlot plot;
     figures::drawFigure(plot, app::figureOf(app::FigureKind::Lognormal, {sample}, false), {});

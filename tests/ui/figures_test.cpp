@@ -66,6 +66,17 @@ class FiguresTest : public QObject {
 
   void saveGraphWritesTheChartAsAFigureForPrint() {
     MessageBoxes boxes;
+    const QList<QAction*> menu = window->widget<QCustomPlot>("classicChart")->actions();
+    const auto save = std::find_if(menu.begin(), menu.end(), [](QAction* a) { return a->text() == "Save Graph..."; });
+    QVERIFY(save != menu.end());
+    {
+      // Before any Calculate the chart is empty, and so would its figure be.
+      FileDialogAnswers files(folder.path(), {"empty"});
+      (*save)->trigger();
+      QCOMPARE(boxes.texts, QStringList{"The graph has nothing drawn in it, so there is nothing to save."});
+      QCOMPARE(files.answers, QStringList{"empty"});
+      boxes.texts.clear();
+    }
     app::fillDemoSample(window->w(), {300, false, true, 7});
     window->w().fileName = "/samples/dacite.csd";
     window->w().results.regressionShown = true;
@@ -73,9 +84,6 @@ class FiguresTest : public QObject {
     window->click("calculateButton");
     QVERIFY(window->bench().calculation().calculationCompleted);
     FileDialogAnswers files(folder.path(), {"classic"});
-    const QList<QAction*> menu = window->widget<QCustomPlot>("classicChart")->actions();
-    const auto save = std::find_if(menu.begin(), menu.end(), [](QAction* a) { return a->text() == "Save Graph..."; });
-    QVERIFY(save != menu.end());
     (*save)->trigger();
     const QString text = pdfText(folder.filePath("classic.pdf"));
     for (const char* words : {"Size (length unit)", "dacite", "slope \u2212", "C = \u22121/slope"})
