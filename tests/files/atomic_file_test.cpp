@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "files/sample_fixtures.hpp"
@@ -27,6 +28,16 @@ bool holdsUnnamedFiles(const std::filesystem::path& folder) {
   int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
   if (fd < 0) return false;
   ::close(fd);
+  return true;
+}
+
+// Whether this system starts processes: WebAssembly under Node has none, and no save can
+// be killed half-way there.
+bool startsProcesses() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  if (child < 0) return errno != ENOSYS;
+  waitpid(child, nullptr, 0);
   return true;
 }
 
@@ -75,6 +86,13 @@ TEST_P(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
   rlimit small = old;
   small.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &small);
+  rlimit set{};
+  getrlimit(RLIMIT_FSIZE, &set);
+  if (set.rlim_cur != small.rlim_cur) {
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    GTEST_SKIP() << "this system limits no file's size";
+  }
   auto problem = replace(path, std::string(100000, 'x'));
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
@@ -106,6 +124,7 @@ void saveKilledHalfWay(const std::string& path, TemporaryFile temporary) {
 }
 
 TEST_P(ReplaceFile, ASaveKilledHalfWayLeavesThePreviousFileAndNoTemporaryForLong) {
+  if (!startsProcesses()) GTEST_SKIP() << "this system starts no processes";
   const std::string path = folder.file("kept.csd");
   fixtures::writeBytes(path, "previous sample");
   saveKilledHalfWay(path, GetParam());
@@ -139,6 +158,7 @@ TEST_P(ReplaceFile, ReportsAFolderThatDoesNotExist) {
 }
 
 TEST(StaleTemporaries, OnlyTheTargetsOwnOfAnEndedProcessAreRemoved) {
+  if (!startsProcesses()) GTEST_SKIP() << "this system starts no processes";
   fixtures::TempFolder folder;
   const pid_t child = fork();
   ASSERT_GE(child, 0);
