@@ -67,7 +67,7 @@ int estimateShape(const ShapeOptions& o, std::ostream& out, std::ostream& err) {
   calc.seed = o.seed.value_or(1);
   calculate(*run, calc);
   if (run->exitCode != Completed) {
-    writeMessages(err, *run);
+    writeDiagnostics(err, *run);
     return run->exitCode;
   }
   const core::Checked<core::ShapeEstimate> estimate = run->workbench.shapeChoice().estimate(o.minimumSize);
