@@ -180,25 +180,31 @@ TEST_F(CommandLine, AFileLargerThanAnySampleIsRefusedUnread) {
   EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
 }
 
-TEST_F(CommandLine, AFieldHoldingNaNIsQuotedAsTheFileHoldsIt) {
+// "NaN" in a file is a field left empty: an earlier version's sample with NaN where nothing
+// was measured calculates, and a NaN where a value is needed asks for it as an empty field does.
+TEST_F(CommandLine, NaNInAFileIsAnEmptyField) {
+  const std::string earlier = (std::filesystem::path(GRANOSTEREO_TEST_DATA).parent_path().parent_path() /
+                               "files" / "data" / "nan_cells.csd").string();
+  Output completed = granostereo({"calc", earlier, "--json"});
+  EXPECT_EQ(completed.code, 0) << completed.out;
+  EXPECT_EQ(completed.objects()[0]["outcome"], "completed");
+
   const std::string saved = *files::sampleFileText(sample(), "s.csd", "1.61");
-  const std::string notANumber = "Error: 'NaN' is not a valid floating point value\n";
   const std::pair<std::string, std::string> cases[] = {
-      {"<vesicle_correction>0</vesicle_correction>", notANumber},
-      {"<short>1.0</short>", notANumber},
-      {"<area>1000</area>", notANumber},
-      {"<col1>0.108 </col1>", std::string("Error: ") + core::msg::ConversionProblem + "\r\nNaN, 0.1, , , , \n"},
+      {"<area>1000</area>", core::msg::NoArea},
+      {"<long>3</long>", core::msg::NoDimensions},
+      {"<col1>0.108 </col1>", core::msg::NoLengthData},
   };
   for (const auto& [element, shown] : cases) {
     std::string text = saved;
     const size_t at = text.find(element);
     ASSERT_NE(at, std::string::npos) << element;
     const size_t value = element.find('>') + 1;
-    text.replace(at + value, element.find("</") - value, "NaN");
+    text.replace(at + value, element.find("</") - value, element[1] == 'c' ? "NaN " : "NaN");
     fixtures::writeBytes(folder.file("nan.csd"), text);
     Output o = granostereo({"calc", folder.file("nan.csd")});
     EXPECT_EQ(o.code, 1) << element;
-    EXPECT_THAT(o.err, HasSubstr(shown)) << element;
+    EXPECT_THAT(o.err, HasSubstr("Error: " + shown + "\n")) << element;
   }
 }
 
