@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "cli/convert.hpp"
@@ -27,20 +28,45 @@ std::string oneLine(const Json& object) {
   return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The CSV files of a run into the set, in place of those of an earlier file of the same
+// name (said on err).
+void addToCsvSet(const SampleRun& run, std::vector<files::FileInSet>& set, std::map<std::string, std::string>& writers,
+                 std::ostream& err) {
+  for (files::FileInSet& table : csvFiles(run)) {
+    auto same = std::find_if(set.begin(), set.end(), [&](const files::FileInSet& f) { return f.name == table.name; });
+    if (same == set.end()) {
+      writers[table.name] = run.file;
+      set.push_back(std::move(table));
+      continue;
+    }
+    if (writers[table.name] != run.file)
+      err << run.file << ": Warning: its table " << table.name << " replaces that of " << writers[table.name]
+          << ", whose sample has the same name\n";
+    writers[table.name] = run.file;
+    *same = std::move(table);
+  }
+}
+
 int calculateAll(const CalcOptions& options, std::ostream& out, std::ostream& err) {
   int worst = Completed;
+  std::vector<files::FileInSet> csvSet;
+  std::map<std::string, std::string> csvWriters;
   for (const std::string& file : options.files) {
     // A window of its own for each file, so that no file's run depends on the one before.
     auto run = std::make_unique<SampleRun>();
     run->file = file;
     calculate(*run, options);
+    writeDiagnostics(err, *run);
     if (options.json) out << oneLine(resultOf(*run)) << '\n';
     else if (options.jsonGrids) out << oneLine(windowGridsJson(*run)) << '\n';
     else writeTextReport(out, *run);
     worst = std::max(worst, run->exitCode);
-    if (options.csvFolder && run->exitCode != Unusable && !writeCsvFiles(*run, *options.csvFolder, err))
-      worst = std::max(worst, static_cast<int>(Unusable));
+    if (options.csvFolder && run->exitCode != Unusable) addToCsvSet(*run, csvSet, csvWriters, err);
   }
+  // The tables of every file as one set, written once all are calculated: a run stopped
+  // before leaves the folder as it was.
+  if (options.csvFolder && !csvSet.empty() && !writeCsvSet(csvSet, *options.csvFolder, err))
+    worst = std::max(worst, static_cast<int>(Unusable));
   return worst;
 }
 

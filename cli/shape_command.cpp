@@ -80,7 +80,7 @@ int estimateShape(const ShapeOptions& o, std::ostream& out, std::ostream& err) {
   auto run = std::make_unique<SampleRun>();
   run->file = o.file;
   if (!openInput(*run, input)) {
-    writeMessages(err, *run);
+    writeDiagnostics(err, *run);
     return run->exitCode;
   }
   const core::Checked<core::ShapeEstimate> estimate =

@@ -157,8 +157,8 @@ TEST_F(CommandLine, AFileThatIsNoSampleExitsWith2AndTheReadersMessage) {
     fixtures::writeBytes(folder.file("in.txt"), bytes);
     Output calc = granostereo({"calc", folder.file("in.txt")});
     EXPECT_EQ(calc.code, 2) << message;
-    EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
-    EXPECT_THAT(calc.out, Not(HasSubstr("No length data available")));
+    EXPECT_EQ(calc.err, folder.file("in.txt") + ": Error: " + message + "\n");
+    EXPECT_THAT(calc.out, Not(HasSubstr("Error")));
     Output convert = granostereo({"convert", folder.file("in.txt"), folder.file("out.csd")});
     EXPECT_EQ(convert.code, 2) << message;
     EXPECT_EQ(convert.err, message + "\n");
@@ -173,7 +173,7 @@ TEST_F(CommandLine, AFileLargerThanAnySampleIsRefusedUnread) {
       "The file \"" + path + "\" was not read: at 65 MB it is larger than a sample file can be (64 MB at most)";
   Output calc = granostereo({"calc", path});
   EXPECT_EQ(calc.code, 2);
-  EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
+  EXPECT_THAT(calc.err, HasSubstr(": Error: " + message + "\n"));
   Output convert = granostereo({"convert", path, folder.file("out.csd")});
   EXPECT_EQ(convert.code, 2);
   EXPECT_EQ(convert.err, message + "\n");
@@ -204,7 +204,7 @@ TEST_F(CommandLine, NaNInAFileIsAnEmptyField) {
     fixtures::writeBytes(folder.file("nan.csd"), text);
     Output o = granostereo({"calc", folder.file("nan.csd")});
     EXPECT_EQ(o.code, 1) << element;
-    EXPECT_THAT(o.out, HasSubstr("Error: " + shown + "\n")) << element;
+    EXPECT_THAT(o.err, HasSubstr("Error: " + shown + "\n")) << element;
   }
 }
 
@@ -239,7 +239,25 @@ TEST_F(CommandLine, TheReadableReportShowsTheTablesAndMessages) {
   EXPECT_THAT(o.out, HasSubstr("Results:\n  Mid Inter ln(pop den) ln(min PD) ln(max PD) Cry Num   Vol%\n"));
   EXPECT_THAT(o.out, HasSubstr("Regression:\n  Regression - intercept"));
   EXPECT_THAT(o.out, HasSubstr("Calculate ran to its end."));
-  EXPECT_THAT(granostereo({"calc", folder.file("x.csd")}).out, HasSubstr("Error: I can't open the file"));
+  EXPECT_THAT(o.err, Not(HasSubstr("Error")));
+  const Output missing = granostereo({"calc", folder.file("x.csd")});
+  EXPECT_THAT(missing.err, HasSubstr(folder.file("x.csd") + ": Error: I can't open the file"));
+  EXPECT_THAT(missing.out, Not(HasSubstr("Error")));
+}
+
+TEST_F(CommandLine, CsvWritesTheTablesOfEveryFileAsOneSet) {
+  const std::string a = save(sample(), "a.csd"), c = save(sample(), "c.csd");
+  std::filesystem::create_directory(folder.file("again"));
+  const std::string sameName = save(sample(), "again/a.csd");
+  const std::string out = folder.file("tables");
+  Output o = granostereo({"calc", a, folder.file("none.csd"), c, sameName, "--csv", out, "--json"});
+  EXPECT_EQ(o.code, 2);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a-intervals.csv", "a-regression.csv", "a-summary.csv", "c-intervals.csv",
+                                             "c-regression.csv", "c-summary.csv"}));
+  EXPECT_THAT(o.err, HasSubstr(sameName + ": Warning: its table a-intervals.csv replaces that of " + a));
 }
 
 TEST_F(CommandLine, MethodOverridesTheCorrectionTheFileNames) {
@@ -384,6 +402,7 @@ TEST(CommandLineWarnings, ResultWarningsInTheReportAndTheJson) {
   const char* text[] = {"granostereo", "calc", basalt.c_str(), "--seed", "1"};
   ASSERT_EQ(cli::run(5, text, out, err), 0);
   EXPECT_THAT(out.str(), HasSubstr("Warnings:\n  Interval 12 (0.0158 to 0.0251) is overcorrected"));
+  EXPECT_THAT(err.str(), HasSubstr(basalt + ": Warning: Interval 12 (0.0158 to 0.0251) is overcorrected"));
   std::ostringstream jsonOut;
   const char* asJson[] = {"granostereo", "calc", basalt.c_str(), "--seed", "1", "--json"};
   ASSERT_EQ(cli::run(6, asJson, jsonOut, err), 0);
