@@ -32,16 +32,6 @@ bool holdsUnnamedFiles(const std::filesystem::path& folder) {
   return true;
 }
 
-// Whether this system starts processes: WebAssembly under Node has none, and no save can
-// be killed half-way there.
-bool startsProcesses() {
-  const pid_t child = fork();
-  if (child == 0) _exit(0);
-  if (child < 0) return errno != ENOSYS;
-  waitpid(child, nullptr, 0);
-  return true;
-}
-
 // Each test runs both ways: the unnamed temporary and the named one, the way left where
 // the file system has no unnamed files.
 class ReplaceFile : public ::testing::TestWithParam<TemporaryFile> {
@@ -105,7 +95,7 @@ TEST_P(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
 }
 
 TEST_P(ReplaceFile, ASaveKilledHalfWayLeavesThePreviousFileAndNoTemporaryForLong) {
-  if (!startsProcesses()) GTEST_SKIP() << "this system starts no processes";
+  if (!fixtures::systemStartsProcesses()) GTEST_SKIP() << "this system starts no processes";
   const std::string path = folder.file("kept.csd");
   fixtures::writeBytes(path, "previous sample");
   ASSERT_TRUE(fixtures::killedWhileWriting([&] {
@@ -141,7 +131,7 @@ TEST_P(ReplaceFile, ReportsAFolderThatDoesNotExist) {
 }
 
 TEST(StaleTemporaries, OnlyTheTargetsOwnOfAnEndedProcessAreRemoved) {
-  if (!startsProcesses()) GTEST_SKIP() << "this system starts no processes";
+  if (!fixtures::systemStartsProcesses()) GTEST_SKIP() << "this system starts no processes";
   fixtures::TempFolder folder;
   const pid_t child = fork();
   ASSERT_GE(child, 0);
