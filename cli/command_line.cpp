@@ -88,7 +88,6 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   CLI::App* calcCommand = app.add_subcommand("calc", "Open sample files, calculate and print the results");
   calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text) or results tables, processed in turn")
       ->required();
-  calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
   auto* jsonFlag = calcCommand->add_flag(
       "--json", calc.json, "One JSON object a file, one a line, in the schema granostereo.result/1");
   calcCommand
@@ -96,17 +95,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       ->excludes(jsonFlag);
   calcCommand->add_option("--csv", calc.csvFolder,
                           "Write the interval table, summary and regression of each file as CSV into this folder");
-  calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
-      ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
-  calcCommand->add_option("--toggle", calc.toggles, "Click the \"Select\" box of these interval-table rows in turn")
-      ->delimiter(',')
-      ->check(CLI::Range(1, 50));
-  calcCommand->add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
-  calcCommand->add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
-  calcCommand->add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
-      ->check(CLI::IsMember({"continue", "exit"}));
-  calcCommand->add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
-      ->check(CLI::IsMember({".", ","}));
+  addCalculationOptions(*calcCommand, calc, separator);
   SampleOptions calcSample;
   addSampleOptions(*calcCommand, calcSample);
   TableOptions calcTables;

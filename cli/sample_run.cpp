@@ -1,5 +1,7 @@
 #include "cli/sample_run.hpp"
 
+#include <CLI/CLI.hpp>
+
 #include "cli/command_line.hpp"
 #include "files/result_table.hpp"
 
@@ -16,6 +18,21 @@ std::optional<files::DataPage> dataPage(const std::string& mode) {
 }
 
 }  // namespace
+
+void addCalculationOptions(CLI::App& command, CalcOptions& calc, std::string& separator) {
+  command.add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
+  command.add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
+      ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
+  command.add_option("--toggle", calc.toggles, "Click the \"Select\" box of these interval-table rows in turn")
+      ->delimiter(',')
+      ->check(CLI::Range(1, 50));
+  command.add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
+  command.add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
+  command.add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
+      ->check(CLI::IsMember({"continue", "exit"}));
+  command.add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
+      ->check(CLI::IsMember({".", ","}));
+}
 
 int exitCodeOf(app::CalculationOutcome outcome) {
   switch (outcome) {
@@ -51,14 +68,13 @@ bool openInput(SampleRun& run, const CalcOptions& options) {
   return ok;
 }
 
-void calculate(SampleRun& run, const CalcOptions& options) {
+void calculateOpenSample(SampleRun& run, const CalcOptions& options) {
   app::WindowState& w = run.window;
   app::Workbench& workbench = run.workbench;
   w.results.calculateProximity = options.proximity;
   if (options.smoothing) w.results.smoothing = *options.smoothing;
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
   workbench.fixSeed(options.seed);
-  if (!openInput(run, options)) return;
   const bool holdsFrequencyData =
       !files::isResultTableFile(run.file) && workbench.sampleFiles().lastRead().holdsFrequencyData;
   run.exitCode = exitCodeOf(app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData));
@@ -67,6 +83,10 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   for (int row : options.toggles)
     workbench.dispatch(
         [&] { workbench.derivedResults().setIntervalSelected(row, !workbench.calculation().selection[row]); });
+}
+
+void calculate(SampleRun& run, const CalcOptions& options) {
+  if (openInput(run, options)) calculateOpenSample(run, options);
 }
 
 }  // namespace cli

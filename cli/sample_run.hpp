@@ -10,6 +10,10 @@
 #include "app/workbench.hpp"
 #include "cli/cli_host.hpp"
 
+namespace CLI {
+class App;
+}
+
 namespace cli {
 
 struct CalcOptions {
@@ -32,6 +36,11 @@ struct CalcOptions {
   app::SampleParameters parameters;
 };
 
+// The options of calc that say how each sample is calculated: the seed, the input page,
+// the clicks on "Select" boxes, the proximity, the smoothing, the answer to the area
+// warning and the decimal separator (its text, for calc.decimalSeparator once parsed).
+void addCalculationOptions(CLI::App& command, CalcOptions& calc, std::string& separator);
+
 struct SampleRun {
   std::string file;
   app::WindowState window;
@@ -46,6 +55,10 @@ int exitCodeOf(app::CalculationOutcome outcome);
 // Opens the file (imports a results table) with the options' settings and parameters;
 // false, with the run's exit code set, when it could not be read.
 bool openInput(SampleRun& run, const CalcOptions& options);
+
+// Calculates the sample open in the run's window as the options say, then clicks the
+// "Select" boxes they name. Sets the run's exit code.
+void calculateOpenSample(SampleRun& run, const CalcOptions& options);
 
 // Opens the input and, when it could be read, calculates. Sets the run's exit code.
 void calculate(SampleRun& run, const CalcOptions& options);
