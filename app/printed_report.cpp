@@ -76,8 +76,9 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   // A title wider than the page starts at its left edge rather than before it.
   r.texts.push_back({w.caption, std::max(0, (page.width - page.textWidth(w.caption, 12)) / 2), 2 * h, false, 12});
 
-  put("Model shape - " + w.sample.dimensions.cell(1, 1) + " : " + w.sample.dimensions.cell(2, 1) + " : " + w.sample.dimensions.cell(3, 1),
-           1, 31);
+  put("Model shape - " + std::string(w.sample.dimensions.cell(1, 1)) + " : " +
+          std::string(w.sample.dimensions.cell(2, 1)) + " : " + std::string(w.sample.dimensions.cell(3, 1)),
+      1, 31);
   put("Roundness = " + core::formatFixed(calc.roundnessFactor, 1, sep), 5, 31);
   const int s = m / 2, top = roundInt(30.8 * h), p = w.sample.roundness;
   r.shape = {{7 * m, top, 7 * m + s, top + s / 2}, roundInt(s * p / 10.0), roundInt(p * s / 20.0)};
@@ -106,9 +107,9 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   const TextGrid& intervals = results.intervalTable;
   auto tableRow = [&](int row) {
     std::vector<std::pair<int, std::string>> cells;
-    for (int c = LimitColumn; c <= CorrectionColumn; ++c) cells.push_back({c, intervals.cell(row, c)});
-    cells.push_back({SelectColumn, row == 0 ? intervals.cell(0, SelectColumn) : calc.selection[row] ? "Yes" : "No"});
-    for (int c = 0; c <= table.lastColumn; ++c) cells.push_back({c + 7, table.grid->cell(row, c)});
+    for (int c = LimitColumn; c <= CorrectionColumn; ++c) cells.emplace_back(c, intervals.cell(row, c));
+    cells.emplace_back(SelectColumn, row == 0 ? intervals.cell(0, SelectColumn) : calc.selection[row] ? "Yes" : "No");
+    for (int c = 0; c <= table.lastColumn; ++c) cells.emplace_back(c + 7, table.grid->cell(row, c));
     return cells;
   };
   int lastRow = 0;
@@ -139,10 +140,11 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
 
   if (results.regressionShown) {
     const TextGrid& t = results.regressionTable;
-    put("Weighted Regression: Intercept = " + t.cell(0, 1) + " +/- " + t.cell(0, 2) + "  Slope = " + t.cell(1, 1) +
-                 "\u00B1" + t.cell(1, 2),
-             1, line);
-    put("Volume = " + t.cell(2, 1) + " +/- " + t.cell(2, 2) + "  Goodness of fit = " + t.cell(3, 1), 1, line + 1);
+    auto text = [&t](int row, int column) { return std::string(t.cell(row, column)); };
+    put("Weighted Regression: Intercept = " + text(0, 1) + " +/- " + text(0, 2) + "  Slope = " + text(1, 1) + "\u00B1" +
+            text(1, 2),
+        1, line);
+    put("Volume = " + text(2, 1) + " +/- " + text(2, 2) + "  Goodness of fit = " + text(3, 1), 1, line + 1);
     line += 3;
   }
   for (const std::string& note : w.sample.notes) put(note, 1, line++);

@@ -21,7 +21,7 @@ char orientationLetter(SectionOrientation o) { return "PN"[static_cast<int>(o)];
 const char* correctionCaption(CorrectionKind c) { return c == CorrectionKind::FullKernel ? "Full kernel" : "Standard"; }
 
 void DataSet::clearOutlines() {
-  std::fill(rows_.begin(), rows_.end(), OutlineRecord{});
+  rows_.clear();
   count = 0;
 }
 
