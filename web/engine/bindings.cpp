@@ -45,10 +45,22 @@ class PageSession {
   std::string useEstimatedShape() { return session_.useEstimatedShape(); }
   std::string saveSample() { return session_.saveSample(); }
   std::string resultFiles() const { return session_.resultFiles(); }
+  std::string figure(int kind, bool regression) const { return session_.figure(kind, regression); }
+  const web::Session& session() const { return session_; }
 
  private:
   web::Session session_;
 };
+
+// "Compare samples…": the figure of several sessions' samples overlaid.
+std::string compareFigure(int kind, bool regression, const val& sessions) {
+  std::vector<const web::Session*> samples;
+  const size_t count = sessions["length"].as<size_t>();
+  for (size_t k = 0; k < count; ++k)
+    samples.push_back(&sessions[k].as<const PageSession&>().session());
+  if (samples.empty()) return "{\"ok\":false,\"messages\":[]}";
+  return web::Session::compareFigure(kind, regression, samples);
+}
 
 }  // namespace
 
@@ -64,5 +76,7 @@ EMSCRIPTEN_BINDINGS(granostereo_engine) {
       .function("estimateShape", &PageSession::estimateShape)
       .function("useEstimatedShape", &PageSession::useEstimatedShape)
       .function("saveSample", &PageSession::saveSample)
-      .function("resultFiles", &PageSession::resultFiles);
+      .function("resultFiles", &PageSession::resultFiles)
+      .function("figure", &PageSession::figure);
+  emscripten::function("compareFigure", &compareFigure);
 }

@@ -11,6 +11,8 @@
 #include "cli/result_output.hpp"
 #include "cli/sample_options.hpp"
 #include "cli/table_options.hpp"
+#include "cli/window_grids_json.hpp"
+#include "web/engine/figure_json.hpp"
 #include "web/engine/sample_form.hpp"
 
 namespace web {
@@ -101,6 +103,24 @@ std::string Session::refusal(const std::string& why, size_t firstMessage) {
 
 ordered_json Session::result() const { return cli::resultOf(*run_); }
 
+app::FigureSample Session::figureSample() const {
+  return app::figureSampleOf(run_->window, run_->workbench.calculation());
+}
+
+std::string Session::figure(int kind, bool regression) const { return compareFigure(kind, regression, {this}); }
+
+std::string Session::compareFigure(int kind, bool regression, const std::vector<const Session*>& samples) {
+  const auto figureKind = static_cast<app::FigureKind>(std::clamp(kind, 0, static_cast<int>(app::FigureKind::Rose)));
+  std::vector<app::FigureSample> drawn;
+  for (const Session* s : samples)
+    if (s->calculated_ && s->run_->exitCode == cli::Completed) drawn.push_back(s->figureSample());
+  const app::Figure figure = app::figureOf(figureKind, drawn, regression);
+  ordered_json made = {{"figure", figureJson(figure)},
+                       {"leftOut", app::samplesLeftOut(figure, drawn)},
+                       {"unitMismatch", app::unitMismatch(drawn).value_or("")}};
+  return samples.front()->reply(!drawn.empty(), samples.front()->run_->host.messages.size(), std::move(made));
+}
+
 std::string Session::open(const std::string& name, const std::string& contents) {
   const std::string file = safeName(name);
   writeFile(file, contents);
@@ -186,7 +206,8 @@ std::string Session::calculate(const std::vector<std::string>& arguments) {
   app::applyParameters(run_->workbench, *parameters);
   cli::calculateOpenSample(*run_, options);
   calculated_ = true;
-  return reply(run_->exitCode == cli::Completed, std::min(first, inputMessages_), {{"result", result()}});
+  return reply(run_->exitCode == cli::Completed, std::min(first, inputMessages_),
+               {{"result", result()}, {"window", cli::windowGridsJson(*run_)}});
 }
 
 std::string Session::toggleInterval(int row) {
@@ -196,7 +217,7 @@ std::string Session::toggleInterval(int row) {
   if (ok)
     workbench.dispatch(
         [&] { workbench.derivedResults().setIntervalSelected(row, !workbench.calculation().selection[row]); });
-  return reply(ok, first, {{"result", result()}});
+  return reply(ok, first, {{"result", result()}, {"window", cli::windowGridsJson(*run_)}});
 }
 
 std::string Session::estimateShape() {

@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/figure.hpp"
 #include "cli/sample_run.hpp"
 
 namespace web {
@@ -42,6 +43,11 @@ class Session {
   // tables ("json", "intervals", "summary", "regression", "name").
   std::string saveSample();
   std::string resultFiles() const;
+  // The figure for print of a chart (app::FigureKind's order: classic, lognormal, fractal,
+  // histogram, shape, length against ratio, rose) of this sample, or of several samples
+  // overlaid as "Compare samples…" draws them, each as last calculated.
+  std::string figure(int kind, bool regression) const;
+  static std::string compareFigure(int kind, bool regression, const std::vector<const Session*>& samples);
 
  private:
   void startRun(const std::string& file);
@@ -50,6 +56,7 @@ class Session {
   // An error box with the reason, as the answer of a call that could not start.
   std::string refusal(const std::string& why, size_t firstMessage);
   nlohmann::ordered_json result() const;
+  app::FigureSample figureSample() const;
 
   std::function<void(int)> progress_;
   std::unique_ptr<cli::SampleRun> run_;
