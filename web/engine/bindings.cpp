@@ -56,8 +56,7 @@ class PageSession {
 std::string compareFigure(int kind, bool regression, const val& sessions) {
   std::vector<const web::Session*> samples;
   const size_t count = sessions["length"].as<size_t>();
-  for (size_t k = 0; k < count; ++k)
-    samples.push_back(&sessions[k].as<const PageSession&>().session());
+  for (size_t k = 0; k < count; ++k) samples.push_back(&sessions[k].as<const PageSession&>().session());
   if (samples.empty()) return "{\"ok\":false,\"messages\":[]}";
   return web::Session::compareFigure(kind, regression, samples);
 }

@@ -10,13 +10,20 @@ using nlohmann::ordered_json;
 
 const char* lookName(app::SeriesLook look) {
   switch (look) {
-    case app::SeriesLook::Markers: return "markers";
-    case app::SeriesLook::Line: return "line";
-    case app::SeriesLook::DashedLine: return "dashedLine";
-    case app::SeriesLook::Points: return "points";
-    case app::SeriesLook::Crosses: return "crosses";
-    case app::SeriesLook::ErrorBars: return "errorBars";
-    case app::SeriesLook::OpenErrorBars: return "openErrorBars";
+    case app::SeriesLook::Markers:
+      return "markers";
+    case app::SeriesLook::Line:
+      return "line";
+    case app::SeriesLook::DashedLine:
+      return "dashedLine";
+    case app::SeriesLook::Points:
+      return "points";
+    case app::SeriesLook::Crosses:
+      return "crosses";
+    case app::SeriesLook::ErrorBars:
+      return "errorBars";
+    case app::SeriesLook::OpenErrorBars:
+      return "openErrorBars";
   }
   return "line";
 }
@@ -26,7 +33,10 @@ ordered_json number(std::optional<double> v) {
 }
 
 ordered_json span(const app::AxisSpan& s) {
-  return {{"from", number(s.from)}, {"to", number(s.to)}, {"reachDown", number(s.reachDown)}, {"reachUp", number(s.reachUp)}};
+  return {{"from", number(s.from)},
+          {"to", number(s.to)},
+          {"reachDown", number(s.reachDown)},
+          {"reachUp", number(s.reachUp)}};
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ ordered_json figureJson(const app::Figure& figure) {
     ordered_json points = ordered_json::array();
     for (const core::SeriesPoint& p : s.points.points)
       points.push_back(p.isGap() || !std::isfinite(p.x) || !std::isfinite(p.y) ? ordered_json(nullptr)
-                                                                                 : ordered_json{p.x, p.y});
+                                                                               : ordered_json{p.x, p.y});
     ordered_json bars = ordered_json::array();
     for (const core::ErrorBar& b : s.bars)
       if (std::isfinite(b.x) && std::isfinite(b.low) && std::isfinite(b.high))

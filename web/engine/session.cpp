@@ -124,10 +124,16 @@ std::string Session::compareFigure(int kind, bool regression, const std::vector<
 std::string Session::open(const std::string& name, const std::string& contents) {
   const std::string file = safeName(name);
   writeFile(file, contents);
+  std::unique_ptr<cli::SampleRun> previous = std::move(run_);
+  const size_t previousMessages = inputMessages_;
+  const bool previousCalculated = calculated_;
   startRun(file);
-  const bool ok = cli::openInput(*run_, cli::CalcOptions{});
-  inputMessages_ = run_->host.messages.size();
-  return reply(ok, 0);
+  if (cli::openInput(*run_, cli::CalcOptions{})) {
+    inputMessages_ = run_->host.messages.size();
+    return reply(true, 0);
+  }
+  keepPrevious(std::move(previous), previousMessages, previousCalculated);
+  return reply(false, firstKept_);
 }
 
 std::string Session::importTables(const std::vector<std::string>& names, const std::vector<std::string>& contents,
@@ -155,6 +161,8 @@ std::string Session::importTables(const std::vector<std::string>& names, const s
   // the sample open.
   const bool intoSecond = options->dataSet == 2;
   std::unique_ptr<cli::SampleRun> previous;
+  const size_t previousMessages = inputMessages_;
+  const bool previousCalculated = calculated_;
   if (!intoSecond) {
     previous = std::move(run_);
     startRun(paths.front());
@@ -167,15 +175,22 @@ std::string Session::importTables(const std::vector<std::string>& names, const s
   if (ok) workbench.dispatch([&] { ok = tables.importTables(paths, *options); });
   if (ok) app::applyParameters(workbench, *parameters);
   if (!ok && previous) {
-    // Nothing is lost: the sample that was open stays, and is told why.
-    std::vector<app::RecordedMessage> why(run_->host.messages.begin(), run_->host.messages.end());
-    run_ = std::move(previous);
-    for (const app::RecordedMessage& m : why) run_->host.messages.push_back(m);
-    return reply(false, first);
+    keepPrevious(std::move(previous), previousMessages, previousCalculated);
+    return reply(false, firstKept_);
   }
   if (ok && intoSecond) calculated_ = false;
   if (!intoSecond) inputMessages_ = run_->host.messages.size();
   return reply(ok, firstHere);
+}
+
+void Session::keepPrevious(std::unique_ptr<cli::SampleRun> previous, size_t inputMessages, bool calculated) {
+  // Nothing is lost: the sample that was open stays, and is told why the other was not.
+  const std::vector<app::RecordedMessage> why = std::move(run_->host.messages);
+  run_ = std::move(previous);
+  inputMessages_ = inputMessages;
+  calculated_ = calculated;
+  firstKept_ = run_->host.messages.size();
+  run_->host.messages.insert(run_->host.messages.end(), why.begin(), why.end());
 }
 
 std::string Session::sample() const { return reply(true, run_->host.messages.size()); }

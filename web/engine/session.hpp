@@ -51,6 +51,8 @@ class Session {
 
  private:
   void startRun(const std::string& file);
+  // Back to the sample that was open before an open or import that failed, with its messages.
+  void keepPrevious(std::unique_ptr<cli::SampleRun> previous, size_t inputMessages, bool calculated);
   std::string reply(bool ok, size_t firstMessage,
                     nlohmann::ordered_json&& made = nlohmann::ordered_json::object()) const;
   // An error box with the reason, as the answer of a call that could not start.
@@ -62,6 +64,7 @@ class Session {
   std::unique_ptr<cli::SampleRun> run_;
   size_t inputMessages_ = 0;  // the messages of the open or import, which every result carries
   bool calculated_ = false;
+  size_t firstKept_ = 0;  // where the failed open's messages start, after keepPrevious
 };
 
 }  // namespace web

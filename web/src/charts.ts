@@ -106,12 +106,12 @@ export function drawFigure(figure: Figure, title: string, square = false): SVGSV
     for (const b of s.bars) { xs.push(b.x); ys.push(b.low, b.high); }
   }
   const legendRows = figure.series.reduce((rows, s) => rows + (s.legend ? s.legend.split("\n").length : 0), 0);
-  const plotHeight = square ? Width - 56 + 44 : PlotHeight;
+  const plotHeight = square ? Width - 56 - 20 + 20 + 44 : PlotHeight;
   const svg = Plot.plot({
     width: Width,
     height: plotHeight,
     marginLeft: 56,
-    marginRight: square ? 0 : 20,
+    marginRight: 20,
     marginBottom: 44,
     style: { background: "white", color: "black", fontSize: `${FontSize}px`, fontFamily: "DejaVu Sans, Arial, sans-serif" },
     x: { label: figure.horizontalTitle, labelAnchor: "center", labelArrow: "none", domain: domainOf(figure.horizontal, xs), tickFormat: number, line: true },
