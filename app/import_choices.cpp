@@ -22,7 +22,7 @@ std::optional<Choice> choiceOf(const std::optional<std::string>& text, const std
 
 // In the order of the enums.
 constexpr std::array<std::string_view, 3> TableUnits{"px", "um", "mm"};
-constexpr std::array<std::string_view, 2> SampleUnits{"mm", "um"};
+constexpr std::array<std::string_view, 3> SampleUnits{"mm", "um", "px"};
 constexpr std::array<std::string_view, 3> AreaSources{"empty", "typed", "image"};
 constexpr std::array<std::string_view, 2> MinimumMeasures{"diameter", "length"};
 

@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include "files/atomic_file.hpp"
-
 namespace app {
 
 namespace {
@@ -96,14 +94,11 @@ ResultCsv resultCsv(const json& result) {
   return csv;
 }
 
-std::optional<std::string> writeResultCsv(const json& result, const std::string& stem) {
-  const ResultCsv csv = resultCsv(result);
-  for (const auto& [suffix, text] : {std::pair{"-intervals.csv", &csv.intervals}, std::pair{"-summary.csv", &csv.summary},
-                                     std::pair{"-regression.csv", &csv.regression}}) {
-    const std::string path = stem + suffix;
-    if (auto failure = files::replaceFile(path, *text)) return "The results were not saved to \"" + path + "\": " + *failure;
-  }
-  return std::nullopt;
+std::vector<files::FileInSet> resultCsvFiles(const json& result, const std::string& stem) {
+  ResultCsv csv = resultCsv(result);
+  return {{stem + "-intervals.csv", std::move(csv.intervals)},
+          {stem + "-summary.csv", std::move(csv.summary)},
+          {stem + "-regression.csv", std::move(csv.regression)}};
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 
 #include "app/result_csv.hpp"
 #include "app/result_json.hpp"
-#include "files/atomic_file.hpp"
+#include "files/file_set.hpp"
 #include "files/paths.hpp"
 
 namespace app {
@@ -23,12 +23,15 @@ void ResultExport::exportResults() {
   if (!chosen) return;
   const std::string path = files::withDefaultExtension(*chosen, ".json");
   const nlohmann::ordered_json result = resultJson(s_.calc, s_.view, {sampleFile, "completed", 0, {}});
-  if (auto failure = files::replaceFile(path, result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n")) {
+  // The JSON and its tables as one set: a save stopped part way leaves no table beside a
+  // JSON of another calculation without a word.
+  const std::filesystem::path target(path);
+  const std::string stem = target.stem().string();
+  std::vector<files::FileInSet> set{
+      {target.filename().string(), result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"}};
+  for (files::FileInSet& table : resultCsvFiles(result, stem)) set.push_back(std::move(table));
+  if (auto failure = files::replaceFileSet(files::folderOf(path), set))
     s_.host.showMessage(MessageKind::Error, "The results were not saved to \"" + path + "\": " + *failure);
-    return;
-  }
-  const std::filesystem::path stem = std::filesystem::path(path).replace_extension();
-  if (auto failure = writeResultCsv(result, stem.string())) s_.host.showMessage(MessageKind::Error, *failure);
 }
 
 }  // namespace app

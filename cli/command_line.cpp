@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "cli/convert.hpp"
@@ -10,6 +11,7 @@
 #include "cli/plot_command.hpp"
 #include "cli/plot_program.hpp"
 #include "cli/result_output.hpp"
+#include "cli/sample_options.hpp"
 #include "cli/sample_run.hpp"
 #include "cli/shape_command.hpp"
 #include "cli/synthesize.hpp"
@@ -26,20 +28,45 @@ std::string oneLine(const Json& object) {
   return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The CSV files of a run into the set, in place of those of an earlier file of the same
+// name (said on err).
+void addToCsvSet(const SampleRun& run, std::vector<files::FileInSet>& set, std::map<std::string, std::string>& writers,
+                 std::ostream& err) {
+  for (files::FileInSet& table : csvFiles(run)) {
+    auto same = std::find_if(set.begin(), set.end(), [&](const files::FileInSet& f) { return f.name == table.name; });
+    if (same == set.end()) {
+      writers[table.name] = run.file;
+      set.push_back(std::move(table));
+      continue;
+    }
+    if (writers[table.name] != run.file)
+      err << run.file << ": Warning: its table " << table.name << " replaces that of " << writers[table.name]
+          << ", whose sample has the same name\n";
+    writers[table.name] = run.file;
+    *same = std::move(table);
+  }
+}
+
 int calculateAll(const CalcOptions& options, std::ostream& out, std::ostream& err) {
   int worst = Completed;
+  std::vector<files::FileInSet> csvSet;
+  std::map<std::string, std::string> csvWriters;
   for (const std::string& file : options.files) {
     // A window of its own for each file, so that no file's run depends on the one before.
     auto run = std::make_unique<SampleRun>();
     run->file = file;
     calculate(*run, options);
+    writeDiagnostics(err, *run);
     if (options.json) out << oneLine(resultOf(*run)) << '\n';
     else if (options.jsonGrids) out << oneLine(windowGridsJson(*run)) << '\n';
     else writeTextReport(out, *run);
     worst = std::max(worst, run->exitCode);
-    if (options.csvFolder && run->exitCode != Unusable && !writeCsvFiles(*run, *options.csvFolder, err))
-      worst = std::max(worst, static_cast<int>(Unusable));
+    if (options.csvFolder && run->exitCode != Unusable) addToCsvSet(*run, csvSet, csvWriters, err);
   }
+  // The tables of every file as one set, written once all are calculated: a run stopped
+  // before leaves the folder as it was.
+  if (options.csvFolder && !csvSet.empty() && !writeCsvSet(csvSet, *options.csvFolder, err))
+    worst = std::max(worst, static_cast<int>(Unusable));
   return worst;
 }
 
@@ -80,10 +107,10 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
       ->check(CLI::IsMember({"continue", "exit"}));
   calcCommand->add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
       ->check(CLI::IsMember({".", ","}));
-  calcCommand->add_option("--method", calc.method, "Correction method instead of the file's: standard or full-kernel")
-      ->check(CLI::IsMember({"standard", "full-kernel"}));
+  SampleOptions calcSample;
+  addSampleOptions(*calcCommand, calcSample);
   TableOptions calcTables;
-  addTableOptions(*calcCommand, calcTables, false);
+  addTableOptions(*calcCommand, calcTables, {});
 
   std::string in, converted;
   CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
@@ -117,6 +144,10 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   if (*shapeCommand) return estimateShape(shapeOptions, out, err);
   if (*plotCommand) {
     // Checked here, so that a usage error is told without the drawing program.
+    if (const auto parameters = sampleParameters(plotOptions.sample); !parameters.ok()) {
+      err << parameters.status().message() << '\n';
+      return Unusable;
+    }
     out.flush();
     return runPlotProgram(argumentsAfter("plot", argc, argv), err);
   }
@@ -126,8 +157,14 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
     err << tableImport.status().message() << '\n';
     return Unusable;
   }
+  const auto parameters = sampleParameters(calcSample);
+  if (!parameters.ok()) {
+    err << parameters.status().message() << '\n';
+    return Unusable;
+  }
   calc.tableImport = *tableImport;
   calc.settings = calcTables.settings;
+  calc.parameters = *parameters;
   return calculateAll(calc, out, err);
 }
 

@@ -26,17 +26,20 @@ nlohmann::ordered_json resultOf(const SampleRun& run) {
                          {run.file, outcomeName(run.exitCode), run.exitCode, run.host.messages});
 }
 
-bool writeCsvFiles(const SampleRun& run, const std::string& folder, std::ostream& err) {
+std::vector<files::FileInSet> csvFiles(const SampleRun& run) {
+  const nlohmann::ordered_json result = resultOf(run);
+  return app::resultCsvFiles(result, app::csvName(result));
+}
+
+bool writeCsvSet(const std::vector<files::FileInSet>& set, const std::string& folder, std::ostream& err) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
   if (error) {
     err << "The folder \"" << folder << "\" cannot be made: " << error.message() << '\n';
     return false;
   }
-  const nlohmann::ordered_json result = resultOf(run);
-  const std::string stem = (std::filesystem::path(folder) / app::csvName(result)).string();
-  if (auto failure = app::writeResultCsv(result, stem)) {
-    err << *failure << '\n';
+  if (auto failure = files::replaceFileSet(folder, set)) {
+    err << "The results were not saved to \"" << folder << "\": " << *failure << '\n';
     return false;
   }
   return true;

@@ -3,17 +3,22 @@
 // (calc --csv DIR).
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "cli/sample_run.hpp"
+#include "files/file_set.hpp"
 
 namespace cli {
 
 nlohmann::ordered_json resultOf(const SampleRun& run);
 
-// Writes the run's CSV files into the folder, made when missing; false, with the message
-// on err, when they cannot be written.
-bool writeCsvFiles(const SampleRun& run, const std::string& folder, std::ostream& err);
+// The run's CSV files, named after its sample, for the set that calc --csv writes.
+std::vector<files::FileInSet> csvFiles(const SampleRun& run);
+
+// Writes the set of CSV files of every run into the folder, made when missing, as one
+// set; false, with the message on err, when it cannot be written.
+bool writeCsvSet(const std::vector<files::FileInSet>& set, const std::string& folder, std::ostream& err);
 
 }  // namespace cli

@@ -58,14 +58,16 @@ void writeLabelled(std::ostream& out, const char* title, const core::TextGrid& g
 
 }  // namespace
 
-void writeMessages(std::ostream& out, const SampleRun& run) {
-  for (const app::RecordedMessage& m : run.host.messages) out << kindName(m.kind) << ": " << m.text << '\n';
+void writeDiagnostics(std::ostream& err, const SampleRun& run) {
+  for (const app::RecordedMessage& m : run.host.messages)
+    err << run.file << ": " << kindName(m.kind) << ": " << m.text << '\n';
+  if (run.exitCode == Unusable) return;
+  for (const std::string& warning : run.window.results.warnings) err << run.file << ": Warning: " << warning << '\n';
 }
 
 void writeTextReport(std::ostream& out, const SampleRun& run) {
   const app::WindowState& w = run.window;
   out << "Sample file: " << run.file << '\n' << w.caption << '\n';
-  writeMessages(out, run);
   if (run.exitCode == Unusable) return;
   out << "DS 1: " << w.input.pointCount1.caption << ", DS 2: " << w.input.pointCount2.caption << '\n';
   out << "Correction method: " << core::correctionCaption(run.workbench.calculation().sample.correction) << '\n';

@@ -1,14 +1,14 @@
 #include "files/atomic_file.hpp"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <filesystem>
+
+#include "files/temporary_names.hpp"
 
 namespace files {
 
@@ -70,33 +70,6 @@ void syncFolder(const fs::path& target) {
   ::close(fd);
 }
 
-// Why a file the user has made read-only is not replaced, even though its folder would
-// allow it. Without any write permission a file is read-only for the administrator too.
-std::optional<std::string> readOnlyReason(const fs::path& target) {
-  struct stat existing {};
-  if (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return std::nullopt;
-  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return systemReason();
-  if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return std::strerror(EACCES);
-  return std::nullopt;
-}
-
-// The process number in the name of one of the target's named temporaries, or nothing for
-// any other name.
-std::optional<pid_t> temporaryOwner(std::string_view name, const std::string& prefix) {
-  if (!name.starts_with(prefix) || !name.ends_with(TemporarySuffix)) return std::nullopt;
-  name = name.substr(prefix.size(), name.size() - prefix.size() - TemporarySuffix.size());
-  const size_t dot = name.find('.');
-  if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size()) return std::nullopt;
-  const std::string_view count = name.substr(dot + 1);
-  if (count.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
-  pid_t pid = 0;
-  auto [end, error] = std::from_chars(name.data(), name.data() + dot, pid);
-  if (error != std::errc() || end != name.data() + dot || pid <= 0) return std::nullopt;
-  return pid;
-}
-
-bool hasEnded(pid_t process) { return ::kill(process, 0) != 0 && errno == ESRCH; }
-
 // A save that was killed while it wrote a named temporary left it behind; it is removed
 // once the process that wrote it has ended. Only the user's own plain files of this
 // target's pattern are touched, and those of a save still running are kept.
@@ -105,8 +78,8 @@ void removeStaleTemporaries(const fs::path& target) {
   std::error_code error;
   for (fs::directory_iterator it(folderOf(target), error), end; !error && it != end; it.increment(error)) {
     const std::string name = it->path().filename().string();
-    const auto owner = temporaryOwner(name, prefix);
-    if (!owner || !hasEnded(*owner)) continue;
+    const auto owner = temporaryOwner(name, prefix, TemporarySuffix);
+    if (!owner || !processHasEnded(*owner)) continue;
     struct stat found {};
     if (::lstat(it->path().c_str(), &found) == 0 && S_ISREG(found.st_mode) && found.st_uid == ::geteuid())
       ::unlink(it->path().c_str());
@@ -168,6 +141,14 @@ std::optional<std::string> replaceThroughNamedFile(const fs::path& target, std::
 }
 
 }  // namespace
+
+std::optional<std::string> readOnlyReason(const std::string& target) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return std::nullopt;
+  if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return systemReason();
+  if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return std::strerror(EACCES);
+  return std::nullopt;
+}
 
 std::optional<std::string> replaceFile(const std::string& path, std::string_view contents, TemporaryFile temporary) {
   // Through a link, the file it points to is replaced, not the link.

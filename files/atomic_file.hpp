@@ -20,4 +20,9 @@ enum class TemporaryFile { Unnamed, Named };
 std::optional<std::string> replaceFile(const std::string& path, std::string_view contents,
                                        TemporaryFile temporary = TemporaryFile::Unnamed);
 
+// Why the file at path is not replaced: the user has made it read-only, even though its
+// folder would allow it (without any write permission a file is read-only for the
+// administrator too). Nothing for a file that may be replaced or does not exist.
+std::optional<std::string> readOnlyReason(const std::string& path);
+
 }  // namespace files

@@ -109,10 +109,12 @@ class XmlSampleReader {
 
  private:
   // A number as the user's locale writes it: the decimal point becomes the user's
-  // separator, blanks around it go. Any other text, "NaN" too, stays as the file holds it,
-  // for the page to show and Calculate to quote.
+  // separator, blanks around it go. "NaN" (written "NaN " in an outline) is what earlier
+  // versions stored where nothing was measured: an empty field. Any other text stays as
+  // the file holds it, for the page to show and Calculate to quote.
   std::string number(std::string_view value) const {
     std::string t(core::trimmed(value));
+    if (t == "NaN") return {};
     const char sep = sample_.decimalSeparator;
     const char other = sep == ',' ? '.' : sep == '.' ? ',' : sep;
     if (size_t at = t.find(other); other != sep && at != std::string::npos) t[at] = sep;

@@ -85,6 +85,8 @@ TEST_F(Intake, ParameterChecksStopInOrderWithTheirMessages) {
       {[](WindowState& s) { s.sample.dataPage = files::DataPage::FrequencyData; }, msg::NoArea},
       {[](WindowState& s) { s.sample.vesiclePercent = "abc"; }, "'abc' is not a valid floating point value"},
       {[](WindowState& s) { s.sample.dimensions.set(2, 1, "x"); }, "'x' is not a valid floating point value"},
+      {[](WindowState& s) { s.sample.vesiclePercent = "NaN"; }, "'NaN' is not a valid floating point value"},
+      {[](WindowState& s) { s.sample.dimensions.set(3, 1, "NaN "); }, "'NaN ' is not a valid floating point value"},
       {[](WindowState& s) { s.sample.outlines1.set(2, 1, "0"); }, msg::IntersectionZero},
       {[](WindowState& s) { s.sample.outlines1.set(2, 1, "-1"); }, msg::IntersectionNegative},
       {[](WindowState& s) { s.sample.outlines1.set(1, 2, "1"); s.sample.outlines1.set(2, 2, "-1"); }, msg::IntersectionNegative},

@@ -157,8 +157,8 @@ TEST_F(CommandLine, AFileThatIsNoSampleExitsWith2AndTheReadersMessage) {
     fixtures::writeBytes(folder.file("in.txt"), bytes);
     Output calc = granostereo({"calc", folder.file("in.txt")});
     EXPECT_EQ(calc.code, 2) << message;
-    EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
-    EXPECT_THAT(calc.out, Not(HasSubstr("No length data available")));
+    EXPECT_EQ(calc.err, folder.file("in.txt") + ": Error: " + message + "\n");
+    EXPECT_THAT(calc.out, Not(HasSubstr("Error")));
     Output convert = granostereo({"convert", folder.file("in.txt"), folder.file("out.csd")});
     EXPECT_EQ(convert.code, 2) << message;
     EXPECT_EQ(convert.err, message + "\n");
@@ -173,32 +173,38 @@ TEST_F(CommandLine, AFileLargerThanAnySampleIsRefusedUnread) {
       "The file \"" + path + "\" was not read: at 65 MB it is larger than a sample file can be (64 MB at most)";
   Output calc = granostereo({"calc", path});
   EXPECT_EQ(calc.code, 2);
-  EXPECT_THAT(calc.out, HasSubstr("\nError: " + message + "\n"));
+  EXPECT_THAT(calc.err, HasSubstr(": Error: " + message + "\n"));
   Output convert = granostereo({"convert", path, folder.file("out.csd")});
   EXPECT_EQ(convert.code, 2);
   EXPECT_EQ(convert.err, message + "\n");
   EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
 }
 
-TEST_F(CommandLine, AFieldHoldingNaNIsQuotedAsTheFileHoldsIt) {
+// "NaN" in a file is a field left empty: an earlier version's sample with NaN where nothing
+// was measured calculates, and a NaN where a value is needed asks for it as an empty field does.
+TEST_F(CommandLine, NaNInAFileIsAnEmptyField) {
+  const std::string earlier = (std::filesystem::path(GRANOSTEREO_TEST_DATA).parent_path().parent_path() /
+                               "files" / "data" / "nan_cells.csd").string();
+  Output completed = granostereo({"calc", earlier, "--json"});
+  EXPECT_EQ(completed.code, 0) << completed.out;
+  EXPECT_EQ(completed.objects()[0]["outcome"], "completed");
+
   const std::string saved = *files::sampleFileText(sample(), "s.csd", "1.61");
-  const std::string notANumber = "Error: 'NaN' is not a valid floating point value\n";
   const std::pair<std::string, std::string> cases[] = {
-      {"<vesicle_correction>0</vesicle_correction>", notANumber},
-      {"<short>1.0</short>", notANumber},
-      {"<area>1000</area>", notANumber},
-      {"<col1>0.108 </col1>", std::string("Error: ") + core::msg::ConversionProblem + "\r\nNaN, 0.1, , , , \n"},
+      {"<area>1000</area>", core::msg::NoArea},
+      {"<long>3</long>", core::msg::NoDimensions},
+      {"<col1>0.108 </col1>", core::msg::NoLengthData},
   };
   for (const auto& [element, shown] : cases) {
     std::string text = saved;
     const size_t at = text.find(element);
     ASSERT_NE(at, std::string::npos) << element;
     const size_t value = element.find('>') + 1;
-    text.replace(at + value, element.find("</") - value, "NaN");
+    text.replace(at + value, element.find("</") - value, element[1] == 'c' ? "NaN " : "NaN");
     fixtures::writeBytes(folder.file("nan.csd"), text);
     Output o = granostereo({"calc", folder.file("nan.csd")});
     EXPECT_EQ(o.code, 1) << element;
-    EXPECT_THAT(o.out, HasSubstr(shown)) << element;
+    EXPECT_THAT(o.err, HasSubstr("Error: " + shown + "\n")) << element;
   }
 }
 
@@ -233,7 +239,25 @@ TEST_F(CommandLine, TheReadableReportShowsTheTablesAndMessages) {
   EXPECT_THAT(o.out, HasSubstr("Results:\n  Mid Inter ln(pop den) ln(min PD) ln(max PD) Cry Num   Vol%\n"));
   EXPECT_THAT(o.out, HasSubstr("Regression:\n  Regression - intercept"));
   EXPECT_THAT(o.out, HasSubstr("Calculate ran to its end."));
-  EXPECT_THAT(granostereo({"calc", folder.file("x.csd")}).out, HasSubstr("Error: I can't open the file"));
+  EXPECT_THAT(o.err, Not(HasSubstr("Error")));
+  const Output missing = granostereo({"calc", folder.file("x.csd")});
+  EXPECT_THAT(missing.err, HasSubstr(folder.file("x.csd") + ": Error: I can't open the file"));
+  EXPECT_THAT(missing.out, Not(HasSubstr("Error")));
+}
+
+TEST_F(CommandLine, CsvWritesTheTablesOfEveryFileAsOneSet) {
+  const std::string a = save(sample(), "a.csd"), c = save(sample(), "c.csd");
+  std::filesystem::create_directory(folder.file("again"));
+  const std::string sameName = save(sample(), "again/a.csd");
+  const std::string out = folder.file("tables");
+  Output o = granostereo({"calc", a, folder.file("none.csd"), c, sameName, "--csv", out, "--json"});
+  EXPECT_EQ(o.code, 2);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a-intervals.csv", "a-regression.csv", "a-summary.csv", "c-intervals.csv",
+                                             "c-regression.csv", "c-summary.csv"}));
+  EXPECT_THAT(o.err, HasSubstr(sameName + ": Warning: its table a-intervals.csv replaces that of " + a));
 }
 
 TEST_F(CommandLine, MethodOverridesTheCorrectionTheFileNames) {
@@ -378,6 +402,7 @@ TEST(CommandLineWarnings, ResultWarningsInTheReportAndTheJson) {
   const char* text[] = {"granostereo", "calc", basalt.c_str(), "--seed", "1"};
   ASSERT_EQ(cli::run(5, text, out, err), 0);
   EXPECT_THAT(out.str(), HasSubstr("Warnings:\n  Interval 12 (0.0158 to 0.0251) is overcorrected"));
+  EXPECT_THAT(err.str(), HasSubstr(basalt + ": Warning: Interval 12 (0.0158 to 0.0251) is overcorrected"));
   std::ostringstream jsonOut;
   const char* asJson[] = {"granostereo", "calc", basalt.c_str(), "--seed", "1", "--json"};
   ASSERT_EQ(cli::run(6, asJson, jsonOut, err), 0);

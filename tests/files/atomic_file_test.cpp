@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include "files/killed_write.hpp"
 #include "files/sample_fixtures.hpp"
 
 namespace files {
@@ -85,30 +86,12 @@ TEST_P(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
   EXPECT_EQ(filesIn(folder.path()), 1u) << "the partial file is removed";
 }
 
-// Starts replacing the file in a child process that is killed half-way through the
-// write: a file size limit ends it with SIGXFSZ at a known point, as a kill would at any
-// other.
-void saveKilledHalfWay(const std::string& path, TemporaryFile temporary) {
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    rlimit small{65536, RLIM_INFINITY};
-    setrlimit(RLIMIT_FSIZE, &small);
-    std::signal(SIGXFSZ, SIG_DFL);
-    (void)files::replaceFile(path, std::string(1 << 20, 'x'), temporary);
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "the save ran to its end";
-}
-
 TEST_P(ReplaceFile, ASaveKilledHalfWayLeavesThePreviousFileAndNoTemporaryForLong) {
   const std::string path = folder.file("kept.csd");
   fixtures::writeBytes(path, "previous sample");
-  saveKilledHalfWay(path, GetParam());
+  ASSERT_TRUE(fixtures::killedWhileWriting([&] {
+    (void)files::replaceFile(path, std::string(1 << 20, 'x'), GetParam());
+  })) << "the save ran to its end";
   EXPECT_EQ(fixtures::bytesOf(path), "previous sample");
   if (GetParam() == TemporaryFile::Unnamed && holdsUnnamedFiles(folder.path()))
     EXPECT_EQ(filesIn(folder.path()), 1u) << "the unnamed file ended with the process";

@@ -75,28 +75,28 @@ TEST(XmlSampleReader, FillsTheControlsOfAFrequencySample) {
   EXPECT_TRUE(result.holdsFrequencyData);
 }
 
-// "NaN" is no number, but it is kept as the file holds it, as any other text is: the page
-// shows it and Calculate quotes it.
+// "NaN", with or without the writer's blank, is an empty field; other texts that are no
+// number stay for the page to show and Calculate to quote.
 TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
   const std::string xml = sampleXml(
       "<short>1.5</short><inter>NaN</inter><long> 2.0 </long><phase_vol>NaN </phase_vol><vesicle_correction>1,25</vesicle_correction>\n",
       "<size1><area>1.000.5</area><outline><col1>2.5 </col1><col2>1.2 </col2><col3>NaN </col3><X>3 </X><Y>4.5 </Y>"
       "<note> a.b </note></outline></size1>\n",
-      "<scale><scale_type>custom</scale_type><interval> 0.5</interval><bin_list> \"10.5\", \"5\",2.5 ,\"NaN\"</bin_list></scale>");
+      "<scale><scale_type>custom</scale_type><interval> 0.5</interval><bin_list> \"10.5\", \"5\",2.5 ,\"NaN\",\"nan\"</bin_list></scale>");
   files::SampleDocument comma;
   comma.decimalSeparator = ',';
   readText(xml, comma);
   EXPECT_EQ(comma.dimensions.cell(1, 1), "1,5");
-  EXPECT_EQ(comma.dimensions.cell(2, 1), "NaN");
+  EXPECT_EQ(comma.dimensions.cell(2, 1), "");
   EXPECT_EQ(comma.dimensions.cell(3, 1), "2,0");
-  EXPECT_EQ(comma.phaseAbundance, "NaN");
+  EXPECT_EQ(comma.phaseAbundance, "");
   EXPECT_EQ(comma.vesiclePercent, "1,25");
   EXPECT_EQ(comma.measuredArea1, "1,000.5") << "only the first point changes";
   EXPECT_EQ(comma.linearInterval, "0,5");
-  for (int r = 1; const char* limit : {"10,5", "5", "2,5", "NaN", ""})
+  for (int r = 1; const char* limit : {"10,5", "5", "2,5", "", "nan", ""})
     EXPECT_EQ(comma.customLimits.cell(r++, 0), limit);
   EXPECT_EQ(comma.outlines1.cell(1, files::LengthColumn), "2,5");
-  EXPECT_EQ(comma.outlines1.cell(1, files::AreaColumn), "NaN");
+  EXPECT_EQ(comma.outlines1.cell(1, files::AreaColumn), "");
   EXPECT_EQ(comma.outlines1.cell(1, files::YColumn), "4,5");
   EXPECT_EQ(comma.outlines1.cell(1, files::NotesColumn), " a.b") << "notes are text, less the writer's blank";
 
@@ -105,6 +105,22 @@ TEST(XmlSampleReader, NormalisesNumbersToTheUsersSeparator) {
   EXPECT_EQ(point.dimensions.cell(1, 1), "1.5");
   EXPECT_EQ(point.dimensions.cell(3, 1), "2.0");
   EXPECT_EQ(point.vesiclePercent, "1.25");
+}
+
+// Earlier versions wrote "NaN" where nothing was measured (here every area, some angles
+// and the phase abundance): those fields open empty and are saved empty.
+TEST(XmlSampleReader, NaNCellsOfAnEarlierVersionOpenEmptyAndAreSavedEmpty) {
+  files::SampleDocument c;
+  SampleReadResult result = files::readSampleXml(data + "/nan_cells.csd", c, false);
+  ASSERT_FALSE(result.failed());
+  EXPECT_TRUE(result.messages.empty());
+  EXPECT_EQ(result.ds1Count, 12);
+  EXPECT_EQ(c.phaseAbundance, "");
+  for (int row = 1; row <= 12; ++row) {
+    EXPECT_EQ(c.outlines1.cell(row, files::AreaColumn), "") << row;
+    EXPECT_EQ(c.outlines1.cell(row, files::AngleColumn).empty(), row % 3 == 1) << row;
+  }
+  EXPECT_EQ(*files::sampleFileText(c, "nan_cells.csd", "1.61"), fixtures::bytesOf(data + "/nan_cells_saved.csd"));
 }
 
 TEST(XmlSampleReader, ReadsTheSizeScale) {
