@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/outline_reading.hpp"
+#include "app/record/out_of_date.hpp"
 #include "app/shape_estimate_texts.hpp"
 #include "core/messages.hpp"
 #include "core/number_text.hpp"
@@ -33,8 +34,22 @@ core::ShapeEstimationOptions shapeEstimationOptions(const files::SampleDocument&
 
 core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumDiameter, int threads) const {
   const CalculationState& calc = s_.calc;
-  if (!calc.calculationCompleted)
+  if (!calc.inputs)
     return core::Status::notice("Calculate first: the shape is estimated from the outlines of the last calculation");
+  if (calc.sample.inputMode == core::InputMode::Frequency)
+    return core::Status::notice(
+        "The last Calculate was of frequency data, which hold no outlines: the shape is estimated from the "
+        "width/length ratios of outlines");
+  // An estimate from outlines that are no longer those on screen would be offered for them.
+  std::vector<InputChange> read;
+  for (const InputChange& change : changesSinceCalculate(calc, s_.view))
+    if (change.kind == InputKind::Outlines || change.kind == InputKind::Measurement ||
+        change.kind == InputKind::Fabric || change.kind == InputKind::DataPage)
+      read.push_back(change);
+  if (!read.empty())
+    return core::Status::notice(changedSinceText(read) +
+                                " The shape is estimated from the outlines of the last Calculate: press Calculate "
+                                "first.");
   const core::DataSet& ds2 = calc.sample.dataSets[1];
   const std::vector<float> ratios =
       core::widthLengthRatios(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, minimumDiameter);

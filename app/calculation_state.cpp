@@ -1,0 +1,15 @@
+#include "app/calculation_state.hpp"
+
+#include <utility>
+
+namespace app {
+
+CalculationState CalculationState::withoutResults() {
+  CalculationState fresh;
+  fresh.fixedSeed = fixedSeed;
+  fresh.errorWeighting = errorWeighting;
+  std::swap(fresh.kernel, kernel);
+  return fresh;
+}
+
+}  // namespace app
