@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "app/sample_files.hpp"
+#include "core/library_shims.hpp"
 #include "core/number_text.hpp"
 #include "files/legacy_reader.hpp"
 #include "files/paths.hpp"
@@ -104,7 +105,7 @@ std::string outlineText(double v, char sep) {
   if (!std::isfinite(v) || v == 0) return core::formatGeneral(v, OutlineDigits, sep);
   char scientific[40];  // [-]d.dddddde[+-]dd
   const char* end =
-      std::to_chars(scientific, scientific + sizeof scientific, v, std::chars_format::scientific, OutlineDigits - 1)
+      core::toChars(scientific, scientific + sizeof scientific, v, std::chars_format::scientific, OutlineDigits - 1)
           .ptr;
   const char* mantissa = scientific[0] == '-' ? scientific + 1 : scientific;
   const char* e = std::find(mantissa, end, 'e');
@@ -161,7 +162,7 @@ class RowReader {
     const std::string_view cell = table_.cell(row_, column);
     // Most cells are plain numbers with a decimal point; the rest go the long way.
     double value = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    const auto [end, error] = core::fromChars(cell.data(), cell.data() + cell.size(), value);
     if (table_.decimalSeparator == '.' && error == std::errc() && end == cell.data() + cell.size() &&
         std::isfinite(value))
       return value;

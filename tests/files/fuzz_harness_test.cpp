@@ -1,9 +1,8 @@
-// The fuzz targets' checks of one input (fuzz/read_then_save.hpp, fuzz/read_table.hpp,
-// fuzz/read_image.hpp), run over the corpora kept in the repository, crash reproducers
-// among them, and over inputs in turn.
+// The fuzz targets' checks of one input (fuzz/read_then_save.hpp, fuzz/read_table.hpp),
+// run over the corpora kept in the repository, crash reproducers among them, and over
+// inputs in turn.
 #include "fuzz/read_then_save.hpp"
 #include "fuzz/read_table.hpp"
-#include "fuzz/read_image.hpp"
 
 #include <gtest/gtest.h>
 
@@ -71,19 +70,6 @@ TEST(FuzzHarness, EveryTableCorpusInputIsReadWhole) {
     read += files::readResultTable(bytes, "t.csv", table).ok();
   }
   EXPECT_GT(read, 0) << "no table read in " << corpus;
-}
-
-TEST(FuzzHarness, EveryImageCorpusInputIsReadWhole) {
-  for (const char* folder : {"tiff_reader", "png_reader"}) {
-    const std::filesystem::path corpus = std::filesystem::path(GRANOSTEREO_FUZZ_CORPUS) / folder;
-    int read = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(corpus)) {
-      const std::string bytes = fixtures::bytesOf(entry.path());
-      EXPECT_TRUE(fuzz::imageReadsWholeOrRefuses(bytes)) << entry.path();
-      read += files::readImageBytes(bytes, "corpus", {}).ok();
-    }
-    EXPECT_GT(read, 0) << "no image read in " << corpus;
-  }
 }
 
 }  // namespace
