@@ -7,16 +7,11 @@
 
 namespace files {
 
-// The largest file that is read as a sample. A sample with both data sets full is about
-// 7 MB; the bound leaves room for files that other programs lay out more loosely, for long
-// notes and for more outlines than a data set holds (read up to its capacity, with a
-// warning), and keeps a file of any size from filling the memory, as reading a sample
-// holds about four times its file.
-inline constexpr std::uintmax_t MaxSampleFileBytes = std::uintmax_t{64} << 20;
-
 // The content of the plain file at path, or the message that says why it cannot be read:
-// the system's reason, or a size beyond MaxSampleFileBytes, refused before it is read.
-core::Checked<std::string> readFileBytes(const std::string& path);
+// the system's reason, or that reading it needs more memory than is free, where the read
+// as a whole takes memoryPerByte bytes for each byte of the file (its bytes included);
+// that is checked before anything is read.
+core::Checked<std::string> readFileBytes(const std::string& path, double memoryPerByte = 1);
 
 // The first count bytes of the plain file at path (fewer when it is shorter), or the message
 // that says why it cannot be read.

@@ -1,6 +1,7 @@
 #include "files/legacy_reader.hpp"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "core/intake.hpp"
@@ -31,7 +32,7 @@ std::string_view withoutByteOrderMark(std::string_view text) {
   return text;
 }
 
-// Values kept up to the grid's capacity; a value beyond it is counted as lost.
+// Values kept up to a table's capacity; a value beyond it is counted as lost.
 struct Column {
   explicit Column(int capacity) : capacity(capacity) {}
   void add(double v) {
@@ -173,7 +174,7 @@ class LegacyReader {
       kind_ = DataKind::Frequency;
     } else {
       kind_ = DataKind::Raw;
-      if (single && *single != 0) firstSet_.add(*single);
+      if (single && *single != 0) firstSet_.push_back(*single);
       in.skipLine();
       readFirstDataSet();
     }
@@ -185,7 +186,7 @@ class LegacyReader {
       in.skipLine();
       if (*v == SecondDataSetSentinel) return readSecondDataSet();
       if (isNotesSentinel(*v)) return readNotes();
-      if (*v > 0) firstSet_.add(*v);
+      if (*v > 0) firstSet_.push_back(*v);
     }
   }
 
@@ -197,7 +198,7 @@ class LegacyReader {
       if (!in.lineHasMore()) {
         in.skipLine();
         if (isNotesSentinel(*x)) return readNotes();
-        if (*x != 0) secondSet_.add(*x);
+        if (*x != 0) secondSet_.push_back(*x);
         break;
       }
       in.requireNumber();
@@ -205,7 +206,7 @@ class LegacyReader {
     while (auto v = in.nextNumber()) {
       in.skipLine();
       if (isNotesSentinel(*v)) return readNotes();
-      secondSet_.add(*v);
+      secondSet_.push_back(*v);
     }
   }
 
@@ -222,8 +223,8 @@ class LegacyReader {
       sample_.dataPage = DataPage::FirstDataSet;
       core::TextGrid& grid = secondFileMode_ ? sample_.outlines2 : sample_.outlines1;
       int& count = secondFileMode_ ? result_.ds2Count : result_.ds1Count;
-      count = writeValues(firstSet_, grid, "outlines in the first data set");
-      if (!secondFileMode_) result_.ds2Count = writeValues(secondSet_, sample_.outlines2, "outlines in the second data set");
+      count = writeValues(firstSet_, grid);
+      if (!secondFileMode_) result_.ds2Count = writeValues(secondSet_, sample_.outlines2);
     } else if (kind_ == DataKind::Frequency) {
       result_.errorWeighting = false;
       result_.holdsFrequencyData = true;
@@ -239,11 +240,12 @@ class LegacyReader {
     }
   }
 
-  int writeValues(const Column& column, core::TextGrid& grid, const char* what) {
-    for (size_t r = 0; r < column.values.size(); ++r)
-      grid.set(static_cast<int>(r) + 1, valueColumn_, core::formatFixed(column.values[r], 4, sample_.decimalSeparator));
-    if (column.overflow) result_.warning(msg::tooManyRows(core::MaxOutlines, what));
-    return static_cast<int>(column.values.size());
+  int writeValues(const std::vector<double>& values, core::TextGrid& grid) {
+    const int count = static_cast<int>(values.size());
+    growOutlineGrid(grid, count);
+    for (int r = 1; r <= count; ++r)
+      grid.set(r, valueColumn_, core::formatFixed(values[static_cast<size_t>(r - 1)], 4, sample_.decimalSeparator));
+    return count;
   }
 
   SampleDocument& sample_;
@@ -253,7 +255,7 @@ class LegacyReader {
   int valueColumn_ = files::LengthColumn;
   double firstArea_ = 0;
   Column frequency_{core::MaxFrequencyRows}, frequencyNumbers_{core::MaxFrequencyRows};
-  Column firstSet_{core::MaxOutlines}, secondSet_{core::MaxOutlines};
+  std::vector<double> firstSet_, secondSet_;
 };
 
 // The version of a header line "Granostereolab 1.3": the digits at the 16th and 18th
@@ -264,6 +266,10 @@ std::optional<int> headerVersion(std::string_view firstLine) {
   if (!digit(15) || !digit(17)) throw UnexpectedData{1};
   return (firstLine[15] - '0') * 10 + (firstLine[17] - '0');
 }
+
+// The memory a read takes for each byte of its file: the bytes, the values and the grid
+// rows of a file of one short number a line.
+constexpr double ReadMemoryPerByte = 16;
 
 bool startsAsXml(std::string_view bytes) { return withoutByteOrderMark(bytes).substr(0, 5) == "<?xml"; }
 
@@ -294,14 +300,20 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
 LegacyReadResult testAndReadLegacyFile(const std::string& path, SampleDocument& sample, bool secondFileMode) {
   // The start tells an XML file, which is left whole to its own reader.
   auto bytes = readFileStart(path, 8);
-  if (bytes.ok() && !startsAsXml(*bytes)) bytes = readFileBytes(path);
+  if (bytes.ok() && !startsAsXml(*bytes)) bytes = readFileBytes(path, ReadMemoryPerByte);
+  LegacyReadResult outcome;
   if (!bytes.ok()) {
-    LegacyReadResult outcome;
     outcome.read.outcome = ReadOutcome::NotOpened;
     outcome.read.error(bytes.status().message());
     return outcome;
   }
-  LegacyReadResult outcome = readLegacyText(*bytes, sample, secondFileMode);
+  try {
+    outcome = readLegacyText(*bytes, sample, secondFileMode);
+  } catch (const std::bad_alloc&) {
+    outcome = {};
+    outcome.read.outcome = ReadOutcome::Incomplete;
+    outcome.read.error(msg::outOfMemory(path));
+  }
   outcome.captionFileName = fileNameOf(path);
   return outcome;
 }

@@ -144,8 +144,6 @@ TEST_F(ImportCommand, SectionsAndTablesOfOtherPrograms) {
 TEST_F(ImportCommand, ATableThatCannotBeImportedLeavesEveryFileAsItWas) {
   const std::string good = write("Results.csv", fixtures::ImageJTable);
   const std::string target = write("kept.csd", "precious");
-  std::string many = "Major,Minor\n";
-  for (int r = 0; r <= 20001; ++r) many += "2,1\n";
   struct Case {
     std::vector<std::string> arguments;
     const char* message;
@@ -160,8 +158,6 @@ TEST_F(ImportCommand, ATableThatCannotBeImportedLeavesEveryFileAsItWas) {
         "-o", target},
        "UTF-16"},
       {{"import", good, folder.file("missing.csv"), "-o", target}, "I can't open the file"},
-      {{"import", write("many.csv", many), "-o", target},
-       "20002 outlines to import, but a data set holds at most 20001"},
       {{"import", good, "-o", target, "--shape", "1:2"}, "--shape is short:intermediate:long"},
       {{"import", good, "-o", target, "--pixel-size", "2", "--unit", "um"}, "--pixel-size goes with a table in pixels"},
       {{"import", good, "-o", target, "--measured-area", "3", "--image-size", "4x5"}, "either --measured-area or"},

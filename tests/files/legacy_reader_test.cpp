@@ -17,7 +17,7 @@ const std::string data = GRANOSTEREO_TEST_DATA;
 
 std::vector<std::string> column(const core::TextGrid& grid, int col, int rows) {
   std::vector<std::string> cells;
-  for (int r = 1; r <= rows; ++r) cells.push_back(grid.cell(r, col));
+  for (int r = 1; r <= rows; ++r) cells.emplace_back(grid.cell(r, col));
   return cells;
 }
 
@@ -164,7 +164,7 @@ TEST(LegacyReader, ReportsAFileThatCannotBeOpenedWithTheSystemsReason) {
   }
 }
 
-TEST(LegacyReader, StopsAtTheCapacityOfTheGrids) {
+TEST(LegacyReader, StopsAtTheCapacityOfTheFrequencyGridAndGrowsTheOutlineGrids) {
   std::string text = "1 2 3\nM\n0\nP\n10\n0\nL\n";
   for (int i = 0; i < 50; ++i) text += std::to_string(100 - i) + " 1\n";
   files::SampleDocument frequency;
@@ -179,13 +179,12 @@ TEST(LegacyReader, StopsAtTheCapacityOfTheGrids) {
   raw += "2222222222\n4\n3333333333\nend\n";
   files::SampleDocument c;
   LegacyReadResult r = files::readLegacyText(raw, c, false);
-  EXPECT_EQ(r.read.ds1Count, 20001);
-  EXPECT_EQ(c.outlines1.cell(20001, files::LengthColumn), "20001.5000");
-  EXPECT_EQ(r.read.ds2Count, 1) << "reading goes on past the full grid";
+  EXPECT_EQ(r.read.ds1Count, 20005);
+  EXPECT_EQ((std::tuple{c.outlines1.rows(), c.outlines1.cell(20005, 0), c.outlines1.cell(20005, files::LengthColumn)}),
+            (std::tuple{20006, "20005", "20005.5000"}));
+  EXPECT_EQ(r.read.ds2Count, 1);
   EXPECT_EQ(c.notes, std::vector<std::string>{"end"});
-  EXPECT_EQ(r.read.messages, (std::vector<files::FileMessage>{
-                                 {files::MessageKind::Warning,
-                                  "The file holds more than 20001 outlines in the first data set; the rest were not read"}}));
+  EXPECT_TRUE(r.read.messages.empty());
 }
 
 TEST(LegacyReader, SecondFileModePutsTheFirstDataSetIntoDS2) {
