@@ -22,6 +22,13 @@ inline std::string tooLarge(const std::string& path, uintmax_t bytes, uintmax_t 
          " MB it is larger than a sample file can be (" + std::to_string(largest / megabyte) + " MB at most)";
 }
 
+// A file cut short, grown or rewritten while it was read (how, in the words of what
+// follows "it held N bytes when it was opened"): what was read is not used.
+inline std::string changedWhileRead(const std::string& path, uintmax_t sizeAtOpening, const std::string& how) {
+  return "The file \"" + path + "\" changed while it was read: it held " + std::to_string(sizeAtOpening) +
+         " bytes when it was opened, " + how + ". Nothing of it was used: open it again once it is complete";
+}
+
 inline std::string unexpectedData(int line) { return "Unexpected data in data file at or near line " + std::to_string(line); }
 
 inline std::string notWellFormed(const std::string& path, const std::string& reason) {

@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -196,6 +201,45 @@ TEST_F(ImportCommand, CalcOnATableThatCannotBeReadExitsWithItsMessage) {
   EXPECT_THAT(o.objects()[0]["messages"][0]["text"].get<std::string>(), HasSubstr("has no column of lengths"));
   EXPECT_EQ(o.objects()[1]["exitCode"], 0) << "the batch goes on";
   EXPECT_EQ(runGranostereo({"calc", good, "--unit", "px"}).code, 2);
+}
+
+// The address space the process takes now, from the system's account of it.
+uint64_t addressSpace() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  return 0;
+}
+
+// Under a memory limit, a table whose cells need more than is free is refused with the
+// program's message before they are held, never a failed allocation.
+TEST_F(ImportCommand, ATableLargerThanTheMemoryFreeIsRefusedWithTheProgramsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+  // 16 MB of one-digit cells, whose places take 48 MB more.
+  std::string bytes = "Major,Minor\n";
+  for (int r = 0; r < 4 << 20; ++r) bytes += "1,1\n";
+  const std::string table = write("large.csv", bytes);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  const std::string said = folder.file("said.txt");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{addressSpace() + (40 << 20), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const CommandOutput o = runGranostereo({"import", table, "-o", folder.file("large.csd")});
+    fixtures::writeBytes(said, std::to_string(o.code) + "\n" + o.err);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the import ended by a signal";
+  const std::string err = fixtures::bytesOf(said);
+  EXPECT_THAT(err, ::testing::StartsWith("2\n\"large.csv\" needs about ")) << err;
+  EXPECT_THAT(err, HasSubstr(" of memory, more than the ")) << err;
+  EXPECT_FALSE(std::filesystem::exists(folder.file("large.csd")));
 }
 
 TEST_F(ImportCommand, ConvertLeavesTheTargetAsItWasWhenTheReadFailed) {
