@@ -101,6 +101,7 @@ Status Calculation::checkParameters() {
   calc.dataPageAtCalculate = typed.dataPage;
   calc.overcorrectedAt = 0;
   calc.uncounted = {};
+  calc.leftOut.clear();
   calc.warnings.clear();
   s_.view.results.warnings.clear();
   s_.view.results.shapeEstimate.clear();
@@ -275,6 +276,7 @@ Status Calculation::readOutlinesAndCount() {
     return markField(status, source.field, problem.row, column);
   }
   if (!ds2.present) ds2.count = 0;
+  noteDataLeftOut();
 
   if (Status status = readScale(); !status.ok()) return status;
   double largest = 1e-12, smallest = 1e12;
@@ -314,6 +316,45 @@ Status Calculation::readOutlinesAndCount() {
   return {};
 }
 
+// What of the sample this Calculate does not use: what the read of its file left out of
+// the data it reads, and the rows below the end of each data set (or of the frequency
+// rows).
+void Calculation::noteDataLeftOut() {
+  using Part = core::DataLeftOut::Part;
+  const files::SampleDocument& typed = s_.view.sample;
+  CalculationState& calc = s_.calc;
+  const core::Sample& s = calc.sample;
+  const bool raw = s.inputMode == core::InputMode::Raw;
+  const bool custom = s.scale.kind == core::SizeScaleKind::Custom || typed.scale == core::SizeScaleKind::Custom;
+  auto used = [&](Part part) {
+    switch (part) {
+      case Part::DataSet1:
+        return raw;
+      case Part::DataSet2:
+        return raw && s.dataSets[1].present;
+      case Part::FrequencyRows:
+        return !raw;
+      case Part::CustomLimits:
+        return raw && custom;
+      case Part::File:
+        return true;
+    }
+    return true;
+  };
+  for (const core::DataLeftOut& d : calc.leftOutByRead)
+    if (used(d.part)) calc.leftOut.push_back(d);
+  auto below = [&](const TextGrid& grid, int column, Part part) {
+    if (auto rows = rowsBelowTheEnd(grid, column, 1, part)) calc.leftOut.push_back(*rows);
+  };
+  if (raw) {
+    const int column = files::sizeColumn(s.measurement);
+    below(typed.outlines1, column, Part::DataSet1);
+    if (s.dataSets[1].present) below(typed.outlines2, column, Part::DataSet2);
+  } else {
+    below(typed.frequencyData, 0, Part::FrequencyRows);
+  }
+}
+
 // Frequency data: the limits and numbers per area come from the frequency grid.
 Status Calculation::readFrequencyData() {
   const files::SampleDocument& typed = s_.view.sample;
@@ -339,6 +380,7 @@ Status Calculation::readFrequencyData() {
     }
     rows = r;
   }
+  noteDataLeftOut();
   // With fewer than two limits there is no interval to correct.
   if (rows < 2) return Status::error("Please enter at least two size intervals of frequency data");
   calc.table.limitCount = rows;

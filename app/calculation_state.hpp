@@ -47,6 +47,10 @@ struct CalculationState {
   float phaseFactor = 1;  // f, the phase-abundance size factor
   core::SizeWindow sizeWindow;
   bool errorWeighting = false;  // set by the sample-file readers
+  // What of the sample's file its read could not take or passed over (kept until another
+  // sample replaces it), and what of all the sample's data the last Calculate left out.
+  std::vector<core::DataLeftOut> leftOutByRead;
+  std::vector<core::DataLeftOut> leftOut;
 
   core::ModelSamples model;
   core::FullKernelWorkspace kernel;

@@ -226,9 +226,12 @@ void DerivedResults::showWarnings(const core::CsdResults& shown, const core::Csd
   CalculationState& calc = s_.calc;
   const auto& ds = calc.sample.dataSets;
   const bool raw = calc.sample.inputMode == core::InputMode::Raw;
-  const core::WarningInputs inputs{calc.overcorrectedAt, calc.uncounted,
+  const core::WarningInputs inputs{calc.overcorrectedAt,
+                                   calc.uncounted,
                                    raw ? core::areaFraction(ds[0], ds[1], calc.sizeWindow) : std::nullopt,
-                                   calc.sample.correctToPhaseAbundance, raw};
+                                   calc.sample.correctToPhaseAbundance,
+                                   raw,
+                                   calc.leftOut};
   calc.warnings = core::resultWarnings(shown, summary, inputs);
   std::vector<std::string>& texts = s_.view.results.warnings;
   texts.clear();

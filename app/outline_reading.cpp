@@ -71,4 +71,14 @@ OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char 
   return {};
 }
 
+std::optional<core::DataLeftOut> rowsBelowTheEnd(const core::TextGrid& grid, int sizeColumn, int firstRow,
+                                                 core::DataLeftOut::Part part) {
+  int end = firstRow;
+  while (end < grid.rows() && !grid.empty(end, sizeColumn)) ++end;
+  int below = 0;
+  for (int r = end + 1; r < grid.rows(); ++r) below += grid.empty(r, sizeColumn) ? 0 : 1;
+  if (below == 0) return std::nullopt;
+  return core::DataLeftOut{core::DataLeftOut::Reason::BelowEmptyRow, part, below, end};
+}
+
 }  // namespace app

@@ -1,7 +1,9 @@
 #pragma once
 // Reading the outlines of a data set from the texts of its grid.
+#include <optional>
 #include <string>
 
+#include "core/data_left_out.hpp"
 #include "core/sample.hpp"
 #include "core/text_grid.hpp"
 
@@ -18,5 +20,10 @@ struct OutlineReadProblem {
 // row) into the data set, and sets its count and flags. Stops at the first row that cannot
 // be taken.
 OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char decimalSeparator, core::DataSet& dataSet);
+
+// The filled rows below a data set's end, the first row after firstRow - 1 without a
+// size: the intake reads none of them. Nothing when there are none.
+std::optional<core::DataLeftOut> rowsBelowTheEnd(const core::TextGrid& grid, int sizeColumn, int firstRow,
+                                                 core::DataLeftOut::Part part);
 
 }  // namespace app

@@ -110,6 +110,10 @@ void SampleFiles::resetToNewSample(bool keepFirstDataSet) {
   s_.calc.shownLimits.fill(std::nullopt);
   s_.calc.warnings.clear();
   s_.calc.sizeFactor = 0;
+  // What a read left out goes with the data it belonged to.
+  std::erase_if(s_.calc.leftOutByRead, [keepFirstDataSet](const core::DataLeftOut& d) {
+    return !keepFirstDataSet || d.part != core::DataLeftOut::Part::DataSet1;
+  });
 }
 
 // Reads the file at path into a window reset for it. In second-file mode the file's first
@@ -127,6 +131,7 @@ void SampleFiles::openFile(const std::string& path, bool secondFileMode) {
   read = legacy.isXml ? files::readSampleXml(path, w.sample, secondFileMode) : std::move(legacy.read);
   if (legacy.isXml) show(s_.host, read.messages);
   if (read.errorWeighting) s_.calc.errorWeighting = *read.errorWeighting;
+  s_.calc.leftOutByRead.insert(s_.calc.leftOutByRead.end(), read.leftOut.begin(), read.leftOut.end());
   if (read.failed()) {
     // The window holds part of the file and matches no file.
     if (read.outcome == files::ReadOutcome::Incomplete) w.modified = true;

@@ -38,6 +38,7 @@ int exitCodeOf(app::CalculationOutcome outcome) {
   switch (outcome) {
     case app::CalculationOutcome::Completed:
       return Completed;
+    case app::CalculationOutcome::Partial:
     case app::CalculationOutcome::Stopped:
       return Stopped;
     case app::CalculationOutcome::Unreadable:
@@ -58,11 +59,12 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   app::CalculationChoices choices{dataPage(options.mode), {}};
   if (options.method) choices.method = correctionKind(*options.method);
   if (files::isResultTableFile(run.file))
-    run.exitCode =
-        importTable(run, options) ? exitCodeOf(app::calculateOpenSample(workbench, choices, false)) : Unusable;
+    run.outcome = importTable(run, options) ? app::calculateOpenSample(workbench, choices, false)
+                                            : app::CalculationOutcome::Unreadable;
   else
-    run.exitCode = exitCodeOf(app::openAndCalculate(workbench, run.file, choices));
-  if (run.exitCode != Completed) return;
+    run.outcome = app::openAndCalculate(workbench, run.file, choices);
+  run.exitCode = exitCodeOf(run.outcome);
+  if (!workbench.calculation().calculationCompleted) return;
   // A click on a "Select" box turns its tick over.
   for (int row : options.toggles)
     workbench.dispatch(

@@ -36,14 +36,15 @@ struct SampleRun {
   app::WindowState window;
   CliHost host;
   app::Workbench workbench{window, host};
-  int exitCode = 0;
+  app::CalculationOutcome outcome = app::CalculationOutcome::Completed;
+  int exitCode = 0;  // of the outcome
 };
 
 // The exit code of calc for how a file's Calculate ended.
 int exitCodeOf(app::CalculationOutcome outcome);
 
 // Opens the file (imports a results table) and, when it could be read, calculates. Sets
-// the run's exit code.
+// the run's outcome and exit code.
 void calculate(SampleRun& run, const CalcOptions& options);
 
 }  // namespace cli

@@ -1,12 +1,14 @@
 #pragma once
-// Results that should not reach a user without a word: an overcorrected interval, a CSD
-// volume that disagrees with the phase's area fraction on the section, outlines that were
-// not counted, and selected intervals that hold very few outlines or lie below an empty
-// one. They add to the results; nothing is changed or unselected for them.
+// Results that should not reach a user without a word: data of the sample left out, an
+// overcorrected interval, a CSD volume that disagrees with the phase's area fraction on
+// the section, outlines that were not counted, and selected intervals that hold very few
+// outlines or lie below an empty one. They add to the results; nothing is changed or
+// unselected for them.
 #include <optional>
 #include <vector>
 
 #include "core/csd_results.hpp"
+#include "core/data_left_out.hpp"
 #include "core/sample.hpp"
 #include "core/size_window.hpp"
 #include "core/summary_parameters.hpp"
@@ -34,13 +36,21 @@ std::optional<AreaFraction> areaFraction(const DataSet& ds1, const DataSet& ds2,
 inline constexpr int FewOutlines = 3;
 
 struct ResultWarning {
-  enum class Kind { Overcorrected, VolumeDiffersFromAreaFraction, OutlinesNotCounted, FewOutlines, BelowEmptyInterval };
+  enum class Kind {
+    Overcorrected,
+    VolumeDiffersFromAreaFraction,
+    OutlinesNotCounted,
+    FewOutlines,
+    BelowEmptyInterval,
+    DataLeftOut
+  };
   Kind kind = Kind::Overcorrected;
   int interval = 0;   // the interval concerned
   int outlines = 0;   // how many outlines (not counted, or in the interval)
   bool above = true;  // outlines not counted: above the largest limit, or below the smallest
   double volumePercent = 0, volumeError = 0;  // the CSD's volume and its error
   AreaFraction measured;                      // the area fraction it is compared with
+  core::DataLeftOut leftOut;                  // data left out: what, why, how many
 };
 
 struct WarningInputs {
@@ -49,7 +59,11 @@ struct WarningInputs {
   std::optional<AreaFraction> measured;
   bool correctedToPhaseAbundance = false;  // the volume was made to match a typed abundance
   bool countsKnown = true;                 // outline counts per interval (not frequency data)
+  std::vector<DataLeftOut> leftOut;        // data of the sample that took no part
 };
+
+// Whether the warnings say that the results are from part of the data.
+bool fromPartOfTheData(const std::vector<ResultWarning>& warnings);
 
 std::vector<ResultWarning> resultWarnings(const CsdResults& results, const CsdSummary& summary,
                                           const WarningInputs& inputs);

@@ -29,6 +29,11 @@ inline std::string changedWhileRead(const std::string& path, uintmax_t sizeAtOpe
          " bytes when it was opened, " + how + ". Nothing of it was used: open it again once it is complete";
 }
 
+inline std::string lastLineCut(int line, const std::string& text) {
+  return "The last line of the file, line " + std::to_string(line) + " (\"" + text +
+         "\"), has no line end: the file may have been cut short there, and its last value may be incomplete";
+}
+
 inline std::string unexpectedData(int line) { return "Unexpected data in data file at or near line " + std::to_string(line); }
 
 inline std::string notWellFormed(const std::string& path, const std::string& reason) {

@@ -36,11 +36,12 @@ struct Column {
   explicit Column(int capacity) : capacity(capacity) {}
   void add(double v) {
     if (static_cast<int>(values.size()) < capacity) values.push_back(v);
-    else overflow = true;
+    else
+      ++lost;
   }
   int capacity;
   std::vector<double> values;
-  bool overflow = false;
+  int lost = 0;
 };
 
 enum class DataKind { Unknown, Raw, Frequency };
@@ -64,6 +65,8 @@ class LegacyReader {
       readData();
     } catch (const UnexpectedData& failure) {
       result_.error(msg::unexpectedData(failure.line));
+      result_.leftOut.push_back(
+          {core::DataLeftOut::Reason::FileCutShort, core::DataLeftOut::Part::File, 0, failure.line});
     }
     fillGrids();
   }
@@ -174,6 +177,8 @@ class LegacyReader {
     } else {
       kind_ = DataKind::Raw;
       if (single && *single != 0) firstSet_.add(*single);
+      else if (single)
+        ++passedOver_;
       in.skipLine();
       readFirstDataSet();
     }
@@ -186,6 +191,8 @@ class LegacyReader {
       if (*v == SecondDataSetSentinel) return readSecondDataSet();
       if (isNotesSentinel(*v)) return readNotes();
       if (*v > 0) firstSet_.add(*v);
+      else
+        ++passedOver_;
     }
   }
 
@@ -235,14 +242,25 @@ class LegacyReader {
         sample_.frequencyData.set(row, 1, core::formatGeneral(frequencyNumbers_.values[r], 10, sep));
       }
       result_.frequencyRowCount = static_cast<int>(frequency_.values.size());
-      if (frequency_.overflow) result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
+      if (frequency_.lost > 0) {
+        result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
+        result_.leftOut.push_back(
+            {core::DataLeftOut::Reason::BeyondCapacity, core::DataLeftOut::Part::FrequencyRows, frequency_.lost});
+      }
     }
   }
 
   int writeValues(const Column& column, core::TextGrid& grid, const char* what) {
     for (size_t r = 0; r < column.values.size(); ++r)
       grid.set(static_cast<int>(r) + 1, valueColumn_, core::formatFixed(column.values[r], 4, sample_.decimalSeparator));
-    if (column.overflow) result_.warning(msg::tooManyRows(core::MaxOutlines, what));
+    const auto part =
+        &grid == &sample_.outlines2 ? core::DataLeftOut::Part::DataSet2 : core::DataLeftOut::Part::DataSet1;
+    if (column.lost > 0) {
+      result_.warning(msg::tooManyRows(core::MaxOutlines, what));
+      result_.leftOut.push_back({core::DataLeftOut::Reason::BeyondCapacity, part, column.lost});
+    }
+    if (&column == &firstSet_ && passedOver_ > 0)
+      result_.leftOut.push_back({core::DataLeftOut::Reason::NotPositive, part, passedOver_});
     return static_cast<int>(column.values.size());
   }
 
@@ -252,6 +270,7 @@ class LegacyReader {
   DataKind kind_ = DataKind::Unknown;
   int valueColumn_ = files::LengthColumn;
   double firstArea_ = 0;
+  int passedOver_ = 0;  // values of 0 or less in the first data set
   Column frequency_{core::MaxFrequencyRows}, frequencyNumbers_{core::MaxFrequencyRows};
   Column firstSet_{core::MaxOutlines}, secondSet_{core::MaxOutlines};
 };
@@ -263,6 +282,20 @@ std::optional<int> headerVersion(std::string_view firstLine) {
   auto digit = [&](size_t i) { return i < firstLine.size() && firstLine[i] >= '0' && firstLine[i] <= '9'; };
   if (!digit(15) || !digit(17)) throw UnexpectedData{1};
   return (firstLine[15] - '0') * 10 + (firstLine[17] - '0');
+}
+
+// The program ended every line it wrote with a line end: a last line without one may
+// have been cut short, in the middle of a number even, and is said with its text.
+void noteACutLastLine(std::string_view text, SampleReadResult& result) {
+  if (text.empty() || text.back() == '\n' || text.back() == '\r') return;
+  const size_t start = text.find_last_of("\r\n") + 1;  // 0 when there is one line
+  const std::string_view last = core::trimmed(text.substr(start));
+  if (last.empty()) return;
+  int line = 1;
+  for (size_t i = 0; i < start; ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++line;
+  result.warning(msg::lastLineCut(line, std::string(last)));
+  result.leftOut.push_back({core::DataLeftOut::Reason::LastLineCut, core::DataLeftOut::Part::File, 0, line});
 }
 
 bool startsAsXml(std::string_view bytes) { return withoutByteOrderMark(bytes).substr(0, 5) == "<?xml"; }
@@ -288,6 +321,7 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
     return outcome;
   }
   reader.read(version);
+  if (!outcome.read.failed()) noteACutLastLine(text, outcome.read);
   return outcome;
 }
 

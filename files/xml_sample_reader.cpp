@@ -178,8 +178,11 @@ class XmlSampleReader {
     setNumber(sample_.linearInterval, childText(scale, "interval"));
     if (Text list = childText(scale, "bin_list")) {
       auto items = listItems(*list);
-      if (static_cast<int>(items.size()) > core::MaxCustomLimits)
+      if (static_cast<int>(items.size()) > core::MaxCustomLimits) {
         result_.warning(msg::tooManyRows(core::MaxCustomLimits, "custom size limits"));
+        result_.leftOut.push_back({core::DataLeftOut::Reason::BeyondCapacity, core::DataLeftOut::Part::CustomLimits,
+                                   static_cast<int>(items.size()) - core::MaxCustomLimits});
+      }
       for (int row = 1; row <= core::MaxCustomLimits && row <= static_cast<int>(items.size()); ++row)
         sample_.customLimits.set(row, 0, number(items[static_cast<size_t>(row) - 1]));
     }
@@ -196,6 +199,10 @@ class XmlSampleReader {
       if (!size) continue;
       if (row == core::MaxFrequencyRows) {
         result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
+        int rest = 0;
+        for (; bin; bin = bin.next_sibling()) rest += childText(bin, "bin_size") ? 1 : 0;
+        result_.leftOut.push_back(
+            {core::DataLeftOut::Reason::BeyondCapacity, core::DataLeftOut::Part::FrequencyRows, rest});
         break;
       }
       ++row;
@@ -216,6 +223,11 @@ class XmlSampleReader {
       if (row > core::MaxOutlines) {
         if (!length) continue;
         result_.warning(msg::tooManyRows(core::MaxOutlines, what));
+        int rest = 0;
+        for (; outline; outline = outline.next_sibling()) rest += childText(outline, "col1") ? 1 : 0;
+        const auto part =
+            &grid == &sample_.outlines2 ? core::DataLeftOut::Part::DataSet2 : core::DataLeftOut::Part::DataSet1;
+        result_.leftOut.push_back({core::DataLeftOut::Reason::BeyondCapacity, part, rest});
         break;
       }
       if (length) grid.set(row, files::LengthColumn, number(*length));
