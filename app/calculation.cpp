@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/outline_reading.hpp"
 #include "app/result_tables.hpp"
@@ -73,20 +74,42 @@ void Calculation::setProgress(int percent) {
   s_.host.setProgress(true, percent);
 }
 
+// Each Calculate starts from a state without results, so that nothing of an earlier
+// sample or earlier inputs can show among its results. One that stops gives the results
+// held before back, whole, with the inputs they were made from: the window then says what
+// has changed since, instead of showing part of a calculation beside part of another.
 void Calculation::calculate() {
   if (s_.running) return;
   CalculateRun run(s_);
+  CalculationState before = std::exchange(s_.calc, s_.calc.withoutResults());
+  ResultsView shownBefore = s_.view.results;
+  s_.view.results = shownBefore.withoutResults();
+  const bool completed = runSteps();
   CalculationState& calc = s_.calc;
-  calc.calculationCompleted = false;
-  if (!s_.report(checkParameters())) return;
-  if (calc.sample.inputMode == core::InputMode::Raw) {
-    // The intake runs to its end after an exit at the area question; Calculate stops then.
-    if (!s_.report(readOutlinesAndCount()) || calc.stoppedByAreaQuestion) return;
-  } else if (!s_.report(readFrequencyData())) {
+  calc.calculationCompleted = completed;
+  if (completed) {
+    calc.inputs = inputsOnScreen(s_.view);
     return;
   }
-  if (!s_.report(checkIntervalTable())) return;
-  calc.calculationCompleted = s_.report(correctAndShowResults());
+  const bool stoppedByAreaQuestion = calc.stoppedByAreaQuestion;
+  std::swap(calc.kernel, before.kernel);
+  calc = std::move(before);
+  calc.calculationCompleted = false;
+  calc.stoppedByAreaQuestion = stoppedByAreaQuestion;
+  s_.view.results = std::move(shownBefore);
+}
+
+bool Calculation::runSteps() {
+  CalculationState& calc = s_.calc;
+  if (!s_.report(checkParameters())) return false;
+  if (calc.sample.inputMode == core::InputMode::Raw) {
+    // The intake runs to its end after an exit at the area question; Calculate stops then.
+    if (!s_.report(readOutlinesAndCount()) || calc.stoppedByAreaQuestion) return false;
+  } else if (!s_.report(readFrequencyData())) {
+    return false;
+  }
+  if (!s_.report(checkIntervalTable())) return false;
+  return s_.report(correctAndShowResults());
 }
 
 // The checks of the parameters, in order, each stopping Calculate with its message.

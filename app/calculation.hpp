@@ -16,6 +16,7 @@ class Calculation {
   void calculate();
 
  private:
+  bool runSteps();
   core::Status checkParameters();
   void readChoices();
   core::Status readScale();

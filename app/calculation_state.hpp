@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/record/calculation_inputs.hpp"
 #include "core/full_kernel.hpp"
 #include "core/interval_selection.hpp"
 #include "core/orientation.hpp"
@@ -34,6 +35,10 @@ struct CalculationState {
   core::RandomSource spatialRandom;   // the proximity simulation, so the model does not depend on it
   std::optional<uint32_t> fixedSeed;  // tests and --seed; otherwise the tick count
   uint32_t seed = 0;                  // the shape model's seed at the last Calculate
+
+  // The inputs of the results held: set when a Calculate runs to its end, and kept with its
+  // results when a later one stops; nothing while no results are held.
+  std::optional<CalculationInputs> inputs;
 
   bool stoppedByAreaQuestion = false;  // the user chose to exit at the spatial statistics' area question
   bool calculationCompleted = false;   // the last Calculate ran to its end
@@ -69,6 +74,11 @@ struct CalculationState {
   // N_V min and max exist only for the first data set's page.
   bool hasErrorBounds() const { return dataPageAtCalculate == files::DataPage::FirstDataSet; }
   uint32_t nextSeed(uint32_t tickCount) const { return fixedSeed ? *fixedSeed : tickCount; }
+
+  // A state without results that keeps what is not a result: the fixed seed, the error
+  // weighting the sample file chose, what its read left out and the working memory of the
+  // full kernel.
+  CalculationState withoutResults();
 };
 
 }  // namespace app

@@ -10,8 +10,9 @@
 namespace app {
 
 FigureSample figureSampleOf(const WindowState& window, const CalculationState& calc) {
-  return {std::filesystem::path(window.fileName).stem().string(), lengthUnitText(window.sample.notes),
-          window.results.charts, calc.regression, emptyPageNotes(calc, false)};
+  return {std::filesystem::path(window.fileName).stem().string(),
+          calc.inputs ? calc.inputs->lengthUnitText() : lengthUnitText(window.sample.notes), window.results.charts,
+          calc.regression, emptyPageNotes(calc, false)};
 }
 
 namespace {

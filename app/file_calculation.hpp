@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/parameters/sample_parameters.hpp"
 #include "app/workbench.hpp"
 
 namespace app {
@@ -21,15 +22,25 @@ const char* outcomeName(CalculationOutcome outcome);
 struct CalculationChoices {
   // Otherwise the frequency data when the file holds them, else the first data set.
   std::optional<files::DataPage> dataPage;
-  std::optional<core::CorrectionKind> method;  // otherwise the file's
+  // A sample file whose shape, fabric, scale and corrections replace those of the file
+  // opened; the parameters then replace what they name.
+  std::optional<std::string> settings;
+  SampleParameters parameters;
 };
+
+// The parameters into the sample on the workbench's input page.
+void applyParameters(Workbench& workbench, const SampleParameters& parameters);
+
+// Opens the file in the workbench's window and takes the choices' settings and
+// parameters; false when the file or the settings could not be read (the host has seen why).
+bool openWithChoices(Workbench& workbench, const std::string& path, const CalculationChoices& choices);
 
 // Calculates the sample open in the workbench's window; frequency data on their page when
 // the sample holds them and the choices name no page. The host has seen every box.
 CalculationOutcome calculateOpenSample(Workbench& workbench, const CalculationChoices& choices,
                                        bool holdsFrequencyData);
 
-// Opens the file in the workbench's window and calculates it.
+// openWithChoices, then calculateOpenSample.
 CalculationOutcome openAndCalculate(Workbench& workbench, const std::string& path, const CalculationChoices& choices);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/record/out_of_date.hpp"
 #include "app/report_table_fit.hpp"
 #include "core/number_text.hpp"
 #include "core/sample.hpp"
@@ -45,14 +46,18 @@ ResultTable tableOfPage(const WindowState& w) {
 
 }  // namespace
 
-bool readyToPrintReport(const CalculationState& calc, Host& host) {
-  if (calc.calculated()) return true;
-  host.showMessage(MessageKind::Error, "Calculate Population density before printing");
-  return false;
+bool readyToPrintReport(const CalculationState& calc, const WindowState& window, Host& host) {
+  if (!calc.calculated() || !calc.inputs) {
+    host.showMessage(MessageKind::Error, "Calculate Population density before printing");
+    return false;
+  }
+  return mayUseResults(calc, window, host, "Print");
 }
 
 PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, const ReportPage& page) {
   const char sep = w.sample.decimalSeparator;
+  // Every input printed is the one the results were made from, whatever the form shows now.
+  const CalculationInputs& in = *calc.inputs;
   const ResultsView& results = w.results;
   PrintedReport r;
   r.m = page.width / 13;
@@ -76,24 +81,25 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   // A title wider than the page starts at its left edge rather than before it.
   r.texts.push_back({w.caption, std::max(0, (page.width - page.textWidth(w.caption, 12)) / 2), 2 * h, false, 12});
 
-  put("Model shape - " + w.sample.dimensions.cell(1, 1) + " : " + w.sample.dimensions.cell(2, 1) + " : " + w.sample.dimensions.cell(3, 1),
-           1, 31);
+  put("Model shape - " + dimensionsText(in.dimensions), 1, 31);
   put("Roundness = " + core::formatFixed(calc.roundnessFactor, 1, sep), 5, 31);
-  const int s = m / 2, top = roundInt(30.8 * h), p = w.sample.roundness;
+  const int s = m / 2, top = roundInt(30.8 * h), p = in.roundness;
   r.shape = {{7 * m, top, 7 * m + s, top + s / 2}, roundInt(s * p / 10.0), roundInt(p * s / 20.0)};
-  if (calc.sample.dataSets[1].present) {
-    put("Area Set 1 = " + w.sample.measuredArea1, 8, 31);
-    put("Area Set 2 = " + w.sample.measuredArea2, 10, 31);
+  if (!in.raw()) {
+    put("Area = " + in.frequencyArea, 8, 31);
+  } else if (calc.sample.dataSets[1].present) {
+    put("Area Set 1 = " + in.measuredArea1, 8, 31);
+    put("Area Set 2 = " + in.measuredArea2, 10, 31);
   } else {
-    put("Area = " + w.sample.measuredArea1, 8, 31);
+    put("Area = " + in.measuredArea1, 8, 31);
   }
 
-  put(w.sample.measurement ? core::measurementCaption(*w.sample.measurement) : "", 1, 32);
-  if (w.sample.fabric == core::FabricType::Massive) {
+  put(in.measurement ? core::measurementCaption(*in.measurement) : "", 1, 32);
+  if (in.fabric == core::FabricType::Massive) {
     put("Massive", 3, 32);
   } else {
-    put(fabricCaption(w.sample.fabric), 3, 32);
-    put(orientationCaption(w.sample.sectionOrientation) + " orientation", 5, 32);
+    put(fabricCaption(in.fabric), 3, 32);
+    put(orientationCaption(in.sectionOrientation) + " orientation", 5, 32);
     put("Quality = " + core::formatFixed(1 - calc.fabricWeakness, 1, sep), 7, 32);
   }
   // Reports of the default correction keep their long-standing lines; the other one is named.
@@ -134,7 +140,7 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
 
   put("Total", 1, line);
   put(std::to_string(calc.sample.dataSets[0].count), 2, line);
-  if (w.input.pointCount2.caption != "No points") put(std::to_string(calc.sample.dataSets[1].count), 3, line);
+  if (calc.sample.dataSets[1].present) put(std::to_string(calc.sample.dataSets[1].count), 3, line);
   line += 2;
 
   if (results.regressionShown) {

@@ -58,8 +58,8 @@ struct PrintedReport {
 };
 
 // False, after the message "Calculate Population density before printing", while no
-// calculation has run.
-bool readyToPrintReport(const CalculationState& calc, Host& host);
+// calculation has run; when the form has changed since, the user is asked first.
+bool readyToPrintReport(const CalculationState& calc, const WindowState& window, Host& host);
 
 PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, const ReportPage& page);
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/file_calculation.hpp"
+#include "app/record/out_of_date.hpp"
 #include "app/result_csv.hpp"
 #include "app/result_json.hpp"
 #include "files/file_set.hpp"
@@ -12,14 +13,18 @@ namespace app {
 
 void ResultExport::exportResults() {
   if (s_.running) return;
-  if (!s_.calc.calculationCompleted) {
-    s_.host.showMessage(MessageKind::Message, "Calculate first: the results of the last calculation are exported");
+  if (!s_.calc.inputs) {
+    s_.host.showMessage(MessageKind::Message, "There are no results to export yet: press Calculate first.");
     return;
   }
+  if (!mayUseResults(s_.calc, s_.view, s_.host, "Export")) return;
   const std::string& sampleFile = s_.view.fileName;
   const std::string offered =
       sampleFile.empty() ? "results.json" : std::filesystem::path(sampleFile).stem().string() + ".json";
-  const FileDialog dialog{"Export results", "JSON files|*.json", ".json", files::folderOf(sampleFile), offered};
+  // One name for the four files: the JSON and, beside it, its tables as CSV.
+  const FileDialog dialog{"Export results: NAME.json, NAME-intervals.csv, NAME-summary.csv, NAME-regression.csv",
+                          "JSON files, with the CSV tables beside them|*.json", ".json", files::folderOf(sampleFile),
+                          offered};
   const auto chosen = s_.host.chooseFileToSave(dialog);
   if (!chosen) return;
   const std::string path = files::withDefaultExtension(*chosen, ".json");
@@ -34,8 +39,13 @@ void ResultExport::exportResults() {
   std::vector<files::FileInSet> set{
       {target.filename().string(), result.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n"}};
   for (files::FileInSet& table : resultCsvFiles(result, stem)) set.push_back(std::move(table));
-  if (auto failure = files::replaceFileSet(files::folderOf(path), set))
+  if (auto failure = files::replaceFileSet(files::folderOf(path), set)) {
     s_.host.showMessage(MessageKind::Error, "The results were not saved to \"" + path + "\": " + *failure);
+    return;
+  }
+  s_.host.showMessage(MessageKind::Message, "The results were exported to " + files::folderOf(path) + ":\n" + stem +
+                                                ".json\n" + stem + "-intervals.csv\n" + stem + "-summary.csv\n" + stem +
+                                                "-regression.csv");
 }
 
 }  // namespace app

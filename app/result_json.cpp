@@ -76,7 +76,7 @@ json inputJson(const CalculationState& calc, const WindowState& window, const Re
       if (ds.present || &ds == &s.dataSets[0])
         dataSets.push_back({{"outlines", ds.count}, {"measuredArea", number(ds.measuredArea)}});
   }
-  const std::optional<std::string> unit = lengthUnitOf(window.sample.notes);
+  const std::optional<std::string> unit = calc.inputs ? calc.inputs->lengthUnit : lengthUnitOf(window.sample.notes);
   return {
       {"file", context.file},
       {"sampleName", context.file.empty() ? "" : std::filesystem::path(context.file).stem().string()},
@@ -272,8 +272,10 @@ json resultJson(const CalculationState& calc, const WindowState& window, const R
   result["regression"] = regressionJson(calc.regression, calc.volumeFactor);
   result["series"] = seriesJson(shown, charts);
   result["orientation"] = orientationJson(calc);
-  result["shape"] = shapeJson(calc, window.results.smoothing);
-  result["spatial"] = spatialJson(calc, window.results.calculateProximity);
+  // The options as calculated, not as the page shows them since.
+  result["shape"] = shapeJson(calc, calc.inputs ? calc.inputs->smoothing : window.results.smoothing);
+  result["spatial"] =
+      spatialJson(calc, calc.inputs ? calc.inputs->calculateProximity : window.results.calculateProximity);
   result["warnings"] = std::move(warnings);
   return result;
 }

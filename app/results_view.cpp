@@ -29,6 +29,14 @@ void ResultsView::layOutTables() {
   spatialTable.set(3, 0, "Proximity - crystal distibution");
 }
 
+ResultsView ResultsView::withoutResults() const {
+  ResultsView empty;
+  empty.regressionShown = regressionShown;
+  empty.smoothing = smoothing;
+  empty.calculateProximity = calculateProximity;
+  return empty;
+}
+
 void Charts::clearAll() {
   clear();
   for (core::LineSeries* series :

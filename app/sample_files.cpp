@@ -33,30 +33,6 @@ void emptyDataSet(TextGrid& grid, int& currentRow, Label& points, std::string& a
   area.clear();
 }
 
-void emptyResults(ResultsView& view) {
-  view.summaryTable.clear(0, 1);
-  view.regressionTable.clear(0, 1);
-  view.lognormalTable.clear();
-  view.fractalTable.clear();
-  view.densityTable.clear();
-  clearIntervalTable(view.intervalTable);
-  showSelection({}, view.intervalTable);
-  view.resultsTable.clear();
-  view.resultsTableRow = 1;
-  view.orientationTable.clear();
-  view.widthLengthTable.clear();
-  view.orientationSummary.clear(0, 1);
-  view.spatialTable.clear(1, 1);
-  view.warnings.clear();
-  view.shapeFit.clear();
-  view.shapeEstimate.clear();
-  view.charts.clearAll();
-  view.outlineView1Visible = false;
-  view.circleView1Visible = false;
-  view.sizeLabel1.caption = " ";
-  view.sizeLabel2.caption = " ";
-}
-
 }  // namespace
 
 void showFabric(WindowState& w) {
@@ -80,7 +56,7 @@ void SampleFiles::resetToNewSample(bool keepFirstDataSet) {
   sample.frequencyData.clear(1, 0);
   sample.phaseAbundance = "0";
   sample.correctToPhaseAbundance = false;
-  emptyResults(w.results);
+  w.results = w.results.withoutResults();
   w.caption = NewSampleCaption;
   sample.scale = core::SizeScaleKind::Log10;
   sample.linearInterval.clear();
@@ -105,11 +81,7 @@ void SampleFiles::resetToNewSample(bool keepFirstDataSet) {
   w.resultPage = ResultPage::ClassicCsd;
   // The stored results go with the tables that showed them: a later click on a "Select"
   // box has nothing to re-derive until the next Calculate.
-  s_.calc.table.clear();
-  s_.calc.selection.fill(false);
-  s_.calc.shownLimits.fill(std::nullopt);
-  s_.calc.warnings.clear();
-  s_.calc.sizeFactor = 0;
+  s_.calc = s_.calc.withoutResults();
   // What a read left out goes with the data it belonged to.
   std::erase_if(s_.calc.leftOutByRead, [keepFirstDataSet](const core::DataLeftOut& d) {
     return !keepFirstDataSet || d.part != core::DataLeftOut::Part::DataSet1;
@@ -154,8 +126,10 @@ void SampleFiles::openFile(const std::string& path, bool secondFileMode) {
 void SampleFiles::open(bool secondFileMode) {
   if (s_.running || !mayDiscardChanges()) return;
   const std::string& current = s_.view.fileName;
-  FileDialog dialog{"Granostereo Lab", "CSD Files | *.csd", SampleExtension,
-                    current.empty() ? files::currentFolder() : files::folderOf(current), ""};
+  // Older plain-text samples open too, so they are listed beside the .csd files.
+  FileDialog dialog{"Granostereo Lab",
+                    "CSD Files and older text samples | *.csd;*.txt | CSD Files | *.csd | All files | *",
+                    SampleExtension, current.empty() ? files::currentFolder() : files::folderOf(current), ""};
   auto chosen = s_.host.chooseFileToOpen(dialog);
   if (!chosen) return;
   openFile(*chosen, secondFileMode);

@@ -1,11 +1,17 @@
 #include "app/shape_choice.hpp"
 
 #include <algorithm>
+#include <array>
 
+#include "app/outline_reading.hpp"
+#include "app/record/out_of_date.hpp"
 #include "app/shape_estimate_texts.hpp"
+#include "core/messages.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
+
+namespace msg = core::msg;
 
 core::ShapeEstimationOptions shapeEstimationOptions(const core::Sample& sample, uint32_t seed) {
   core::ShapeEstimationOptions o;
@@ -17,17 +23,66 @@ core::ShapeEstimationOptions shapeEstimationOptions(const core::Sample& sample, 
   return o;
 }
 
-core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumLength, int threads) const {
+core::ShapeEstimationOptions shapeEstimationOptions(const files::SampleDocument& typed, uint32_t seed) {
+  core::Sample sample;
+  sample.measurement = typed.measurement.value_or(core::MeasurementType::BoxLength);
+  sample.fabric = typed.fabric;
+  sample.fabricQuality = typed.fabricQuality;
+  sample.orientation = typed.sectionOrientation;
+  return shapeEstimationOptions(sample, seed);
+}
+
+core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumDiameter, int threads) const {
   const CalculationState& calc = s_.calc;
-  if (!calc.calculationCompleted)
+  if (!calc.inputs)
     return core::Status::notice("Calculate first: the shape is estimated from the outlines of the last calculation");
-  core::SizeWindow window = calc.sizeWindow;
-  window.lower = std::max(window.lower, static_cast<float>(minimumLength));
+  if (calc.sample.inputMode == core::InputMode::Frequency)
+    return core::Status::notice(
+        "The last Calculate was of frequency data, which hold no outlines: the shape is estimated from the "
+        "width/length ratios of outlines");
+  // An estimate from outlines that are no longer those on screen would be offered for them.
+  std::vector<InputChange> read;
+  for (const InputChange& change : changesSinceCalculate(calc, s_.view))
+    if (change.kind == InputKind::Outlines || change.kind == InputKind::Measurement ||
+        change.kind == InputKind::Fabric || change.kind == InputKind::DataPage)
+      read.push_back(change);
+  if (!read.empty())
+    return core::Status::notice(changedSinceText(read) +
+                                " The shape is estimated from the outlines of the last Calculate: press Calculate "
+                                "first.");
   const core::DataSet& ds2 = calc.sample.dataSets[1];
   const std::vector<float> ratios =
-      core::widthLengthRatios(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, window);
+      core::widthLengthRatios(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, minimumDiameter);
   core::ShapeEstimationOptions options = shapeEstimationOptions(calc.sample, calc.fixedSeed.value_or(1));
   options.threads = threads;
+  return core::estimateShape(ratios, options);
+}
+
+core::Checked<core::ShapeEstimate> ShapeChoice::estimateFromInput(double minimumDiameter, uint32_t seed,
+                                                                  int threads) const {
+  const files::SampleDocument& typed = s_.view.sample;
+  if (!typed.measurement) return core::Status::error("Please choose a measurement type");
+  core::ShapeEstimationOptions options = shapeEstimationOptions(typed, seed);
+  options.threads = threads;
+  std::array<core::DataSet, 2> dataSets;
+  const int column = files::sizeColumn(options.measurement);
+  if (typed.outlines1.empty(1, column))
+    return core::Status::error(column == files::WidthColumn ? msg::NoWidthData : msg::NoLengthData);
+  const core::TextGrid* grids[] = {&typed.outlines1, &typed.outlines2};
+  for (int d = 0; d < 2; ++d) {
+    core::DataSet& ds = dataSets[static_cast<size_t>(d)];
+    ds.present = !grids[d]->empty(1, column);
+    if (!ds.present) continue;
+    const OutlineReadProblem problem = readDataSet(*grids[d], column, typed.decimalSeparator, ds);
+    if (problem.kind == OutlineReadProblem::Kind::Unreadable)
+      return core::Status::error(std::string(msg::ConversionProblem) + msg::LineBreak + problem.rowText);
+    if (problem.kind == OutlineReadProblem::Kind::ZeroLength)
+      return core::Status::error(d == 0 ? msg::IntersectionZero : msg::IntersectionZero2);
+    if (problem.kind == OutlineReadProblem::Kind::NegativeSize)
+      return core::Status::error(d == 0 ? msg::IntersectionNegative : msg::IntersectionNegative2);
+  }
+  const std::vector<float> ratios =
+      core::widthLengthRatios(dataSets[0], dataSets[1].present ? &dataSets[1] : nullptr, {}, minimumDiameter);
   return core::estimateShape(ratios, options);
 }
 

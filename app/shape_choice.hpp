@@ -12,16 +12,24 @@ namespace app {
 // The estimate's options from the sample as calculated: its fabric, section orientation
 // and measurement type.
 core::ShapeEstimationOptions shapeEstimationOptions(const core::Sample& sample, uint32_t seed);
+// The same from the input page, before any Calculate (Box Length when no type is chosen).
+core::ShapeEstimationOptions shapeEstimationOptions(const files::SampleDocument& typed, uint32_t seed);
 
 class ShapeChoice {
  public:
   explicit ShapeChoice(WindowSession& session) : s_(session) {}
 
-  // From the outlines of the last Calculate inside the size window and longer than the
-  // minimum; refused before a Calculate. The seed is the fixed one, else 1: the same
-  // outlines always give the same estimate. The models run on this many threads (0: every
-  // core).
-  core::Checked<core::ShapeEstimate> estimate(double minimumLength = 0, int threads = 0) const;
+  // From the outlines of the last Calculate inside the size window whose equivalent circle
+  // diameter is not below the minimum; refused before a Calculate. The seed is the fixed
+  // one, else 1: the same outlines always give the same estimate. The models run on this
+  // many threads (0: every core).
+  core::Checked<core::ShapeEstimate> estimate(double minimumDiameter = 0, int threads = 0) const;
+
+  // From the outlines on the input page, without a Calculate: only their widths and
+  // lengths, the measurement type, the fabric and the section count, so neither the
+  // crystal shape nor the measured area is needed. Refused, with Calculate's message, when
+  // the outlines cannot be read.
+  core::Checked<core::ShapeEstimate> estimateFromInput(double minimumDiameter, uint32_t seed, int threads = 0) const;
 
   // Estimates, shows the result on the Shape page and asks whether to use the shape; when
   // the user agrees, it goes into Short, Inter, Long and the roundness.

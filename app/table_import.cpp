@@ -84,6 +84,12 @@ double micrometresPer(TableUnit unit, double pixelSize) {
 
 double micrometresPer(SampleUnit unit) { return unit == SampleUnit::Micrometre ? 1 : 1000; }
 
+// The factor from the table's lengths to the sample's: 1 for pixels that stay pixels.
+double lengthScale(const TableImportOptions& o) {
+  if (o.sampleUnit == SampleUnit::Pixel) return 1;
+  return micrometresPer(o.unit, o.pixelSize) / micrometresPer(o.sampleUnit);
+}
+
 const char* unitName(TableUnit unit) {
   switch (unit) {
     case TableUnit::Pixel:
@@ -212,6 +218,7 @@ struct Extent {
 
 std::string conversionNote(const TableImportOptions& o, char sep) {
   const char* sampleUnit = unitName(o.sampleUnit);
+  if (o.sampleUnit == SampleUnit::Pixel) return "lengths in px, of unknown size";
   if (o.unit == TableUnit::Pixel) return "1 px = " + number(o.pixelSize, sep) + " \u00B5m; lengths in " + sampleUnit;
   if (micrometresPer(o.unit, 0) == micrometresPer(o.sampleUnit)) return std::string("lengths in ") + sampleUnit;
   return std::string("lengths in ") + unitName(o.unit) + ", converted to " + sampleUnit;
@@ -234,10 +241,22 @@ std::string columnsNote(const ColumnNames& n, bool semiAxes) {
 
 }  // namespace
 
-const char* unitName(SampleUnit unit) { return unit == SampleUnit::Micrometre ? "\u00B5m" : "mm"; }
+const char* unitName(SampleUnit unit) {
+  switch (unit) {
+    case SampleUnit::Millimetre:
+      return "mm";
+    case SampleUnit::Micrometre:
+      return "\u00B5m";
+    case SampleUnit::Pixel:
+      return "px";
+  }
+  return "";
+}
 
 core::Status checkOptions(const TableImportOptions& o) {
-  if (o.unit == TableUnit::Pixel && !(o.pixelSize > 0))
+  if (o.sampleUnit == SampleUnit::Pixel && o.unit != TableUnit::Pixel)
+    return core::Status::error("Only a table in pixels makes a sample in pixels");
+  if (o.unit == TableUnit::Pixel && o.sampleUnit != SampleUnit::Pixel && !(o.pixelSize > 0))
     return core::Status::error("A table in pixels needs the pixel size: the micrometres one pixel measures");
   if (o.areaSource == MeasuredAreaSource::Typed && !(o.measuredArea > 0))
     return core::Status::error("The measured area must be larger than 0");
@@ -342,7 +361,7 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
   d.hasPosition = !n.x.empty();
   d.measurement = measurementOf(n, o.semiAxes, kept);
 
-  const double scale = micrometresPer(o.unit, o.pixelSize) / micrometresPer(o.sampleUnit);
+  const double scale = lengthScale(o);
   const double axisScale = scale * (o.semiAxes ? 2 : 1);
   const double areaScale = scale * scale;
   const bool byLength = o.minimumMeasure == MinimumSizeMeasure::Length;
@@ -385,10 +404,9 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
       if (read.failed()) return read.status();
 
       if (o.minimumSize > 0) {
-        const double size = byLength     ? outline.length
-                            : d.hasArea  ? 2 * std::sqrt(std::max(outline.area, 0.0) / Pi)
-                            : d.hasWidth ? std::sqrt(outline.length * outline.width)
-                                         : outline.length;
+        const double size =
+            byLength ? outline.length
+                     : core::equivalentDiameter(outline.length, outline.width, outline.area, d.hasArea, d.hasWidth);
         if (size < o.minimumSize) {
           ++d.dropped;
           continue;

@@ -19,8 +19,8 @@ class SampleFiles;
 
 // The unit of a table's lengths, positions and areas (areas in that unit squared).
 enum class TableUnit { Pixel, Micrometre, Millimetre };
-// The unit the sample is written in.
-enum class SampleUnit { Millimetre, Micrometre };
+// The unit the sample is written in; a table in pixels of unknown size stays in pixels.
+enum class SampleUnit { Millimetre, Micrometre, Pixel };
 enum class MeasuredAreaSource { Empty, Typed, ImageSize };
 // What the minimum size is compared with.
 enum class MinimumSizeMeasure { EquivalentDiameter, Length };
@@ -47,7 +47,7 @@ struct TableImportOptions {
   ColumnChoices columns;
   bool semiAxes = false;  // the length and width columns hold semi-axes: both x 2
   TableUnit unit = TableUnit::Millimetre;
-  double pixelSize = 0;  // micrometres per pixel, for TableUnit::Pixel
+  double pixelSize = 0;  // micrometres per pixel, for TableUnit::Pixel (0 with SampleUnit::Pixel)
   SampleUnit sampleUnit = SampleUnit::Millimetre;
   MeasuredAreaSource areaSource = MeasuredAreaSource::Empty;
   double measuredArea = 0;                 // typed, in the sample's unit squared
@@ -57,7 +57,8 @@ struct TableImportOptions {
   MinimumSizeMeasure minimumMeasure = MinimumSizeMeasure::EquivalentDiameter;
 };
 
-// The options' own consistency: a pixel size for pixels, positive sizes, a data set.
+// The options' own consistency: a pixel size for pixels converted to a length, a sample in
+// pixels only from a table in pixels, positive sizes, a data set.
 core::Status checkOptions(const TableImportOptions& options);
 
 // The columns the choices name in the table: a chosen name as written in the table, the

@@ -95,6 +95,9 @@ struct ResultsView {
 
   // Writes the captions, labels and row numbers of the tables.
   void layOutTables();
+  // The tables and charts as they are before any result, with the options the user chose
+  // on the page.
+  ResultsView withoutResults() const;
 };
 
 struct Toolbar {

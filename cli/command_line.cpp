@@ -12,6 +12,7 @@
 #include "cli/plot_command.hpp"
 #include "cli/plot_program.hpp"
 #include "cli/result_output.hpp"
+#include "cli/sample_options.hpp"
 #include "cli/sample_run.hpp"
 #include "cli/shape_command.hpp"
 #include "cli/synthesize.hpp"
@@ -106,10 +107,10 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
       ->check(CLI::IsMember({"continue", "exit"}));
   calcCommand->add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
       ->check(CLI::IsMember({".", ","}));
-  calcCommand->add_option("--method", calc.method, "Correction method instead of the file's: standard or full-kernel")
-      ->check(CLI::IsMember({"standard", "full-kernel"}));
+  SampleOptions calcSample;
+  addSampleOptions(*calcCommand, calcSample);
   TableOptions calcTables;
-  addTableOptions(*calcCommand, calcTables, false);
+  addTableOptions(*calcCommand, calcTables, {});
 
   std::string in, converted;
   CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
@@ -143,6 +144,10 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   if (*shapeCommand) return estimateShape(shapeOptions, out, err);
   if (*plotCommand) {
     // Checked here, so that a usage error is told without the drawing program.
+    if (const auto parameters = sampleParameters(plotOptions.sample); !parameters.ok()) {
+      err << parameters.status().message() << '\n';
+      return Unusable;
+    }
     out.flush();
     return runPlotProgram(argumentsAfter("plot", argc, argv), err);
   }
@@ -152,8 +157,14 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     err << tableImport.status().message() << '\n';
     return Unusable;
   }
+  const auto parameters = sampleParameters(calcSample);
+  if (!parameters.ok()) {
+    err << parameters.status().message() << '\n';
+    return Unusable;
+  }
   calc.tableImport = *tableImport;
   calc.settings = calcTables.settings;
+  calc.parameters = *parameters;
   return calculateAll(calc, out, err);
 }
 

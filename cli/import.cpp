@@ -14,7 +14,8 @@ CLI::App* addImportCommand(CLI::App& app, ImportOptions& o) {
       "import", "Write a sample file from results tables of image analysis (ImageJ/Fiji or CSV), one section each");
   command->add_option("TABLE", o.tables, "Results tables (.csv, .tsv, .txt): sections of one data set")->required();
   command->add_option("-o,--output", o.output, "The .csd file to write")->required();
-  addTableOptions(*command, o.table, true);
+  addTableOptions(*command, o.table, {.dataSet = true});
+  addSampleOptions(*command, o.sample);
   return command;
 }
 
@@ -22,6 +23,11 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
   const auto options = tableImportOptions(o.table);
   if (!options.ok()) {
     err << options.status().message() << '\n';
+    return Unusable;
+  }
+  const auto parameters = sampleParameters(o.sample);
+  if (!parameters.ok()) {
+    err << parameters.status().message() << '\n';
     return Unusable;
   }
   const std::string target = files::withDefaultExtension(o.output, ".csd");
@@ -56,6 +62,8 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
     workbench.dispatch([&] { ok = tables.importTables(o.tables, *options); });
   }
   if (ok) {
+    app::applyParameters(*parameters, window.sample);
+    app::showFabric(window);
     host.saveChoices.push_back(target);
     workbench.dispatch([&] { workbench.sampleFiles().saveSample(); });
     ok = !window.modified;

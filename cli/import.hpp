@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/sample_options.hpp"
 #include "cli/table_options.hpp"
 
 namespace cli {
@@ -15,6 +16,7 @@ struct ImportOptions {
   std::vector<std::string> tables;
   std::string output;
   TableOptions table;
+  SampleOptions sample;
 };
 
 CLI::App* addImportCommand(CLI::App& app, ImportOptions& options);

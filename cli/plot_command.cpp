@@ -6,7 +6,6 @@
 #include "app/figure_samples.hpp"
 #include "cli/cli_host.hpp"
 #include "cli/command_line.hpp"
-#include "cli/correction_method_option.hpp"
 #include "cli/sample_run.hpp"
 
 namespace cli {
@@ -43,8 +42,10 @@ void definePlotOptions(CLI::App& command, PlotOptions& o) {
   command.add_option("--font-size", o.fontSize, "Size of the text in points (default 8)")->check(CLI::Range(4.0, 36.0));
   command.add_option("--dpi", o.dpi, "Dots per inch of a PNG (default 600)")->check(CLI::Range(72, 2400));
   command.add_flag("--regression", o.regression, "Show the regression line of the classic plot with its values");
-  command.add_option("--method", o.method, "Correction method instead of the files': standard or full-kernel")
-      ->check(CLI::IsMember({"standard", "full-kernel"}));
+  command
+      .add_option("--settings", o.settings, "Sample file whose shape, fabric, scale and corrections each sample takes")
+      ->type_name("SAMPLE");
+  addSampleOptions(command, o.sample);
   command.add_option("--seed", o.seed, "Seed of the random numbers (default: the clock)");
 }
 
@@ -55,8 +56,12 @@ CLI::App* addPlotCommand(CLI::App& app, PlotOptions& options) {
 }
 
 int plot(const PlotOptions& o, const FigureWriter& write, std::ostream& err) {
-  app::CalculationChoices choices;
-  if (o.method) choices.method = correctionKind(*o.method);
+  const auto parameters = sampleParameters(o.sample);
+  if (!parameters.ok()) {
+    err << parameters.status().message() << '\n';
+    return Unusable;
+  }
+  const app::CalculationChoices choices{std::nullopt, o.settings, *parameters};
   const app::CalculatedSamples calculated =
       app::calculateFigureSamples(o.files, choices, o.seed.value_or(clockTicks()));
   // A figure without one of the samples asked for would pass for the whole comparison.

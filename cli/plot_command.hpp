@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/figure.hpp"
+#include "cli/sample_options.hpp"
 
 namespace cli {
 
@@ -23,7 +24,8 @@ struct PlotOptions {
   double fontSize = 8;  // points
   int dpi = 600;        // of a PNG
   bool regression = false;
-  std::optional<std::string> method;  // standard or full-kernel; otherwise each file's
+  SampleOptions sample;                 // in place of each file's
+  std::optional<std::string> settings;  // a sample whose shape, fabric, scale and corrections each file takes
   std::optional<uint32_t> seed;
 };
 

@@ -1,7 +1,6 @@
 #include "cli/sample_run.hpp"
 
 #include "cli/command_line.hpp"
-#include "cli/correction_method_option.hpp"
 #include "files/result_table.hpp"
 
 namespace cli {
@@ -14,22 +13,6 @@ std::optional<files::DataPage> dataPage(const std::string& mode) {
   if (mode == "raw-ds2") return files::DataPage::SecondDataSet;
   if (mode == "freq") return files::DataPage::FrequencyData;
   return std::nullopt;
-}
-
-// The table into data set 1 of a new sample with the settings' shape, fabric, scale and
-// corrections.
-bool importTable(SampleRun& run, const CalcOptions& options) {
-  app::TableImport& tables = run.workbench.tableImport();
-  bool ok = false;
-  if (options.settings) {
-    run.workbench.dispatch([&] { ok = tables.takeSettingsFrom(*options.settings); });
-    if (!ok) return false;
-    ok = false;
-  }
-  app::TableImportOptions intoFirst = options.tableImport;
-  intoFirst.dataSet = 1;
-  run.workbench.dispatch([&] { ok = tables.importTables({run.file}, intoFirst); });
-  return ok;
 }
 
 }  // namespace
@@ -47,22 +30,39 @@ int exitCodeOf(app::CalculationOutcome outcome) {
   return Unusable;
 }
 
+bool openInput(SampleRun& run, const CalcOptions& options) {
+  app::Workbench& workbench = run.workbench;
+  run.window.sample.decimalSeparator = options.decimalSeparator;
+  app::CalculationChoices choices{dataPage(options.mode), options.settings, options.parameters};
+  if (!files::isResultTableFile(run.file)) {
+    const bool opened = app::openWithChoices(workbench, run.file, choices);
+    if (!opened) run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
+    return opened;
+  }
+  // The table into data set 1 of a new sample; the settings come first, so that the
+  // import keeps their measurement type where the columns do not decide it.
+  app::TableImport& tables = workbench.tableImport();
+  bool ok = true;
+  if (options.settings) workbench.dispatch([&] { ok = tables.takeSettingsFrom(*options.settings); });
+  app::TableImportOptions intoFirst = options.tableImport;
+  intoFirst.dataSet = 1;
+  if (ok) workbench.dispatch([&] { ok = tables.importTables({run.file}, intoFirst); });
+  if (ok) app::applyParameters(workbench, options.parameters);
+  if (!ok) run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
+  return ok;
+}
+
 void calculate(SampleRun& run, const CalcOptions& options) {
   app::WindowState& w = run.window;
   app::Workbench& workbench = run.workbench;
-  w.sample.decimalSeparator = options.decimalSeparator;
   w.results.calculateProximity = options.proximity;
   if (options.smoothing) w.results.smoothing = *options.smoothing;
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
   workbench.fixSeed(options.seed);
-
-  app::CalculationChoices choices{dataPage(options.mode), {}};
-  if (options.method) choices.method = correctionKind(*options.method);
-  if (files::isResultTableFile(run.file))
-    run.outcome = importTable(run, options) ? app::calculateOpenSample(workbench, choices, false)
-                                            : app::CalculationOutcome::Unreadable;
-  else
-    run.outcome = app::openAndCalculate(workbench, run.file, choices);
+  if (!openInput(run, options)) return;
+  const bool holdsFrequencyData =
+      !files::isResultTableFile(run.file) && workbench.sampleFiles().lastRead().holdsFrequencyData;
+  run.outcome = app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData);
   run.exitCode = exitCodeOf(run.outcome);
   if (!workbench.calculation().calculationCompleted) return;
   // A click on a "Select" box turns its tick over.

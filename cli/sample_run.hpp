@@ -24,11 +24,12 @@ struct CalcOptions {
   std::optional<double> smoothing;
   std::string onAreaWarning = "continue";  // or exit
   char decimalSeparator = '.';
-  std::optional<std::string> method;  // standard or full-kernel; otherwise the file's
-  // How a results table among the files becomes a data set, and the sample whose shape,
-  // fabric, scale and corrections it takes.
+  // How a results table among the files becomes a data set.
   app::TableImportOptions tableImport;
+  // The sample whose shape, fabric, scale and corrections each file or table takes, and
+  // the parameters that replace what they name.
   std::optional<std::string> settings;
+  app::SampleParameters parameters;
 };
 
 struct SampleRun {
@@ -43,8 +44,12 @@ struct SampleRun {
 // The exit code of calc for how a file's Calculate ended.
 int exitCodeOf(app::CalculationOutcome outcome);
 
-// Opens the file (imports a results table) and, when it could be read, calculates. Sets
-// the run's outcome and exit code.
+// Opens the file (imports a results table) with the options' settings and parameters;
+// false, with the run's outcome and exit code set, when it could not be read.
+bool openInput(SampleRun& run, const CalcOptions& options);
+
+// Opens the input and, when it could be read, calculates. Sets the run's outcome and
+// exit code.
 void calculate(SampleRun& run, const CalcOptions& options);
 
 }  // namespace cli

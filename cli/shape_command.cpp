@@ -51,33 +51,46 @@ nlohmann::json estimateJson(const std::string& file, const core::ShapeEstimate& 
 CLI::App* addShapeCommand(CLI::App& app, ShapeOptions& o) {
   CLI::App* command = app.add_subcommand(
       "shape", "Estimate the crystal shape (S:I:L and roundness) from a sample's width/length ratios");
-  command->add_option("FILE", o.file, "Sample file (.csd or legacy text)")->required();
+  command->add_option("FILE", o.file, "Sample file (.csd or legacy text) or results table")->required();
   command->add_flag("--json", o.json, "The estimate as one JSON object");
-  command->add_option("--min-size", o.minimumSize,
-                      "Only outlines whose Length is above this size, where small sections are unreliable")
+  command
+      ->add_option("--min-size", o.minimumSize,
+                   "Only outlines whose equivalent circle diameter reaches this size, in the sample's unit, "
+                   "where small sections are unreliable (default 0)")
       ->check(CLI::NonNegativeNumber);
-  command->add_option("--seed", o.seed, "Seed of the random numbers of the calculation and the shape models (default 1)");
+  command->add_option("--seed", o.seed, "Seed of the random numbers of the shape models (default 1)");
+  addSampleOptions(*command, o.sample, SampleOptionSet::Sections);
+  addTableOptions(*command, o.table, {.minimumSize = false});
   return command;
 }
 
 int estimateShape(const ShapeOptions& o, std::ostream& out, std::ostream& err) {
+  CalcOptions input;
+  const auto tableImport = tableImportOptions(o.table);
+  const auto parameters = sampleParameters(o.sample);
+  for (const core::Status& status : {tableImport.status(), parameters.status()})
+    if (!status.ok()) {
+      err << status.message() << '\n';
+      return Unusable;
+    }
+  input.tableImport = *tableImport;
+  input.settings = o.table.settings;
+  input.parameters = *parameters;
+  const uint32_t seed = o.seed.value_or(1);
   auto run = std::make_unique<SampleRun>();
   run->file = o.file;
-  CalcOptions calc;
-  calc.seed = o.seed.value_or(1);
-  calculate(*run, calc);
-  if (run->exitCode != Completed) {
+  if (!openInput(*run, input)) {
     writeDiagnostics(err, *run);
     return run->exitCode;
   }
-  const core::Checked<core::ShapeEstimate> estimate = run->workbench.shapeChoice().estimate(o.minimumSize);
+  const core::Checked<core::ShapeEstimate> estimate =
+      run->workbench.shapeChoice().estimateFromInput(o.minimumSize, seed);
   if (!estimate.ok()) {
     err << estimate.status().message() << '\n';
     return Stopped;
   }
-  const core::Sample& sample = run->workbench.calculation().sample;
   if (o.json) {
-    out << estimateJson(o.file, *estimate, app::shapeEstimationOptions(sample, *calc.seed), o.minimumSize)
+    out << estimateJson(o.file, *estimate, app::shapeEstimationOptions(run->window.sample, seed), o.minimumSize)
                .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
         << '\n';
     return Completed;

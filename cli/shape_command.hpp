@@ -1,6 +1,6 @@
 #pragma once
-// "shape": the crystal shape estimated from a sample's outlines, with its uncertainty, as
-// text or JSON.
+// "shape": the crystal shape estimated from the outlines of a sample or results table, with
+// its uncertainty, as text or JSON. It needs no crystal shape and no measured area.
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -8,13 +8,18 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/sample_options.hpp"
+#include "cli/table_options.hpp"
+
 namespace cli {
 
 struct ShapeOptions {
   std::string file;
   bool json = false;
-  double minimumSize = 0;  // only outlines whose Length is above it
+  double minimumSize = 0;  // only outlines whose equivalent circle diameter reaches it
   std::optional<uint32_t> seed;
+  SampleOptions sample;
+  TableOptions table;  // for a results table
 };
 
 CLI::App* addShapeCommand(CLI::App& app, ShapeOptions& options);

@@ -30,7 +30,7 @@ bool readImageSize(const std::string& text, double& width, double& height) {
 
 }  // namespace
 
-void addTableOptions(CLI::App& command, TableOptions& o, bool withDataSet) {
+void addTableOptions(CLI::App& command, TableOptions& o, TableOptionSet set) {
   const std::string group = "Results tables";
   auto column = [&](const char* name, std::optional<std::string>& target, const char* what) {
     command.add_option(name, target, what)->group(group)->type_name("COL");
@@ -43,30 +43,40 @@ void addTableOptions(CLI::App& command, TableOptions& o, bool withDataSet) {
   column("--y", o.y, "Column of the Y-centres (default: Y, else YM)");
   column("--area", o.area, "Column of the outline areas (default: Area)");
   command.add_flag("--semi-axes", o.semiAxes, "The lengths and widths are semi-axes: both are doubled")->group(group);
-  command.add_option("--unit", o.unit, "Unit of the table's lengths: px, um or mm (default mm; px with --pixel-size)")
+  command
+      .add_option(
+          "--unit", o.unit,
+          "Unit of the table's lengths: px, um or mm (default mm; px with --pixel-size; px without it keeps the sample in pixels)")
       ->check(CLI::IsMember({"px", "um", "\u00B5m", "mm"}))
       ->group(group);
   command.add_option("--pixel-size", o.pixelSize, "Micrometres per pixel, for a table in pixels")
       ->check(CLI::PositiveNumber)
       ->group(group);
-  command.add_option("--measured-area", o.measuredArea, "Measured area of the sections together, in mm\u00B2")
+  command
+      .add_option("--measured-area", o.measuredArea,
+                  "Measured area of the sections together, in mm\u00B2 (px\u00B2 for a sample in pixels)")
       ->check(CLI::PositiveNumber)
       ->group(group);
   command
       .add_option("--image-size", o.imageSize, "Size WxH of each table's image, in the table's unit: the measured area")
       ->group(group);
-  command.add_option("--min-size", o.minimumSize, "Leave out outlines smaller than this, in mm")
-      ->check(CLI::NonNegativeNumber)
-      ->group(group);
-  command
-      .add_option("--min-size-of", o.minimumSizeOf, "What --min-size compares: diameter (equivalent circle) or length")
-      ->check(CLI::IsMember({"diameter", "length"}))
-      ->group(group);
+  if (set.minimumSize) {
+    command
+        .add_option("--min-size", o.minimumSize,
+                    "Leave out outlines smaller than this, in mm (px for a sample in pixels)")
+        ->check(CLI::NonNegativeNumber)
+        ->group(group);
+    command
+        .add_option("--min-size-of", o.minimumSizeOf,
+                    "What --min-size compares: diameter (equivalent circle) or length")
+        ->check(CLI::IsMember({"diameter", "length"}))
+        ->group(group);
+  }
   command
       .add_option("--settings", o.settings, "Sample file whose shape, fabric, scale and corrections the sample takes")
       ->group(group)
       ->type_name("SAMPLE");
-  if (withDataSet)
+  if (set.dataSet)
     command.add_option("--data-set", o.dataSet, "1: a new sample; 2: data set 2 of the existing output sample")
         ->check(CLI::IsMember({1, 2}))
         ->group(group);
@@ -81,8 +91,8 @@ core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& o)
   options.unit = unit == "px"   ? app::TableUnit::Pixel
                  : unit == "mm" ? app::TableUnit::Millimetre
                                 : app::TableUnit::Micrometre;
-  if (options.unit == app::TableUnit::Pixel && !o.pixelSize)
-    return core::Status::error("--unit px needs --pixel-size: the micrometres one pixel measures");
+  // Pixels of unknown size stay pixels: the sample is in px.
+  if (options.unit == app::TableUnit::Pixel && !o.pixelSize) options.sampleUnit = app::SampleUnit::Pixel;
   if (options.unit != app::TableUnit::Pixel && o.pixelSize)
     return core::Status::error("--pixel-size goes with a table in pixels (--unit px), not in " + unit);
   options.pixelSize = o.pixelSize.value_or(0);

@@ -25,8 +25,13 @@ struct TableOptions {
   int dataSet = 1;
 };
 
-// withDataSet: the command also takes --data-set.
-void addTableOptions(CLI::App& command, TableOptions& options, bool withDataSet);
+// Which of the options a command takes besides the columns, units and areas.
+struct TableOptionSet {
+  bool dataSet = false;     // --data-set
+  bool minimumSize = true;  // --min-size and --min-size-of
+};
+
+void addTableOptions(CLI::App& command, TableOptions& options, TableOptionSet set);
 
 // The options as the import takes them; a usage error says which options do not fit.
 core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& options);

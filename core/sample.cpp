@@ -20,6 +20,12 @@ char orientationLetter(SectionOrientation o) { return "PN"[static_cast<int>(o)];
 
 const char* correctionCaption(CorrectionKind c) { return c == CorrectionKind::FullKernel ? "Full kernel" : "Standard"; }
 
+double equivalentDiameter(double length, double width, double area, bool hasArea, bool hasWidth) {
+  if (hasArea) return 2 * std::sqrt(std::max(area, 0.0) / 3.141592653589793);
+  if (hasWidth) return std::sqrt(length * width);
+  return length;
+}
+
 void DataSet::clearOutlines() {
   std::fill(rows_.begin(), rows_.end(), OutlineRecord{});
   count = 0;

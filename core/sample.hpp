@@ -53,6 +53,10 @@ struct OutlineRecord {
 // The intersection size of an outline: its Width for the width measures, else its Length.
 inline double intersectionSize(const OutlineRecord& o, MeasurementType t) { return isWidthMeasure(t) ? o.width : o.length; }
 
+// The diameter of the circle of the outline's area: from its Area when there are areas,
+// else from the ellipse of its Length and Width, else its Length.
+double equivalentDiameter(double length, double width, double area, bool hasArea, bool hasWidth);
+
 struct DataSet {
   double measuredArea = 0;
   double effectiveArea = 0;

@@ -205,12 +205,15 @@ bool resolves(const Region& region, int steps) {
 
 }  // namespace
 
-std::vector<float> widthLengthRatios(const DataSet& ds1, const DataSet* ds2, SizeWindow window) {
+std::vector<float> widthLengthRatios(const DataSet& ds1, const DataSet* ds2, SizeWindow window,
+                                     double minimumDiameter) {
   std::vector<float> ratios;
   for (const DataSet* ds : {&ds1, ds2}) {
     if (!ds || !ds->hasWidth) continue;
     for (const OutlineRecord& o : ds->outlines())
-      if (window.contains(o.length) && o.width > 0) ratios.push_back(static_cast<float>(widthLengthRatio(o)));
+      if (window.contains(o.length) && o.width > 0 &&
+          equivalentDiameter(o.length, o.width, o.area, ds->hasArea, true) >= minimumDiameter)
+        ratios.push_back(static_cast<float>(widthLengthRatio(o)));
   }
   return ratios;
 }

@@ -81,8 +81,10 @@ struct ShapeEstimate {
 };
 
 // The width/length ratios (W/L, or its reciprocal above 1) of the outlines whose Length is
-// inside the window; outlines without width are left out.
-std::vector<float> widthLengthRatios(const DataSet& ds1, const DataSet* ds2, SizeWindow window = {});
+// inside the window and whose equivalent diameter is not below the minimum; outlines
+// without width are left out.
+std::vector<float> widthLengthRatios(const DataSet& ds1, const DataSet* ds2, SizeWindow window = {},
+                                     double minimumDiameter = 0);
 
 // The model sections' ratio bins of one candidate shape.
 ModelRatioBins modelRatioBins(const ShapeCandidate& shape, const ShapeEstimationOptions& options);

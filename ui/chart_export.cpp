@@ -103,21 +103,29 @@ class ChartMenuButton : public QToolButton {
 
 }  // namespace
 
-void addChartMenu(QCustomPlot* chart, const Dispatch& run, FigureSource figure, SuggestedGraphFile suggestedFile) {
+void addChartMenu(QCustomPlot* chart, const Dispatch& run, FigureSource figure, SuggestedGraphFile suggestedFile,
+                  MayUseChart mayUse) {
   chart->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* button = new ChartMenuButton(chart);
   auto* menu = new QMenu(button);
-  auto add = [chart, menu, run](const QString& caption, std::function<void()> command) {
+  auto add = [chart, menu, run, mayUse](const QString& caption, const std::string& verb,
+                                        std::function<void()> command) {
     auto* action = new QAction(caption, chart);
-    QObject::connect(action, &QAction::triggered, chart, [run, command] { run(command, Refresh::Input); });
+    QObject::connect(action, &QAction::triggered, chart, [run, command, mayUse, verb] {
+      run(
+          [&] {
+            if (!mayUse || mayUse(verb)) command();
+          },
+          Refresh::Input);
+    });
     chart->addAction(action);
     menu->addAction(action);
   };
-  add("Print Graph", [chart] {
+  add("Print Graph", "Print", [chart] {
     if (auto printer = choosePicturePrinter(chart->window())) printChart(*printer, *chart);
   });
-  add("Copy Graph", [chart] { copyChart(*chart); });
-  add("Save Graph...", [chart, figure = std::move(figure), suggestedFile = std::move(suggestedFile)] {
+  add("Copy Graph", "Copy", [chart] { copyChart(*chart); });
+  add("Save Graph...", "Save", [chart, figure = std::move(figure), suggestedFile = std::move(suggestedFile)] {
     saveGraph(chart->window(), figure(), QString::fromStdString(suggestedFile()));
   });
   button->setMenu(menu);

@@ -37,9 +37,14 @@ using FigureSource = std::function<app::Figure()>;
 // saved under a name since the chart was made.
 using SuggestedGraphFile = std::function<std::string()>;
 
+// Whether the chart may go ("Print", "Copy", "Save"): asked first by each command, so that
+// a chart of results older than the form does not leave without a word.
+using MayUseChart = std::function<bool(const std::string& action)>;
+
 // The chart's commands "Print Graph", "Copy Graph", "Save Graph...", on its context menu and
 // on a small menu button in its top-right corner, so that they are found without a
 // right-click. The commands run through run, which reports what fails.
-void addChartMenu(QCustomPlot* chart, const Dispatch& run, FigureSource figure, SuggestedGraphFile suggestedFile);
+void addChartMenu(QCustomPlot* chart, const Dispatch& run, FigureSource figure, SuggestedGraphFile suggestedFile,
+                  MayUseChart mayUse = {});
 
 }  // namespace ui

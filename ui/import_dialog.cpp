@@ -13,6 +13,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "app/import_choices.hpp"
 #include "files/paths.hpp"
 #include "ui/object_names.hpp"
 
@@ -109,9 +112,10 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   previewTable->setMinimumHeight(8 * (previewTable->fontMetrics().height() + 4));
 
   sizesChoice = choice("sizesChoice", {"Length and width columns", "Area and aspect ratio"});
-  lengthChoice = columnChoice("lengthChoice", false);
+  // "(none)" in the lengths stands for a column not chosen yet: Import waits for one.
+  lengthChoice = columnChoice("lengthChoice", true);
   widthChoice = columnChoice("widthChoice", true);
-  aspectRatioChoice = columnChoice("aspectRatioChoice", false);
+  aspectRatioChoice = columnChoice("aspectRatioChoice", true);
   angleChoice = columnChoice("angleChoice", true);
   xChoice = columnChoice("xChoice", true);
   yChoice = columnChoice("yChoice", true);
@@ -131,6 +135,7 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   columnsBox->setLayout(columns);
 
   unitChoice = choice("unitChoice", TableUnits);
+  unitChoice->setPlaceholderText("Choose: a table does not say it");
   pixelSizeSpin = numberSpin("pixelSizeSpin", 6, 1e6);
   pixelSizeSpin->setSuffix(" \u00B5m");
   sampleUnitChoice = choice("sampleUnitChoice", SampleUnits);
@@ -165,8 +170,8 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   measurementLabel = named(new QLabel, "measurementLabel");
   measurementLabel->setWordWrap(true);
   auto* buttons = new QDialogButtonBox;
-  QPushButton* importButton = named(buttons->addButton("Import", QDialogButtonBox::AcceptRole), "importButton");
-  importButton->setDefault(true);
+  importButton_ = named(buttons->addButton("Import", QDialogButtonBox::AcceptRole), "importButton");
+  importButton_->setDefault(true);
   named(buttons->addButton(QDialogButtonBox::Cancel), "cancelButton");
 
   auto* choices = new QHBoxLayout;
@@ -180,18 +185,30 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   layout->addWidget(measurementLabel);
   layout->addWidget(buttons);
 
-  // The remembered choices where they fit this table, the detected columns elsewhere.
-  if (auto detected = app::chooseColumns(preview_, tableName_, {}); detected.ok()) detected_ = *detected;
-  auto chosen = app::chooseColumns(preview_, tableName_, presentIn(preview_, remembered.columns));
+  // The remembered choices where they fit this table, the columns found by name elsewhere.
+  detected_ = app::detectedColumns(preview_, tableName_);
+  const app::ColumnChoices applicable = presentIn(preview_, remembered.columns);
+  auto chosen = app::chooseColumns(preview_, tableName_, applicable);
   showColumns(chosen.ok() ? *chosen : detected_);
+  if (chosen.ok()) {
+    const std::pair<const app::ColumnChoice*, QComboBox*> applied[] = {{&applicable.length, lengthChoice},
+                                                                       {&applicable.width, widthChoice},
+                                                                       {&applicable.aspectRatio, aspectRatioChoice},
+                                                                       {&applicable.angle, angleChoice},
+                                                                       {&applicable.x, xChoice},
+                                                                       {&applicable.y, yChoice},
+                                                                       {&applicable.area, areaColumnChoice}};
+    for (auto [choice, combo] : applied)
+      if (*choice) chosen_.push_back(combo);
+  }
   semiAxesCheck->setChecked(remembered.semiAxes);
-  unitChoice->setCurrentIndex(static_cast<int>(remembered.unit));
+  // The unit, the image size and the area belong to this table: its names may state the
+  // unit; otherwise it is asked.
+  const std::optional<app::TableUnit> unit = app::unitNamedIn(preview_);
+  unitChoice->setCurrentIndex(unit ? static_cast<int>(*unit) : -1);
   pixelSizeSpin->setValue(remembered.pixelSize);
   sampleUnitChoice->setCurrentIndex(static_cast<int>(remembered.sampleUnit));
   measuredAreaChoice->setCurrentIndex(static_cast<int>(remembered.areaSource));
-  measuredAreaSpin->setValue(remembered.measuredArea);
-  imageWidthSpin->setValue(remembered.imageWidth);
-  imageHeightSpin->setValue(remembered.imageHeight);
   dataSetChoice->setCurrentIndex(remembered.dataSet - 1);
   minimumSizeSpin->setValue(remembered.minimumSize);
   minimumMeasureChoice->setCurrentIndex(static_cast<int>(remembered.minimumMeasure));
@@ -199,8 +216,13 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(lengthChoice, &QComboBox::activated, this, [this] { followLength(); });
-  for (QComboBox* combo : {sizesChoice, lengthChoice, widthChoice, aspectRatioChoice, unitChoice, sampleUnitChoice,
-                           measuredAreaChoice, dataSetChoice})
+  for (QComboBox* combo :
+       {lengthChoice, widthChoice, aspectRatioChoice, angleChoice, xChoice, yChoice, areaColumnChoice})
+    connect(combo, &QComboBox::activated, this, [this, combo] {
+      if (std::find(chosen_.begin(), chosen_.end(), combo) == chosen_.end()) chosen_.push_back(combo);
+    });
+  for (QComboBox* combo : {sizesChoice, lengthChoice, widthChoice, aspectRatioChoice, areaColumnChoice, unitChoice,
+                           sampleUnitChoice, measuredAreaChoice, dataSetChoice})
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { showChoices(); });
   connect(semiAxesCheck, &QCheckBox::toggled, this, [this] { showChoices(); });
   showChoices();
@@ -276,12 +298,27 @@ void ImportDialog::showChoices() {
   const core::MeasurementType type =
       intoSecond ? measurement_.value_or(core::MeasurementType::BoxLength)
                  : app::measurementOf(chosenColumns(), byColumns && semiAxesCheck->isChecked(), measurement_);
+  const std::string missing = missingChoice();
   measurementLabel->setText(
       QString(intoSecond ? "Measurement type stays %1 (that of data set 1)" : "Measurement type of the sample: %1")
           .arg(core::measurementCaption(type)) +
-      (detected_.length.empty() && detected_.aspectRatio.empty()
-           ? "\nNo column of ImageJ's lengths found: choose the column of lengths."
-           : ""));
+      (missing.empty() ? QString() : "\n" + QString::fromStdString(missing)));
+  importButton_->setEnabled(missing.empty());
+  importButton_->setToolTip(missing.empty() ? QString() : QString::fromStdString(missing));
+}
+
+std::string ImportDialog::missingChoice() const {
+  if (sizesChoice->currentIndex() == 0 && nameAt(lengthChoice).empty())
+    return detected_.length.empty() && detected_.aspectRatio.empty()
+               ? "The table has no column of ImageJ's lengths (Major, Feret, or Area with AR): choose the column of "
+                 "lengths."
+               : "Choose the column of lengths.";
+  if (sizesChoice->currentIndex() == 1 && nameAt(aspectRatioChoice).empty())
+    return "Choose the column of aspect ratios.";
+  if (sizesChoice->currentIndex() == 1 && nameAt(areaColumnChoice).empty())
+    return "Sizes from an aspect ratio need the outlines' areas: choose the column of areas.";
+  if (unitChoice->currentIndex() < 0) return "Choose the table's unit: a table does not say what its lengths are in.";
+  return {};
 }
 
 app::TableImportOptions ImportDialog::options() const {
@@ -298,7 +335,7 @@ app::TableImportOptions ImportDialog::options() const {
   o.columns.x = n.x;
   o.columns.y = n.y;
   o.columns.area = n.area;
-  o.unit = static_cast<app::TableUnit>(unitChoice->currentIndex());
+  if (unitChoice->currentIndex() >= 0) o.unit = static_cast<app::TableUnit>(unitChoice->currentIndex());
   o.pixelSize = pixelSizeSpin->value();
   o.sampleUnit = static_cast<app::SampleUnit>(sampleUnitChoice->currentIndex());
   o.areaSource = static_cast<app::MeasuredAreaSource>(measuredAreaChoice->currentIndex());
@@ -320,8 +357,13 @@ app::TableImportOptions ImportDialog::rememberedChoices() const {
                                                                        {&o.columns.x, &detected_.x},
                                                                        {&o.columns.y, &detected_.y},
                                                                        {&o.columns.area, &detected_.area}};
-  for (auto [chosen, detected] : columns)
-    if (!*chosen || **chosen == *detected) chosen->reset();
+  const QComboBox* lists[] = {lengthChoice, widthChoice, aspectRatioChoice, angleChoice,
+                              xChoice,      yChoice,     areaColumnChoice};
+  for (size_t k = 0; k < std::size(columns); ++k) {
+    auto [chosen, detected] = columns[k];
+    const bool byUser = std::find(chosen_.begin(), chosen_.end(), lists[k]) != chosen_.end();
+    if (!byUser || !*chosen || **chosen == *detected) chosen->reset();
+  }
   return o;
 }
 

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 namespace ui {
@@ -29,8 +30,11 @@ class ImportDialog : public QDialog {
 
   // The choices as the dialog shows them, every column named.
   app::TableImportOptions options() const;
-  // The same to remember: a column only where it differs from the one detected.
+  // The same to remember: a column only where the user chose it (at this import or the
+  // last) and it differs from the one detected; never one the dialog put there itself.
   app::TableImportOptions rememberedChoices() const;
+  // Why Import cannot go yet (no column of lengths, no unit chosen); empty when it can.
+  std::string missingChoice() const;
 
   // The rows the preview shows at most.
   static constexpr int PreviewRows = 10;
@@ -46,6 +50,8 @@ class ImportDialog : public QDialog {
   std::string tableName_;
   app::ColumnNames detected_;
   std::optional<core::MeasurementType> measurement_;
+  std::vector<QComboBox*> chosen_;  // the column lists the user (now or at the last import) chose in
+  QPushButton* importButton_ = nullptr;
 
   QTableWidget* previewTable;
   QLabel* formatLabel;

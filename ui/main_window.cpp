@@ -70,6 +70,7 @@ MainWindow::MainWindow(std::vector<std::string> arguments, std::unique_ptr<app::
   pages->addTab(resultsPage, "Results");
   connect(pages, &QTabWidget::currentChanged, this, [this](int page) {
     if (auto mainPage = mainPageAt(page)) w.mainPage = *mainPage;
+    if (w.mainPage == app::MainPage::Results) resultsPage->showOutOfDate();
   });
   auto* central = new QWidget;
   auto* layout = new QVBoxLayout(central);
@@ -225,7 +226,7 @@ void MainWindow::addRecentSamplesMenu() {
 
 void MainWindow::printReport() {
   const app::CalculationState& calc = workbench_->calculation();
-  if (!app::readyToPrintReport(calc, *host_)) return;
+  if (!app::readyToPrintReport(calc, w, *host_)) return;
   if (auto printer = chooseReportPrinter(this))
     ui::printReport(*printer, w, calc, [this](app::ResultPage page) { return resultsPage->chartOfPage(page); });
 }
@@ -242,8 +243,8 @@ void MainWindow::chooseTablesToImport() {
   if (workbench_->running()) return;
   const QString folder =
       QString::fromStdString(w.fileName.empty() ? files::currentFolder() : files::folderOf(w.fileName));
-  const QStringList chosen = QFileDialog::getOpenFileNames(this, "Import table", folder,
-                                                           "Results tables (*.csv *.tsv *.txt *.xls);;All files (*)");
+  const QStringList chosen =
+      QFileDialog::getOpenFileNames(this, "Import table", folder, "Results tables (*.csv *.tsv *.txt);;All files (*)");
   std::vector<std::string> tables;
   for (const QString& path : chosen) tables.push_back(path.toStdString());
   importTables(tables);
@@ -373,7 +374,10 @@ void MainWindow::refresh(Refresh scope) {
   progressShown_->setVisible(w.toolbar.progressVisible);
   showNewVersion();
   inputPage->refresh();
-  if (scope == Refresh::All) resultsPage->refresh();
+  if (scope == Refresh::All)
+    resultsPage->refresh();
+  else if (w.mainPage == app::MainPage::Results)
+    resultsPage->showOutOfDate();
   setUpdatesEnabled(true);
 }
 

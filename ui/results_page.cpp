@@ -24,6 +24,7 @@
 #include "app/graph_file_name.hpp"
 #include "app/length_unit.hpp"
 #include "app/outline_views.hpp"
+#include "app/record/out_of_date.hpp"
 #include "ui/chart_export.hpp"
 #include "ui/clipboard_picture.hpp"
 #include "ui/grid_menus.hpp"
@@ -157,7 +158,8 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
                                        {roseChart, FigureKind::Rose, "rose"}})
     addChartMenu(
         chart, run, [this, kind] { return app::windowFigure(kind, w, workbench_.calculation()); },
-        [this, fileName] { return app::suggestedGraphPath(w.fileName, fileName, ".pdf"); });
+        [this, fileName] { return app::suggestedGraphPath(w.fileName, fileName, ".pdf"); },
+        [this](const std::string& action) { return mayUseResults(action); });
 
   notCalculatedNote = noteLabel("notCalculatedNote");
   auto* results = new QWidget;
@@ -165,7 +167,19 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   resultsLayout->setContentsMargins(0, 0, 0, 0);
   resultsLayout->addWidget(notCalculatedNote);
   resultsLayout->addWidget(resultTabs, 1);
-  layOutSideBySide(this, intervals, results);
+  // Above both halves: results older than the form say so wherever they are looked at.
+  outOfDateNote = named(new QLabel, "outOfDateNote");
+  outOfDateNote->setWordWrap(true);
+  outOfDateNote->setStyleSheet(
+      "QLabel { color: rgb(120, 30, 0); background-color: rgb(255, 225, 190); padding: 6px; font-weight: bold; }");
+  outOfDateNote->setVisible(false);
+  auto* halves = new QWidget;
+  layOutSideBySide(halves, intervals, results);
+  auto* pageLayout = new QVBoxLayout(this);
+  pageLayout->setContentsMargins(4, 4, 4, 0);
+  pageLayout->setSpacing(0);
+  pageLayout->addWidget(outOfDateNote);
+  pageLayout->addWidget(halves, 1);
   refresh();
 }
 
@@ -221,7 +235,10 @@ QWidget* ResultsPage::buildShapePage() {
   smoothingSpin->setDecimals(2);
   const std::string smoothingHint = "Standard deviation of kernel used for smoothing. Zero shows histogram.";
   setHint(smoothingSpin, smoothingHint);
-  connect(smoothingSpin, &QDoubleSpinBox::valueChanged, this, [this](double value) { w.results.smoothing = value; });
+  connect(smoothingSpin, &QDoubleSpinBox::valueChanged, this, [this](double value) {
+    w.results.smoothing = value;
+    showOutOfDate();
+  });
   auto* smoothingRow = new QWidget;
   auto* rowLayout = new QGridLayout(smoothingRow);
   rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -354,14 +371,23 @@ void ResultsPage::addPictureMenu(OutlineView* view) {
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
   auto* print = new QAction("Print", view);
   connect(print, &QAction::triggered, this, [this] {
-    run([this] {
-      if (auto printer = choosePicturePrinter(window())) printPictures(*printer, w, workbench_.calculation());
-    }, Refresh::Input);
+    run(
+        [this] {
+          if (!mayUseResults("Print")) return;
+          if (auto printer = choosePicturePrinter(window())) printPictures(*printer, w, workbench_.calculation());
+        },
+        Refresh::Input);
   });
   // The copy asks to be shown 200 mm wide.
   auto* copy = new QAction("Copy", view);
   connect(copy, &QAction::triggered, this, [this, view] {
-    run([view] { copyPicture(view->size(), [view](QCPPainter& p) { view->draw(p); }, 200); }, Refresh::Input);
+    run(
+        [this, view] {
+          if (mayUseResults("Copy"))
+            copyPicture(
+                view->size(), [view](QCPPainter& p) { view->draw(p); }, 200);
+        },
+        Refresh::Input);
   });
   view->addAction(print);
   view->addAction(copy);
@@ -505,9 +531,18 @@ void ResultsPage::showEmptyPageNotes() {
   showNote(distributionNote, calculated ? notes.distribution : std::string());
   showNote(dataSet2Note, calculated ? notes.dataSet2 : std::string());
   showNote(proximityNote, calculated ? notes.proximity : std::string());
+  // The estimate needs the outlines' ratios the page is drawn from.
+  estimateShapeButton->setEnabled(notes.shape.empty());
+}
+
+void ResultsPage::showOutOfDate() {
+  const std::string text = app::outOfDateText(workbench_.calculation(), w);
+  outOfDateNote->setText(QString::fromStdString(text));
+  outOfDateNote->setVisible(!text.empty());
 }
 
 void ResultsPage::refresh() {
+  showOutOfDate();
   showLengthUnit();
   for (GridView* view : {intervalGrid, resultsGrid, summaryGrid, regressionGrid, densityGrid, lognormalGrid,
                          fractalGrid, widthLengthGrid, orientationGrid, orientationSummaryGrid, spatialGrid}) {
@@ -545,6 +580,10 @@ void ResultsPage::refresh() {
   fitOutlineViews();
   for (QWidget* view : {outlineView1, outlineView2, circleView1, circleView2}) view->update();
   showCharts();
+}
+
+bool ResultsPage::mayUseResults(const std::string& action) {
+  return app::mayUseResults(workbench_.calculation(), w, workbench_.host(), action);
 }
 
 void ResultsPage::setOperationsEnabled(bool enabled) { intervalGrid->setEnabled(enabled); }

@@ -24,6 +24,8 @@ class ResultsPage : public QWidget {
  public:
   ResultsPage(app::Workbench& workbench, Dispatch run, QWidget* parent = nullptr);
   void refresh();
+  // The line that says what has changed on the form since the results shown were made.
+  void showOutOfDate();
   // Enables or disables the controls that start an operation.
   void setOperationsEnabled(bool enabled);
   // Shows the page of the random-circle pictures, which is otherwise hidden.
@@ -50,6 +52,8 @@ class ResultsPage : public QWidget {
   // The context menu of an outline picture: "Print" prints the outline pictures, "Copy"
   // puts this picture on the clipboard.
   void addPictureMenu(OutlineView* view);
+  // Asks before results older than the form leave the window.
+  bool mayUseResults(const std::string& action);
 
   app::Workbench& workbench_;
   app::WindowState& w;
@@ -78,6 +82,7 @@ class ResultsPage : public QWidget {
   GridView* orientationSummaryGrid;
   GridView* spatialGrid;
   QLabel* notCalculatedNote;
+  QLabel* outOfDateNote;
   QLabel* shapeNote;
   QLabel* orientationNote;
   QLabel* distributionNote;

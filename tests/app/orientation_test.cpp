@@ -37,17 +37,18 @@ TEST_F(Orientation, SecondDataSetWithAnglesHasItsColumn) {
   EXPECT_EQ(w.results.orientationTable.cell(11, 2), "1");
 }
 
-TEST_F(Orientation, WithoutAnglesTheGridKeepsItsValuesAndTheChartIsHidden) {
+// The orientation of the last outlines with angles must not stay beside outlines without.
+TEST_F(Orientation, ACalculateWithoutAnglesShowsNoOrientationOfTheOneBefore) {
   rows(w.sample.outlines1, {{"1", "", "", "30"}, {"2", "", "", "30"}});
   calculation.calculate();
-  derived.showIntervalResults();
   ASSERT_EQ(w.results.orientationSummary.cell(0, 1), "30");
 
   rows(w.sample.outlines1, {{"1", "", "", ""}, {"2", "", "", ""}});
   calculation.calculate();
+  ASSERT_TRUE(calc.calculationCompleted);
   derived.analyseOrientation();  // as the selection change may call it
   derived.showIntervalResults();
-  EXPECT_EQ(w.results.orientationSummary.cell(0, 1), "30");
+  EXPECT_EQ(w.results.orientationSummary.cell(0, 1), "");
   EXPECT_FALSE(w.results.charts.roseVisible);
   EXPECT_TRUE(w.results.charts.rose.points.empty());
   EXPECT_EQ(w.results.orientationTable.cell(2, 1), "");

@@ -44,6 +44,12 @@ struct Report : testing::Test {
     w.sample.notes = {"Plagioclase in basalt", "", "Counted twice"};
   }
 
+  // The report of the form as it stands, calculated as it stands.
+  PrintedReport laidOut(const ReportPage& page) {
+    calc.inputs = inputsOnScreen(w);
+    return layOutReport(w, calc, page);
+  }
+
   // The texts of report line n, left to right, as "x:text" (and "/" before an italic text).
   static std::vector<std::string> line(const PrintedReport& r, int n, int page = 0) {
     std::vector<std::string> texts;
@@ -56,15 +62,16 @@ struct Report : testing::Test {
 TEST_F(Report, IsRefusedBeforeAnyCalculation) {
   ScriptedHost host;
   calc.sizeFactor = 0;
-  EXPECT_FALSE(readyToPrintReport(calc, host));
+  EXPECT_FALSE(readyToPrintReport(calc, w, host));
+  calc.inputs = inputsOnScreen(w);
   EXPECT_EQ(host.messages, (std::vector<RecordedMessage>{{MessageKind::Error, "Calculate Population density before printing"}}));
   calc.sizeFactor = 2.25;
-  EXPECT_TRUE(readyToPrintReport(calc, host));
+  EXPECT_TRUE(readyToPrintReport(calc, w, host));
   EXPECT_EQ(host.messages.size(), 1u);
 }
 
 TEST_F(Report, TitleModelLineAndShapePictureWithOneDataSet) {
-  const PrintedReport r = layOutReport(w, calc, Page);
+  const PrintedReport r = laidOut(Page);
   EXPECT_EQ(r.m, 100);
   EXPECT_EQ(r.h, 12);
   EXPECT_EQ(r.texts.front(), (PrintedText{"Granostereo Lab -- basalt.csd", (1300 - 290) / 2, 24, false, 12}));
@@ -82,24 +89,24 @@ TEST_F(Report, FabricLineAndBothAreasWithTwoDataSets) {
   calc.fabricWeakness = 0.3;
   calc.sample.dataSets[1].present = true;
   w.sample.measuredArea2 = "80";
-  const PrintedReport r = layOutReport(w, calc, Page);
+  const PrintedReport r = laidOut(Page);
   EXPECT_THAT(line(r, 31), ElementsAre("100:Model shape - 1.0 : 2 : 4.5", "500:Roundness = 0.5", "800:Area Set 1 = 100.50",
                                        "1000:Area Set 2 = 80"));
   EXPECT_THAT(line(r, 32), ElementsAre("100:Ellipse Major axis", "300:Lineated", "500:Normal orientation", "700:Quality = 0.7"));
   w.sample.fabric = core::FabricType::Foliated;
   w.sample.fabricQuality = 10;
   calc.fabricWeakness = 1e-7;
-  EXPECT_THAT(line(layOutReport(w, calc, Page), 32),
+  EXPECT_THAT(line(laidOut(Page), 32),
               ElementsAre("100:Ellipse Major axis", "300:Foliated", "500:Normal orientation", "700:Quality = 1.0"));
 }
 
 TEST_F(Report, TheFullKernelCorrectionIsNamedOnTheFabricLine) {
   calc.sample.correction = core::CorrectionKind::FullKernel;
-  EXPECT_THAT(line(layOutReport(w, calc, Page), 32), ElementsAre("100:Box Length", "300:Massive", "900:Correction = Full kernel"));
+  EXPECT_THAT(line(laidOut(Page), 32), ElementsAre("100:Box Length", "300:Massive", "900:Correction = Full kernel"));
 }
 
 TEST_F(Report, IntervalRowsWithTheClassicTableAndUnselectedRowsInItalics) {
-  const PrintedReport r = layOutReport(w, calc, Page);
+  const PrintedReport r = laidOut(Page);
   EXPECT_THAT(line(r, 34), ElementsAre("100:Size Inter", "200:DS 1", "300:DS 2", "400:Corr Fact", "500:Select",
                                        "700:Mid Inter", "800:ln(pop den)", "900:ln(min PD)", "1000:ln(max PD)",
                                        "1100:Cry Num", "1200:Vol%"));
@@ -135,7 +142,7 @@ TEST_F(Report, AWiderFontKeepsTheTablesColumnsApart) {
     wide.textWidth = [&](const std::string& text, int points) {
       return static_cast<int>(text.size()) * c.unitsAt8Points * points / 8;
     };
-    const PrintedReport r = layOutReport(w, calc, wide);
+    const PrintedReport r = laidOut(wide);
     EXPECT_THAT(line(r, 33), testing::ElementsAreArray(c.line33));
     std::map<int, std::vector<const PrintedText*>> lines;
     for (const PrintedText& t : r.texts) {
@@ -152,16 +159,16 @@ TEST_F(Report, AWiderFontKeepsTheTablesColumnsApart) {
 TEST_F(Report, AFontTooWideForAnySizePrintsTheTableAtTheSmallest) {
   ReportPage wide = Page;
   wide.textWidth = [](const std::string& text, int points) { return static_cast<int>(text.size()) * 40 * points / 8; };
-  const PrintedReport r = layOutReport(w, calc, wide);
+  const PrintedReport r = laidOut(wide);
   EXPECT_THAT(line(r, 34), testing::Contains("800:ln(pop den)"));
   for (const PrintedText& t : r.texts)
     if (t.y >= 34 * r.h && t.y <= 37 * r.h) EXPECT_EQ(t.pointSize, SmallestTablePointSize) << t.text;
 }
 
 TEST_F(Report, NotesTwoLinesBelowTotalAndTheDateOnLine50) {
-  w.input.pointCount2.caption = "12 points";
+  calc.sample.dataSets[1].present = true;
   calc.sample.dataSets[1].count = 12;
-  const PrintedReport r = layOutReport(w, calc, Page);
+  const PrintedReport r = laidOut(Page);
   EXPECT_THAT(line(r, 38), ElementsAre("100:Total", "200:64", "300:12"));
   EXPECT_THAT(line(r, 39), IsEmpty());
   EXPECT_THAT(line(r, 40), ElementsAre("100:Plagioclase in basalt"));
@@ -172,7 +179,7 @@ TEST_F(Report, NotesTwoLinesBelowTotalAndTheDateOnLine50) {
 
 TEST_F(Report, NotesReachingLine50PushTheDateBelowThem) {
   w.sample.notes.assign(12, "note");  // lines 40 to 51
-  const PrintedReport r = layOutReport(w, calc, Page);
+  const PrintedReport r = laidOut(Page);
   EXPECT_THAT(line(r, 50), ElementsAre("100:note"));
   EXPECT_THAT(line(r, 51), ElementsAre("100:note"));
   EXPECT_THAT(line(r, 52), ElementsAre("100:Granostereolab 1.61: 02/03/2025  13:14:15"));
@@ -184,7 +191,7 @@ TEST_F(Report, LinesBelowTheEndOfThePageContinueOnTheNext) {
   shortPage.height = 720;
   w.sample.notes.clear();
   for (int i = 1; i <= 30; ++i) w.sample.notes.push_back("note " + std::to_string(i));  // lines 40 to 69
-  const PrintedReport r = layOutReport(w, calc, shortPage);
+  const PrintedReport r = laidOut(shortPage);
   EXPECT_THAT(line(r, 59), ElementsAre("100:note 20"));
   EXPECT_THAT(line(r, 2, 1), ElementsAre("100:note 21"));
   EXPECT_THAT(line(r, 11, 1), ElementsAre("100:note 30"));
@@ -195,7 +202,7 @@ TEST_F(Report, LinesBelowTheEndOfThePageContinueOnTheNext) {
 
 TEST_F(Report, ATitleWiderThanThePageStartsAtItsLeftEdge) {
   w.caption = std::string(200, 'x');
-  EXPECT_EQ(layOutReport(w, calc, Page).texts.front().x, 0);
+  EXPECT_EQ(laidOut(Page).texts.front().x, 0);
 }
 
 TEST_F(Report, RegressionLinesBeforeTheNotesWhenTheLineIsShown) {
@@ -204,7 +211,7 @@ TEST_F(Report, RegressionLinesBeforeTheNotesWhenTheLineIsShown) {
   w.results.regressionTable.setRow(1, {"-2.223", "0.054"}, 1);
   w.results.regressionTable.setRow(2, {"16.9", "4.1"}, 1);
   w.results.regressionTable.setRow(3, {"0.873"}, 1);
-  const PrintedReport r = layOutReport(w, calc, Page);
+  const PrintedReport r = laidOut(Page);
   EXPECT_THAT(line(r, 40),
               ElementsAre("100:Weighted Regression: Intercept = 2.84 +/- 0.12  Slope = -2.223\u00B10.054"));
   EXPECT_THAT(line(r, 41), ElementsAre("100:Volume = 16.9 +/- 4.1  Goodness of fit = 0.873"));
@@ -214,7 +221,7 @@ TEST_F(Report, RegressionLinesBeforeTheNotesWhenTheLineIsShown) {
 
 TEST_F(Report, EachChartPagePrintsItsOwnTableAndOtherPagesNone) {
   w.resultPage = ResultPage::LogNormal;
-  PrintedReport r = layOutReport(w, calc, Page);
+  PrintedReport r = laidOut(Page);
   // The long title breaks onto the line above the others.
   EXPECT_THAT(line(r, 33), ElementsAre("700:ln (upper"));
   EXPECT_THAT(line(r, 34), ElementsAre("100:Size Inter", "200:DS 1", "300:DS 2", "400:Corr Fact", "500:Select",
@@ -224,7 +231,7 @@ TEST_F(Report, EachChartPagePrintsItsOwnTableAndOtherPagesNone) {
 
   for (ResultPage page : {ResultPage::Shape, ResultPage::Orientation, ResultPage::Distribution}) {
     w.resultPage = page;
-    r = layOutReport(w, calc, Page);
+    r = laidOut(Page);
     EXPECT_THAT(line(r, 34), ElementsAre("100:Size Inter", "200:DS 1", "300:DS 2", "400:Corr Fact", "500:Select"));
     EXPECT_THAT(line(r, 35), ElementsAre("100:3.98", "200:2", "400:0.00", "500:Yes"));
     EXPECT_FALSE(r.chartPage) << static_cast<int>(page);

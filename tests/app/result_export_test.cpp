@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "app/length_unit.hpp"
 #include "app/scripted_host.hpp"
+#include "calculation_fixture.hpp"
 #include "app/workbench.hpp"
 #include "files/sample_fixtures.hpp"
 
@@ -37,12 +40,12 @@ TEST(LengthUnit, IsTheUnitAnImportWroteIntoTheNotes) {
 TEST(ResultExport, WritesTheJsonAndTheCsvFilesBesideIt) {
   fixtures::TempFolder folder;
   app::WindowState w;
-  app::ScriptedHost host;
+  test::QuestionHost host;
   app::Workbench workbench(w, host);
 
   workbench.resultExport().exportResults();
   ASSERT_EQ(host.messages.size(), 1u);
-  EXPECT_EQ(host.messages[0].text, "Calculate first: the results of the last calculation are exported");
+  EXPECT_EQ(host.messages[0].text, "There are no results to export yet: press Calculate first.");
   EXPECT_TRUE(host.saveChoices.empty());
 
   host.openChoices.push_back(std::string(GRANOSTEREO_EXAMPLES) + "/granite-feldspar.csd");
@@ -54,7 +57,10 @@ TEST(ResultExport, WritesTheJsonAndTheCsvFilesBesideIt) {
   host.messages.clear();
   host.saveChoices.push_back(folder.file("granite"));
   workbench.resultExport().exportResults();
-  EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+  ASSERT_EQ(host.messages.size(), 1u);
+  EXPECT_EQ(host.messages[0].text,
+            "The results were exported to " + folder.path().string() +
+                ":\ngranite.json\ngranite-intervals.csv\ngranite-summary.csv\ngranite-regression.csv");
 
   const nlohmann::json result = nlohmann::json::parse(fixtures::bytesOf(folder.file("granite.json")));
   EXPECT_EQ(result["schema"], "granostereo.result/1");
@@ -65,4 +71,24 @@ TEST(ResultExport, WritesTheJsonAndTheCsvFilesBesideIt) {
               StartsWith("sample,interval,lower (mm),upper (mm),mid (mm),"));
   EXPECT_THAT(fixtures::bytesOf(folder.file("granite-summary.csv")), HasSubstr("\ngranite-feldspar,"));
   EXPECT_THAT(fixtures::bytesOf(folder.file("granite-regression.csv")), StartsWith("sample,slope (mm^-1),"));
+
+  // After a change of the form the export says what changed; it goes only when the user
+  // agrees, and with the inputs the results were made from.
+  w.sample.dimensions.set(3, 1, "9");
+  w.sample.notes.push_back("Imported from g.csv (400 outlines): lengths in \u00b5m");
+  host.messages.clear();
+  host.answers = {1};
+  host.saveChoices.push_back(folder.file("changed"));
+  workbench.resultExport().exportResults();
+  ASSERT_EQ(host.questions.size(), 1u);
+  EXPECT_THAT(host.questions[0].text,
+              StartsWith("Changed since the last Calculate: the crystal shape (1 : 1.5 : 2 \u2192 "
+                         "1 : 1.5 : 9), the length unit (mm \u2192 \u00b5m)."));
+  EXPECT_EQ(host.questions[0].buttons, (std::vector<std::string>{"Export", "Cancel"}));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("changed.json")));
+  host.answers = {0};
+  workbench.resultExport().exportResults();
+  const nlohmann::json changed = nlohmann::json::parse(fixtures::bytesOf(folder.file("changed.json")));
+  EXPECT_EQ(changed["input"]["lengthUnit"], "mm");
+  EXPECT_EQ(changed["input"]["shape"]["long"], 2);
 }

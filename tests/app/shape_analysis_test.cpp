@@ -34,15 +34,18 @@ TEST_F(ShapeAnalysis, FillsTheTableAndTheCurves) {
   EXPECT_EQ(w.results.charts.modelWidthLength.points.size(), 101u);
 }
 
-TEST_F(ShapeAnalysis, WithoutWidthsThePageKeepsWhatItShows) {
+// Outlines without widths have no ratios: nothing of the outlines before may stay on the page.
+TEST_F(ShapeAnalysis, ACalculateWithoutWidthsShowsNothingOfTheOneBefore) {
   rows(w.sample.outlines1, {{"2", "1"}});
   calculation.calculate();
-  derived.analyseShape();
+  ASSERT_EQ(w.results.widthLengthTable.cell(11, 1), "1");
   rows(w.sample.outlines1, {{"2", ""}});
   calculation.calculate();
-  derived.analyseShape();
-  EXPECT_EQ(w.results.widthLengthTable.cell(11, 1), "1");
-  EXPECT_EQ(w.results.charts.lengthAgainstRatio1.points.size(), 1u);
+  ASSERT_TRUE(calc.calculationCompleted);
+  derived.analyseShape();  // as a selection change runs it
+  EXPECT_EQ(w.results.widthLengthTable.cell(11, 1), "");
+  EXPECT_TRUE(w.results.charts.lengthAgainstRatio1.points.empty());
+  EXPECT_TRUE(w.results.shapeFit.empty());
 }
 
 TEST_F(ShapeAnalysis, TheModelSectionsGoOnTheClipboard) {

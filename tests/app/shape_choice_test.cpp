@@ -64,7 +64,7 @@ TEST_F(ShapeChoice, TheAcceptedEstimateBecomesTheModelShape) {
   EXPECT_EQ(w.sample.dimensions.cell(2, 1), "2");
 }
 
-TEST_F(ShapeChoice, OnlyTheOutlinesLongerThanTheMinimum) {
+TEST_F(ShapeChoice, OnlyTheOutlinesWhoseEquivalentDiameterReachesTheMinimum) {
   calculatePrisms();
   const auto all = choice.estimate();
   ASSERT_TRUE(all.ok());

@@ -604,19 +604,49 @@ TEST(ImportChoices, AreRememberedAndReadBack) {
   chosen.columns.angle = "";
   app::writeImportChoices(store, chosen);
   const app::TableImportOptions read = app::readImportChoices(store);
-  EXPECT_EQ((std::tuple{read.unit, read.pixelSize, read.sampleUnit, read.areaSource, read.imageWidth, read.imageHeight,
-                        read.measuredArea, read.dataSet, read.minimumSize, read.minimumMeasure, read.semiAxes}),
-            (std::tuple{chosen.unit, chosen.pixelSize, chosen.sampleUnit, chosen.areaSource, chosen.imageWidth,
-                        chosen.imageHeight, chosen.measuredArea, chosen.dataSet, chosen.minimumSize,
+  EXPECT_EQ((std::tuple{read.pixelSize, read.sampleUnit, read.areaSource, read.dataSet, read.minimumSize,
+                        read.minimumMeasure, read.semiAxes}),
+            (std::tuple{chosen.pixelSize, chosen.sampleUnit, chosen.areaSource, chosen.dataSet, chosen.minimumSize,
                         chosen.minimumMeasure, chosen.semiAxes}));
+  // The table's own unit, image size and area are not proposed for the next table.
+  EXPECT_EQ((std::tuple{read.unit, read.imageWidth, read.imageHeight, read.measuredArea}),
+            (std::tuple{defaults.unit, 0.0, 0.0, 0.0}));
+  for (const char* key : {"Import_unit", "Import_image_width", "Import_image_height", "Import_measured_area"})
+    EXPECT_EQ(store.values.count(key), 0u) << key;
   EXPECT_EQ(read.columns.length, app::ColumnChoice("a_um"));
   EXPECT_EQ(read.columns.angle, app::ColumnChoice("")) << "chosen as none";
   EXPECT_EQ(read.columns.width, app::ColumnChoice()) << "detected";
 
-  store.values["Import_unit"] = "furlongs";
+  store.values["Import_sample_unit"] = "furlongs";
   store.values["Import_pixel_size"] = "-3";
-  EXPECT_EQ(app::readImportChoices(store).unit, defaults.unit);
+  EXPECT_EQ(app::readImportChoices(store).sampleUnit, defaults.sampleUnit);
   EXPECT_DOUBLE_EQ(app::readImportChoices(store).pixelSize, 0);
+}
+
+TEST(ImportChoices, EveryColumnWhoseNameMatchesIsFoundAndTheUnitOnlyWhereTheNamesStateIt) {
+  struct Case {
+    const char* header;
+    app::ColumnNames columns;
+    std::optional<app::TableUnit> unit;
+  };
+  using app::TableUnit;
+  const Case cases[] = {
+      // No lengths: the other columns are still found by their names, and the length stays unchosen.
+      {"Area,X,Y,Angle", {.angle = "Angle", .x = "X", .y = "Y", .area = "Area"}, std::nullopt},
+      {"Major,Minor,Angle", {.length = "Major", .width = "Minor", .angle = "Angle"}, std::nullopt},
+      {"Length (mm),Width (mm),Perim. (mm)", {}, TableUnit::Millimetre},
+      {"Feret [\u00b5m],Area [um^2]", {}, TableUnit::Micrometre},
+      {"Major (px),Minor (mm)", {}, std::nullopt},  // two units: asked
+      {"Count (n),Perim.", {}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    files::ResultTable table;
+    std::string row = "1";
+    for (const char* p = c.header; *p; ++p) row += *p == ',' ? ",1" : "";
+    ASSERT_TRUE(files::readResultTable(std::string(c.header) + "\n" + row + "\n", "t.csv", table).ok()) << c.header;
+    EXPECT_EQ(app::detectedColumns(table, "t.csv"), c.columns) << c.header;
+    EXPECT_EQ(app::unitNamedIn(table), c.unit) << c.header;
+  }
 }
 
 }  // namespace

@@ -52,8 +52,11 @@ TEST_F(Workflows, CancellingOpenLeavesTheWindowWithItsChanges) {
   EXPECT_EQ(w.caption, before.caption);
   ASSERT_EQ(host.dialogsShown.size(), 1u);
   const app::FileDialog& d = host.dialogsShown[0];
-  EXPECT_EQ((std::tuple{d.title, d.filter, d.defaultExtension, d.folder}),
-            (std::tuple{std::string("Granostereo Lab"), std::string("CSD Files | *.csd"), std::string(".csd"), files::currentFolder()}));
+  EXPECT_EQ(
+      (std::tuple{d.title, d.filter, d.defaultExtension, d.folder}),
+      (std::tuple{std::string("Granostereo Lab"),
+                  std::string("CSD Files and older text samples | *.csd;*.txt | CSD Files | *.csd | All files | *"),
+                  std::string(".csd"), files::currentFolder()}));
 }
 
 TEST_F(Workflows, OpenLoadsASampleIntoANewWindow) {

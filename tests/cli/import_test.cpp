@@ -167,7 +167,7 @@ TEST_F(ImportCommand, ATableThatCannotBeImportedLeavesEveryFileAsItWas) {
       {{"import", good, folder.file("missing.csv"), "-o", target}, "I can't open the file"},
       {{"import", write("many.csv", many), "-o", target},
        "20002 outlines to import, but a data set holds at most 20001"},
-      {{"import", good, "-o", target, "--unit", "px"}, "--unit px needs --pixel-size"},
+      {{"import", good, "-o", target, "--shape", "1:2"}, "--shape is short:intermediate:long"},
       {{"import", good, "-o", target, "--pixel-size", "2", "--unit", "um"}, "--pixel-size goes with a table in pixels"},
       {{"import", good, "-o", target, "--measured-area", "3", "--image-size", "4x5"}, "either --measured-area or"},
       {{"import", good, "-o", target, "--image-size", "4 by 5"}, "--image-size is the width and height"},
@@ -200,7 +200,7 @@ TEST_F(ImportCommand, CalcOnATableThatCannotBeReadExitsWithItsMessage) {
   ASSERT_EQ(o.objects().size(), 2u);
   EXPECT_THAT(o.objects()[0]["messages"][0]["text"].get<std::string>(), HasSubstr("has no column of lengths"));
   EXPECT_EQ(o.objects()[1]["exitCode"], 0) << "the batch goes on";
-  EXPECT_EQ(runGranostereo({"calc", good, "--unit", "px"}).code, 2);
+  EXPECT_EQ(runGranostereo({"calc", good, "--scale", "log10:11"}).code, 2);
 }
 
 // The address space the process takes now, from the system's account of it.

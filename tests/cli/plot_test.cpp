@@ -117,7 +117,8 @@ TEST(Plot, RefusesWrongOptionsBeforeLookingForTheDrawingProgram) {
                                          {"plot", sample, "-o", "f.txt"},
                                          {"plot", sample, "-o", "f.pdf", "--chart", "pie"},
                                          {"plot", sample, "-o", "f.pdf", "--width-mm", "0"},
-                                         {"plot", sample, "-o", "f.pdf", "--method", "other"}}) {
+                                         {"plot", sample, "-o", "f.pdf", "--method", "other"},
+                                         {"plot", sample, "-o", "f.pdf", "--shape", "1:2"}}) {
     EXPECT_EQ(granostereo(usage, err), cli::Unusable) << usage.back();
     EXPECT_THAT(err, Not(HasSubstr("granostereo_plot"))) << usage.back();
   }

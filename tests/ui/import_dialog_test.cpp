@@ -115,15 +115,17 @@ class ImportDialogTest : public QObject {
     QVERIFY2(window.form->isWindowModified(), "the imported sample is not saved yet");
     QTRY_COMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts[0].contains("1 outline below 0.01 mm left out"));
-    QCOMPARE(window.store->values["Import_unit"], std::string("px"));
     QCOMPARE(window.store->values["Import_pixel_size"], std::string("1.2406"));
     QCOMPARE(window.store->values["Import_length"], std::string(""));  // detected, not chosen
 
-    // The next import starts from these choices; another column of lengths brings its partners.
+    // The next import starts from these choices, but the unit and the image size belong to
+    // the table they were given for; another column of lengths brings its partners.
     whenTheDialogShows([&](ui::ImportDialog* dialog) {
-      QCOMPARE(in<QComboBox>(dialog, "unitChoice")->currentIndex(), 0);
+      QCOMPARE(in<QComboBox>(dialog, "unitChoice")->currentIndex(), -1);
+      QVERIFY(!in<QPushButton>(dialog, "importButton")->isEnabled());
+      QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("Choose the table's unit"));
       QCOMPARE(in<QDoubleSpinBox>(dialog, "pixelSizeSpin")->value(), 1.2406);
-      QCOMPARE(in<QDoubleSpinBox>(dialog, "imageWidthSpin")->value(), 2048.0);
+      QCOMPARE(in<QDoubleSpinBox>(dialog, "imageWidthSpin")->value(), 0.0);
       auto* length = in<QComboBox>(dialog, "lengthChoice");
       length->setCurrentIndex(length->findText("Feret"));
       emit length->activated(length->currentIndex());
@@ -147,6 +149,7 @@ class ImportDialogTest : public QObject {
     int shown = 0;
     whenTheDialogShows([&](ui::ImportDialog* dialog) {
       ++shown;
+      in<QComboBox>(dialog, "unitChoice")->setCurrentIndex(2);  // mm
       press(dialog, "importButton");
       whenTheDialogShows([&](ui::ImportDialog* again) {
         ++shown;
@@ -167,6 +170,62 @@ class ImportDialogTest : public QObject {
                                    .toStdString()});
     QCOMPARE(boxes.texts.size(), 2);
     QVERIFY(boxes.texts[1].contains("UTF-16"));
+  }
+
+  // A table without lengths has its other columns mapped by name and none to Length, and
+  // Import waits, with the reason, for the user's choice; nothing the dialog put there of
+  // itself is remembered, so the next ImageJ table opens as detected.
+  void aTableWithoutLengthsMapsNoLengthAndTheNextTableOpensAsDetected() {
+    MessageBoxes boxes;
+    StartedWindow window;
+    const QString areas = write("areas.csv", "Area,X,Y,Angle\n0.5,1,2,30\n0.7,3,4,60\n");
+    int shown = 0;
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      ++shown;
+      QCOMPARE(in<QComboBox>(dialog, "lengthChoice")->currentText(), QString("(none)"));
+      QCOMPARE(in<QComboBox>(dialog, "angleChoice")->currentText(), QString("Angle"));
+      QCOMPARE(in<QComboBox>(dialog, "xChoice")->currentText(), QString("X"));
+      QCOMPARE(in<QComboBox>(dialog, "yChoice")->currentText(), QString("Y"));
+      QCOMPARE(in<QComboBox>(dialog, "areaColumnChoice")->currentText(), QString("Area"));
+      in<QComboBox>(dialog, "unitChoice")->setCurrentIndex(2);
+      QVERIFY(!in<QPushButton>(dialog, "importButton")->isEnabled());
+      QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("The table has no column of ImageJ's lengths"));
+      QCOMPARE(dialog->rememberedChoices().columns.length, app::ColumnChoice());
+      press(dialog, "cancelButton");
+    });
+    window.form->importTables({areas.toStdString()});
+    QCOMPARE(shown, 1);
+    QVERIFY(window.w().sample.outlines1.empty(1, files::LengthColumn));
+
+    // A length the user chooses is remembered; the columns the dialog chose are not.
+    const QString lengths = write("lengths.csv", "Area,Len,X,Y\n0.5,1,2,30\n0.7,3,4,60\n");
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      auto* length = in<QComboBox>(dialog, "lengthChoice");
+      length->setCurrentIndex(length->findText("Len"));
+      emit length->activated(length->currentIndex());
+      in<QComboBox>(dialog, "unitChoice")->setCurrentIndex(2);
+      QVERIFY(in<QPushButton>(dialog, "importButton")->isEnabled());
+      press(dialog, "importButton");
+    });
+    window.form->importTables({lengths.toStdString()});
+    QTRY_COMPARE(window.w().input.pointCount1.caption, std::string("2 points"));
+    QCOMPARE(window.store->values["Import_length"], std::string("Len"));
+    for (const char* key : {"Import_x", "Import_y", "Import_area", "Import_angle"})
+      QCOMPARE(window.store->values[key], std::string());
+
+    // An ImageJ table, which has no "Len", opens with its own lengths; its unit is asked,
+    // unless its names state it.
+    const QString imageJ = write("Results.csv", "Area (mm^2),Major,Minor\n0.4,1,0.5\n");
+    boxes.answers = {"Do not save"};
+    shown = 0;
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      ++shown;
+      QCOMPARE(in<QComboBox>(dialog, "lengthChoice")->currentText(), QString("Major"));
+      QCOMPARE(in<QComboBox>(dialog, "unitChoice")->currentIndex(), static_cast<int>(app::TableUnit::Millimetre));
+      press(dialog, "cancelButton");
+    });
+    window.form->importTables({imageJ.toStdString()});
+    QCOMPARE(shown, 1);
   }
 
   void droppedSampleFilesOpenAsOpenOpensThem() {

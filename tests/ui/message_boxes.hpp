@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -36,4 +37,19 @@ class MessageBoxes : public QObject {
     QTimer::singleShot(0, chosen, &QAbstractButton::click);
   }
   QTimer timer_;
+};
+
+// Answers the next print dialog with Cancel and keeps its title.
+struct PrintDialogCanceller : QObject {
+  QString title;
+  QTimer timer;
+  PrintDialogCanceller() {
+    connect(&timer, &QTimer::timeout, this, [this] {
+      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+        title = dialog->windowTitle();
+        dialog->reject();
+      }
+    });
+    timer.start(20);
+  }
 };

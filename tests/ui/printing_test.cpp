@@ -16,74 +16,10 @@
 
 #include "app/demo_sample.hpp"
 #include "message_boxes.hpp"
+#include "pdf_text.hpp"
 #include "started_window.hpp"
 #include "ui/chart_export.hpp"
 #include "ui/report_printer.hpp"
-
-namespace {
-
-QString pdfText(const QString& path) {
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {"-layout", path, "-"});
-  if (!pdftotext.waitForFinished(20000)) return {};
-  return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
-// The boxes of the words of a PDF file's first page, as pdftotext finds the glyphs drawn.
-QList<std::pair<QString, QRectF>> pdfWords(const QString& path) {
-  QProcess pdftotext;
-  pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", path, "-"});
-  if (!pdftotext.waitForFinished(20000)) return {};
-  const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-  static const QRegularExpression word(
-      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
-  QList<std::pair<QString, QRectF>> words;
-  for (const QRegularExpressionMatch& m : word.globalMatch(html)) {
-    const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-    words.append({m.captured(5), QRectF(topLeft, QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-  }
-  return words;
-}
-
-// Pages of a PDF file: pdftotext ends each with a form feed.
-int pdfPages(const QString& path) { return static_cast<int>(pdfText(path).count('\f')); }
-
-std::unique_ptr<QPrinter> pdfPrinter(const QString& path) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(path);
-  return printer;
-}
-
-// The index of the first line at or after from that holds every text, or -1. Runs of
-// blanks count as one: the text of a PDF file keeps the places of its words, not the
-// blanks between them.
-qsizetype lineWith(const QStringList& lines, qsizetype from, const QStringList& texts) {
-  for (qsizetype i = std::max<qsizetype>(from, 0); i < lines.size(); ++i) {
-    const QString line = lines[i].simplified();
-    bool all = true;
-    for (const QString& t : texts) all = all && line.contains(t.simplified());
-    if (all) return i;
-  }
-  return -1;
-}
-
-// Answers the next print dialog with Cancel and keeps its title.
-struct PrintDialogCanceller : QObject {
-  QString title;
-  QTimer timer;
-  PrintDialogCanceller() {
-    connect(&timer, &QTimer::timeout, this, [this] {
-      if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
-        title = dialog->windowTitle();
-        dialog->reject();
-      }
-    });
-    timer.start(20);
-  }
-};
-
-}  // namespace
 
 class PrintingTest : public QObject {
   Q_OBJECT
