@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "app/sample_files.hpp"
 #include "core/number_text.hpp"
@@ -70,36 +71,10 @@ core::Status resolve(const files::ResultTable& table, const std::string& tableNa
   return {};
 }
 
-double micrometresPer(TableUnit unit, double pixelSize) {
-  switch (unit) {
-    case TableUnit::Pixel:
-      return pixelSize;
-    case TableUnit::Micrometre:
-      return 1;
-    case TableUnit::Millimetre:
-      return 1000;
-  }
-  return 1;
-}
-
-double micrometresPer(SampleUnit unit) { return unit == SampleUnit::Micrometre ? 1 : 1000; }
-
-// The factor from the table's lengths to the sample's: 1 for pixels that stay pixels.
-double lengthScale(const TableImportOptions& o) {
-  if (o.sampleUnit == SampleUnit::Pixel) return 1;
-  return micrometresPer(o.unit, o.pixelSize) / micrometresPer(o.sampleUnit);
-}
-
-const char* unitName(TableUnit unit) {
-  switch (unit) {
-    case TableUnit::Pixel:
-      return "px";
-    case TableUnit::Micrometre:
-      return "\u00B5m";
-    case TableUnit::Millimetre:
-      return "mm";
-  }
-  return "";
+// The scale and area of table k: its own, or the options' for every table.
+SectionScale sectionOf(const TableImportOptions& o, size_t k) {
+  if (!o.sections.empty()) return o.sections[k];
+  return {o.pixelSize, o.areaSource, o.measuredArea, o.measuredAreaUnit, o.imageWidth, o.imageHeight};
 }
 
 // The columns of one table in the order of ColumnNames; none where the name is empty.
@@ -216,11 +191,24 @@ struct Extent {
   bool empty() const { return !(left <= right); }
 };
 
-std::string conversionNote(const TableImportOptions& o, char sep) {
+// The box of the squares of side Length around the outlines' centres: the area the
+// positions span, as the area check of the spatial statistics takes it.
+struct PositionBox {
+  Extent x, y;
+  void widen(double cx, double cy, double side) {
+    x.left = std::min(x.left, cx - side / 2);
+    x.right = std::max(x.right, cx + side / 2);
+    y.left = std::min(y.left, cy - side / 2);
+    y.right = std::max(y.right, cy + side / 2);
+  }
+  double area() const { return x.empty() ? 0 : (x.right - x.left) * (y.right - y.left); }
+};
+
+std::string conversionNote(const TableImportOptions& o, double pixelSize, char sep) {
   const char* sampleUnit = unitName(o.sampleUnit);
   if (o.sampleUnit == SampleUnit::Pixel) return "lengths in px, of unknown size";
-  if (o.unit == TableUnit::Pixel) return "1 px = " + number(o.pixelSize, sep) + " \u00B5m; lengths in " + sampleUnit;
-  if (micrometresPer(o.unit, 0) == micrometresPer(o.sampleUnit)) return std::string("lengths in ") + sampleUnit;
+  if (o.unit == TableUnit::Pixel) return "1 px = " + number(pixelSize, sep) + " \u00B5m; lengths in " + sampleUnit;
+  if (lengthScale(o.unit, 0, o.sampleUnit) == 1) return std::string("lengths in ") + sampleUnit;
   return std::string("lengths in ") + unitName(o.unit) + ", converted to " + sampleUnit;
 }
 
@@ -241,27 +229,19 @@ std::string columnsNote(const ColumnNames& n, bool semiAxes) {
 
 }  // namespace
 
-const char* unitName(SampleUnit unit) {
-  switch (unit) {
-    case SampleUnit::Millimetre:
-      return "mm";
-    case SampleUnit::Micrometre:
-      return "\u00B5m";
-    case SampleUnit::Pixel:
-      return "px";
-  }
-  return "";
-}
-
 core::Status checkOptions(const TableImportOptions& o) {
-  if (o.sampleUnit == SampleUnit::Pixel && o.unit != TableUnit::Pixel)
-    return core::Status::error("Only a table in pixels makes a sample in pixels");
-  if (o.unit == TableUnit::Pixel && o.sampleUnit != SampleUnit::Pixel && !(o.pixelSize > 0))
-    return core::Status::error("A table in pixels needs the pixel size: the micrometres one pixel measures");
-  if (o.areaSource == MeasuredAreaSource::Typed && !(o.measuredArea > 0))
-    return core::Status::error("The measured area must be larger than 0");
-  if (o.areaSource == MeasuredAreaSource::ImageSize && !(o.imageWidth > 0 && o.imageHeight > 0))
-    return core::Status::error("The image width and height must be larger than 0");
+  for (size_t k = 0; k < std::max<size_t>(o.sections.size(), 1); ++k)
+    if (auto status = checkSectionScale(sectionOf(o, k), o.unit, o.sampleUnit); !status.ok()) return status;
+  if (!o.sections.empty()) {
+    const bool someWithout = std::any_of(o.sections.begin(), o.sections.end(), [](const SectionScale& section) {
+      return section.areaSource == MeasuredAreaSource::Empty;
+    });
+    const bool someWith = std::any_of(o.sections.begin(), o.sections.end(), [](const SectionScale& section) {
+      return section.areaSource != MeasuredAreaSource::Empty;
+    });
+    if (someWith && someWithout)
+      return core::Status::error("Give every table its measured area, or none of them: the areas add up");
+  }
   if (!(o.minimumSize >= 0)) return core::Status::error("The minimum size must not be negative");
   if (o.dataSet != 1 && o.dataSet != 2) return core::Status::error("The data set is 1 or 2");
   if (o.semiAxes && given(o.columns.aspectRatio))
@@ -361,22 +341,29 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
   d.hasPosition = !n.x.empty();
   d.measurement = measurementOf(n, o.semiAxes, kept);
 
-  const double scale = lengthScale(o);
-  const double axisScale = scale * (o.semiAxes ? 2 : 1);
-  const double areaScale = scale * scale;
+  if (!o.sections.empty() && o.sections.size() != tables.size())
+    return core::Status::error(std::to_string(tables.size()) + " tables but the scales of " +
+                               std::to_string(o.sections.size()) + ": give one for each table, or one for all");
   const bool byLength = o.minimumMeasure == MinimumSizeMeasure::Length;
   size_t rows = 0;
   for (const NamedTable& t : tables) rows += t.table.rowCount();
   d.outlines.reserve(std::min(rows, static_cast<size_t>(core::MaxOutlines) + 1));
 
   std::vector<Extent> extents;
+  std::vector<PositionBox> boxes;
   std::vector<size_t> firstOutline;
   size_t keptCount = 0;
-  for (const NamedTable& t : tables) {
+  for (size_t k = 0; k < tables.size(); ++k) {
+    const NamedTable& t = tables[k];
+    const SectionScale section = sectionOf(o, k);
+    const double scale = lengthScale(o.unit, section.pixelSize, o.sampleUnit);
+    const double axisScale = scale * (o.semiAxes ? 2 : 1);
+    const double areaScale = scale * scale;
     ColumnIndices c;
     if (auto status = findColumns(t.table, t.fileName, n, c); !status.ok()) return status;
     RowReader read(t.table, t.fileName);
     Extent& extent = extents.emplace_back();
+    PositionBox& box = boxes.emplace_back();
     firstOutline.push_back(d.outlines.size());
     for (size_t row = 0; row < t.table.rowCount(); ++row) {
       read.startRow(row);
@@ -418,10 +405,11 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
       }
       extent.left = std::min(extent.left, outline.x - outline.length / 2);
       extent.right = std::max(extent.right, outline.x + outline.length / 2);
+      box.widen(outline.x, outline.y, outline.length);
       // Past a data set's capacity the outlines are only counted, for the message.
       if (++keptCount <= static_cast<size_t>(core::MaxOutlines)) d.outlines.push_back(outline);
     }
-    if (o.areaSource == MeasuredAreaSource::ImageSize) extent = {0, o.imageWidth * scale};
+    if (section.areaSource == MeasuredAreaSource::ImageSize) extent = {0, section.imageWidth * scale};
   }
 
   const char* unit = unitName(o.sampleUnit);
@@ -454,25 +442,44 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
     }
   }
 
-  if (o.areaSource == MeasuredAreaSource::Typed) d.measuredArea = o.measuredArea;
-  if (o.areaSource == MeasuredAreaSource::ImageSize)
-    d.measuredArea = static_cast<double>(tables.size()) * o.imageWidth * o.imageHeight * areaScale;
+  bool estimated = false;
+  for (size_t k = 0; k < tables.size(); ++k) estimated |= sectionOf(o, k).areaSource == MeasuredAreaSource::Estimate;
+  if (estimated && !d.hasPosition)
+    return core::Status::error("The measured area can be estimated only from the outlines' positions, and " +
+                               quoted(tables.front().fileName) + " has no X and Y columns");
+  std::vector<double> areas(tables.size(), 0.0);
+  for (size_t k = 0; k < tables.size(); ++k)
+    if (auto area = sectionArea(sectionOf(o, k), o.unit, o.sampleUnit, boxes[k].area())) areas[k] = *area;
+  const bool together = o.sections.empty() && o.areaSource == MeasuredAreaSource::Typed;
+  if (together)
+    d.measuredArea = areaInSampleUnit(o.measuredArea, o.measuredAreaUnit, o.pixelSize, o.sampleUnit);
+  else if (sectionOf(o, 0).areaSource != MeasuredAreaSource::Empty)
+    d.measuredArea = std::accumulate(areas.begin(), areas.end(), 0.0);
 
-  const std::string conversion = conversionNote(o, sep);
   for (size_t k = 0; k < tables.size(); ++k) {
     const size_t end = k + 1 < tables.size() ? firstOutline[k + 1] : d.outlines.size();
-    std::string note =
-        "Imported from " + tables[k].fileName + " (" + outlines(end - firstOutline[k]) + "): " + conversion;
+    std::string note = "Imported from " + tables[k].fileName + " (" + outlines(end - firstOutline[k]) +
+                       "): " + conversionNote(o, sectionOf(o, k).pixelSize, sep);
     if (offsets[k] != 0) note += "; X-centre + " + number(offsets[k], sep) + " " + unit + ", beside the section before";
     d.notes.push_back(std::move(note));
   }
   d.notes.push_back(columnsNote(n, o.semiAxes));
-  if (o.areaSource == MeasuredAreaSource::ImageSize)
+  if (together) {
+    d.notes.push_back("Measured area: " + areaNote(sectionOf(o, 0), o.unit, o.sampleUnit, *d.measuredArea, sep));
+  } else if (o.sections.empty() && o.areaSource == MeasuredAreaSource::ImageSize) {
     d.notes.push_back(
         "Measured area: " + std::string(tables.size() > 1 ? std::to_string(tables.size()) + " images" : "the image") +
         " of " + number(o.imageWidth, sep) + " x " + number(o.imageHeight, sep) + " " + unitName(o.unit));
-  if (o.areaSource == MeasuredAreaSource::Typed)
-    d.notes.push_back("Measured area: " + number(o.measuredArea, sep) + " " + unit + "\u00B2, as typed");
+  } else if (d.measuredArea && tables.size() == 1) {
+    d.notes.push_back("Measured area: " + areaNote(sectionOf(o, 0), o.unit, o.sampleUnit, areas[0], sep));
+  } else if (d.measuredArea) {
+    for (size_t k = 0; k < tables.size(); ++k)
+      d.notes.push_back("Measured area of " + tables[k].fileName + ": " +
+                        areaNote(sectionOf(o, k), o.unit, o.sampleUnit, areas[k], sep));
+    d.notes.push_back("Measured area: " + number(*d.measuredArea, sep) + " " + unit +
+                      "\u00B2, the sum of the sections'");
+  }
+  d.areaEstimated = estimated;
   if (d.dropped > 0)
     d.notes.push_back(outlines(static_cast<size_t>(d.dropped)) + " below " + number(o.minimumSize, sep) + " " + unit +
                       " (" + (byLength ? "length" : "equivalent circle diameter") + ") left out");
@@ -565,6 +572,13 @@ void apply(const SampleSettings& s, files::SampleDocument& to) {
 
 void takeSampleSettings(const files::SampleDocument& from, files::SampleDocument& to) { apply(settingsOf(from), to); }
 
+std::string estimatedAreaWarning(double area, SampleUnit unit, char sep) {
+  return "The measured area, " + number(area, sep) + " " + unitName(unit) +
+         "\u00B2, is estimated from the outlines' positions (the box around them), not measured: it is smaller than "
+         "the section where the outlines do not reach its edges, and the numbers per area and the volume are then "
+         "too high. Measure the area for results to publish.";
+}
+
 std::string summaryText(const ImportSummary& s, char sep) {
   std::string text = outlines(static_cast<size_t>(s.outlines)) + " from " +
                      (s.tables == 1 ? std::string("1 table") : std::to_string(s.tables) + " tables") +
@@ -637,6 +651,9 @@ bool TableImport::importTables(const std::vector<std::string>& paths, const Tabl
     w.caption = "Granostereo Lab -- " + tables.front().fileName;
     s_.calc.errorWeighting = true;
   }
+  if (imported->areaEstimated)
+    s_.host.showMessage(MessageKind::Warning,
+                        estimatedAreaWarning(*imported->measuredArea, options.sampleUnit, w.sample.decimalSeparator));
   placeOutlines(*imported, options.dataSet, w.sample);
   const int count = static_cast<int>(imported->outlines.size());
   (intoSecond ? w.input.pointCount2 : w.input.pointCount1).caption = std::to_string(count) + " points";

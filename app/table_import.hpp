@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/import/section_scale.hpp"
 #include "app/window_session.hpp"
 #include "core/sample.hpp"
 #include "core/status.hpp"
@@ -17,11 +18,6 @@ namespace app {
 
 class SampleFiles;
 
-// The unit of a table's lengths, positions and areas (areas in that unit squared).
-enum class TableUnit { Pixel, Micrometre, Millimetre };
-// The unit the sample is written in; a table in pixels of unknown size stays in pixels.
-enum class SampleUnit { Millimetre, Micrometre, Pixel };
-enum class MeasuredAreaSource { Empty, Typed, ImageSize };
 // What the minimum size is compared with.
 enum class MinimumSizeMeasure { EquivalentDiameter, Length };
 
@@ -49,9 +45,14 @@ struct TableImportOptions {
   TableUnit unit = TableUnit::Millimetre;
   double pixelSize = 0;  // micrometres per pixel, for TableUnit::Pixel (0 with SampleUnit::Pixel)
   SampleUnit sampleUnit = SampleUnit::Millimetre;
+  // Typed: the area of all tables together; ImageSize and Estimate: each table's.
   MeasuredAreaSource areaSource = MeasuredAreaSource::Empty;
-  double measuredArea = 0;                 // typed, in the sample's unit squared
+  double measuredArea = 0;  // typed, in measuredAreaUnit
+  AreaUnit measuredAreaUnit = AreaUnit::Sample;
   double imageWidth = 0, imageHeight = 0;  // of each table's image or ROI, in the table's unit
+  // Each table's own pixel size and measured area, in the tables' order, in place of the
+  // pixel size and area above: one for each table, or none. The areas add up.
+  std::vector<SectionScale> sections;
   int dataSet = 1;                         // 1 or 2
   double minimumSize = 0;                  // in the sample's unit; 0 keeps every outline
   MinimumSizeMeasure minimumMeasure = MinimumSizeMeasure::EquivalentDiameter;
@@ -95,6 +96,7 @@ struct ImportedDataSet {
   std::vector<ImportedOutline> outlines;
   bool hasWidth = false, hasArea = false, hasAngle = false, hasPosition = false;
   std::optional<double> measuredArea;  // in the sample's unit squared
+  bool areaEstimated = false;          // from the outlines' positions, not measured
   core::MeasurementType measurement = core::MeasurementType::BoxLength;
   std::vector<std::string> notes;  // lines for the sample's notes
   int dropped = 0;                 // outlines below the minimum size
@@ -125,11 +127,12 @@ struct ImportSummary {
   core::MeasurementType measurement = core::MeasurementType::BoxLength;
 };
 
+// The warning of an area estimated from the outlines' positions.
+std::string estimatedAreaWarning(double area, SampleUnit unit, char decimalSeparator);
+
 // "523 outlines from 2 tables imported into data set 1 (Ellipse Major axis); 12 outlines
 // below 0.05 mm dropped."
 std::string summaryText(const ImportSummary& summary, char decimalSeparator);
-
-const char* unitName(SampleUnit unit);
 
 // The window's job: tables into the sample on the screen.
 class TableImport {

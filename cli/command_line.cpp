@@ -152,7 +152,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     return runPlotProgram(argumentsAfter("plot", argc, argv), err);
   }
   calc.decimalSeparator = separator.front();
-  const auto tableImport = tableImportOptions(calcTables);
+  const auto tableImport = tableImportOptions(calcTables, 1);
   if (!tableImport.ok()) {
     err << tableImport.status().message() << '\n';
     return Unusable;

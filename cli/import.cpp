@@ -20,7 +20,7 @@ CLI::App* addImportCommand(CLI::App& app, ImportOptions& o) {
 }
 
 int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
-  const auto options = tableImportOptions(o.table);
+  const auto options = tableImportOptions(o.table, o.tables.size());
   if (!options.ok()) {
     err << options.status().message() << '\n';
     return Unusable;

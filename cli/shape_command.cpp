@@ -66,7 +66,7 @@ CLI::App* addShapeCommand(CLI::App& app, ShapeOptions& o) {
 
 int estimateShape(const ShapeOptions& o, std::ostream& out, std::ostream& err) {
   CalcOptions input;
-  const auto tableImport = tableImportOptions(o.table);
+  const auto tableImport = tableImportOptions(o.table, 1);
   const auto parameters = sampleParameters(o.sample);
   for (const core::Status& status : {tableImport.status(), parameters.status()})
     if (!status.ok()) {

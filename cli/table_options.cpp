@@ -28,6 +28,39 @@ bool readImageSize(const std::string& text, double& width, double& height) {
   return true;
 }
 
+// "2.5" in the sample's unit squared, with a unit ("3145728px", "0.4mm2", "4e5um2"), or
+// "estimate".
+core::Status readMeasuredArea(const std::string& text, app::SectionScale& section) {
+  if (text == "estimate") {
+    section.areaSource = app::MeasuredAreaSource::Estimate;
+    return {};
+  }
+  static const std::pair<std::string_view, app::AreaUnit> units[] = {
+      {"px", app::AreaUnit::Pixel},
+      {"mm2", app::AreaUnit::SquareMillimetre},
+      {"mm\u00B2", app::AreaUnit::SquareMillimetre},
+      {"um2", app::AreaUnit::SquareMicrometre},
+      {"\u00B5m2", app::AreaUnit::SquareMicrometre},
+      {"\u00B5m\u00B2", app::AreaUnit::SquareMicrometre}};
+  std::string_view number = text;
+  section.areaUnit = app::AreaUnit::Sample;
+  for (auto [suffix, unit] : units)
+    if (number.size() > suffix.size() && number.substr(number.size() - suffix.size()) == suffix) {
+      number.remove_suffix(suffix.size());
+      section.areaUnit = unit;
+      break;
+    }
+  auto value = core::parseNumber(number, '.');
+  if (!value || !(*value > 0))
+    return core::Status::error(
+        "--measured-area is an area above 0, in mm\u00B2 or with its unit (3145728px, "
+        "0.4mm2, 4e5um2), or estimate; not '" +
+        text + "'");
+  section.areaSource = app::MeasuredAreaSource::Typed;
+  section.measuredArea = *value;
+  return {};
+}
+
 }  // namespace
 
 void addTableOptions(CLI::App& command, TableOptions& o, TableOptionSet set) {
@@ -49,17 +82,27 @@ void addTableOptions(CLI::App& command, TableOptions& o, TableOptionSet set) {
           "Unit of the table's lengths: px, um or mm (default mm; px with --pixel-size; px without it keeps the sample in pixels)")
       ->check(CLI::IsMember({"px", "um", "\u00B5m", "mm"}))
       ->group(group);
-  command.add_option("--pixel-size", o.pixelSize, "Micrometres per pixel, for a table in pixels")
-      ->check(CLI::PositiveNumber)
-      ->group(group);
   command
-      .add_option("--measured-area", o.measuredArea,
-                  "Measured area of the sections together, in mm\u00B2 (px\u00B2 for a sample in pixels)")
+      .add_option("--pixel-size", o.pixelSizes,
+                  "Micrometres per pixel, for a table in pixels: one for all tables, or one for each in their order")
       ->check(CLI::PositiveNumber)
-      ->group(group);
+      ->delimiter(',')
+      ->group(group)
+      ->type_name("S");
   command
-      .add_option("--image-size", o.imageSize, "Size WxH of each table's image, in the table's unit: the measured area")
-      ->group(group);
+      .add_option("--measured-area", o.measuredAreas,
+                  "Measured area: one of all tables together, or one for each in their order; in mm\u00B2 (px\u00B2 "
+                  "for a sample in pixels), or with its unit: 3145728px, 0.4mm2, 4e5um2; or estimate, from the "
+                  "outlines' positions")
+      ->delimiter(',')
+      ->group(group)
+      ->type_name("A");
+  command
+      .add_option("--image-size", o.imageSizes,
+                  "Size WxH of the tables' images, in the table's unit: the measured area; one for all tables, or "
+                  "the option once for each")
+      ->group(group)
+      ->type_name("WxH");
   if (set.minimumSize) {
     command
         .add_option("--min-size", o.minimumSize,
@@ -82,30 +125,56 @@ void addTableOptions(CLI::App& command, TableOptions& o, TableOptionSet set) {
         ->group(group);
 }
 
-core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& o) {
+core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& o, size_t tables) {
   app::TableImportOptions options;
   options.columns = {columnChoice(o.length), columnChoice(o.width), columnChoice(o.aspectRatio), columnChoice(o.angle),
                      columnChoice(o.x),      columnChoice(o.y),     columnChoice(o.area)};
   options.semiAxes = o.semiAxes;
-  const std::string unit = o.unit.value_or(o.pixelSize ? "px" : "mm");
+  const std::string unit = o.unit.value_or(!o.pixelSizes.empty() ? "px" : "mm");
   options.unit = unit == "px"   ? app::TableUnit::Pixel
                  : unit == "mm" ? app::TableUnit::Millimetre
                                 : app::TableUnit::Micrometre;
   // Pixels of unknown size stay pixels: the sample is in px.
-  if (options.unit == app::TableUnit::Pixel && !o.pixelSize) options.sampleUnit = app::SampleUnit::Pixel;
-  if (options.unit != app::TableUnit::Pixel && o.pixelSize)
+  if (options.unit == app::TableUnit::Pixel && o.pixelSizes.empty()) options.sampleUnit = app::SampleUnit::Pixel;
+  if (options.unit != app::TableUnit::Pixel && !o.pixelSizes.empty())
     return core::Status::error("--pixel-size goes with a table in pixels (--unit px), not in " + unit);
-  options.pixelSize = o.pixelSize.value_or(0);
-  if (o.measuredArea && o.imageSize)
+  if (!o.measuredAreas.empty() && !o.imageSizes.empty())
     return core::Status::error("Give either --measured-area or --image-size, not both");
-  if (o.measuredArea) {
-    options.areaSource = app::MeasuredAreaSource::Typed;
-    options.measuredArea = *o.measuredArea;
+  for (auto [name, given] : {std::pair{"--pixel-size", o.pixelSizes.size()},
+                             {"--measured-area", o.measuredAreas.size()},
+                             {"--image-size", o.imageSizes.size()}})
+    if (given > 1 && given != tables)
+      return core::Status::error(std::string(name) + " is given " + std::to_string(given) + " times for " +
+                                 std::to_string(tables) + (tables == 1 ? " table" : " tables") +
+                                 ": give it once for all tables, or once for each in their order");
+
+  std::vector<app::SectionScale> sections(std::max<size_t>(tables, 1));
+  for (size_t k = 0; k < sections.size(); ++k) {
+    app::SectionScale& section = sections[k];
+    auto valueFor = [k](const auto& values) { return values[values.size() == 1 ? 0 : k]; };
+    if (!o.pixelSizes.empty()) section.pixelSize = valueFor(o.pixelSizes);
+    if (!o.measuredAreas.empty())
+      if (auto status = readMeasuredArea(valueFor(o.measuredAreas), section); !status.ok()) return status;
+    if (!o.imageSizes.empty()) {
+      section.areaSource = app::MeasuredAreaSource::ImageSize;
+      if (!readImageSize(valueFor(o.imageSizes), section.imageWidth, section.imageHeight))
+        return core::Status::error("--image-size is the width and height, as 2048x1536, not '" +
+                                   valueFor(o.imageSizes) + "'");
+    }
   }
-  if (o.imageSize) {
-    options.areaSource = app::MeasuredAreaSource::ImageSize;
-    if (!readImageSize(*o.imageSize, options.imageWidth, options.imageHeight))
-      return core::Status::error("--image-size is the width and height, as 2048x1536, not '" + *o.imageSize + "'");
+  // One value for all tables keeps the options' own fields, where one typed area is that
+  // of all the tables together.
+  const bool eachTable = o.pixelSizes.size() > 1 || o.measuredAreas.size() > 1 || o.imageSizes.size() > 1;
+  if (eachTable) {
+    options.sections = std::move(sections);
+  } else {
+    const app::SectionScale& all = sections.front();
+    options.pixelSize = all.pixelSize;
+    options.areaSource = all.areaSource;
+    options.measuredArea = all.measuredArea;
+    options.measuredAreaUnit = all.areaUnit;
+    options.imageWidth = all.imageWidth;
+    options.imageHeight = all.imageHeight;
   }
   options.minimumSize = o.minimumSize.value_or(0);
   options.minimumMeasure =

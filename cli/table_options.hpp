@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/table_import.hpp"
 
@@ -16,9 +17,10 @@ struct TableOptions {
   std::optional<std::string> length, width, aspectRatio, angle, x, y, area;
   bool semiAxes = false;
   std::optional<std::string> unit;  // px, um or mm
-  std::optional<double> pixelSize;  // micrometres per pixel
-  std::optional<double> measuredArea;
-  std::optional<std::string> imageSize;  // "WxH" in the table's unit
+  // One value for every table, or one for each in the tables' order.
+  std::vector<double> pixelSizes;          // micrometres per pixel
+  std::vector<std::string> measuredAreas;  // "2.5", "3145728px", "2.5mm2", "estimate"
+  std::vector<std::string> imageSizes;     // "WxH" in the table's unit
   std::optional<double> minimumSize;
   std::string minimumSizeOf = "diameter";  // or length
   std::optional<std::string> settings;
@@ -33,7 +35,8 @@ struct TableOptionSet {
 
 void addTableOptions(CLI::App& command, TableOptions& options, TableOptionSet set);
 
-// The options as the import takes them; a usage error says which options do not fit.
-core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& options);
+// The options as the import of that many tables takes them; a usage error says which
+// options do not fit.
+core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& options, size_t tables);
 
 }  // namespace cli

@@ -1,0 +1,132 @@
+#include "app/import/section_scale.hpp"
+
+#include "core/number_text.hpp"
+
+namespace app {
+
+namespace {
+
+constexpr int NoteDigits = 7;  // significant digits of the numbers in the notes
+
+double micrometresPer(TableUnit unit, double pixelSize) {
+  switch (unit) {
+    case TableUnit::Pixel:
+      return pixelSize;
+    case TableUnit::Micrometre:
+      return 1;
+    case TableUnit::Millimetre:
+      return 1000;
+  }
+  return 1;
+}
+
+double micrometresPer(SampleUnit unit) { return unit == SampleUnit::Micrometre ? 1 : 1000; }
+
+std::string number(double v, char sep) { return core::formatGeneral(v, NoteDigits, sep); }
+
+}  // namespace
+
+const char* unitName(TableUnit unit) {
+  switch (unit) {
+    case TableUnit::Pixel:
+      return "px";
+    case TableUnit::Micrometre:
+      return "\u00B5m";
+    case TableUnit::Millimetre:
+      return "mm";
+  }
+  return "";
+}
+
+const char* unitName(SampleUnit unit) {
+  switch (unit) {
+    case SampleUnit::Millimetre:
+      return "mm";
+    case SampleUnit::Micrometre:
+      return "\u00B5m";
+    case SampleUnit::Pixel:
+      return "px";
+  }
+  return "";
+}
+
+double lengthScale(TableUnit unit, double pixelSize, SampleUnit sampleUnit) {
+  if (sampleUnit == SampleUnit::Pixel) return 1;
+  return micrometresPer(unit, pixelSize) / micrometresPer(sampleUnit);
+}
+
+core::Status checkSectionScale(const SectionScale& s, TableUnit unit, SampleUnit sampleUnit) {
+  if (sampleUnit == SampleUnit::Pixel && unit != TableUnit::Pixel)
+    return core::Status::error("Only a table in pixels makes a sample in pixels");
+  const bool toLengths = unit == TableUnit::Pixel && sampleUnit != SampleUnit::Pixel;
+  if (toLengths && !(s.pixelSize > 0))
+    return core::Status::error("A table in pixels needs the pixel size: the micrometres one pixel measures");
+  if (s.areaSource == MeasuredAreaSource::Typed) {
+    if (!(s.measuredArea > 0)) return core::Status::error("The measured area must be larger than 0");
+    if (sampleUnit == SampleUnit::Pixel && s.areaUnit != AreaUnit::Sample && s.areaUnit != AreaUnit::Pixel)
+      return core::Status::error("A sample in pixels of unknown size takes its measured area in px\u00B2");
+    if (s.areaUnit == AreaUnit::Pixel && unit != TableUnit::Pixel)
+      return core::Status::error("A measured area in pixels goes with a table in pixels");
+  }
+  if (s.areaSource == MeasuredAreaSource::ImageSize && !(s.imageWidth > 0 && s.imageHeight > 0))
+    return core::Status::error("The image width and height must be larger than 0");
+  return {};
+}
+
+double areaInSampleUnit(double area, AreaUnit areaUnit, double pixelSize, SampleUnit sampleUnit) {
+  double micrometres = 0;  // the side of the area's unit
+  switch (areaUnit) {
+    case AreaUnit::Sample:
+      return area;
+    case AreaUnit::Pixel:
+      if (sampleUnit == SampleUnit::Pixel) return area;
+      micrometres = pixelSize;
+      break;
+    case AreaUnit::SquareMicrometre:
+      micrometres = 1;
+      break;
+    case AreaUnit::SquareMillimetre:
+      micrometres = 1000;
+      break;
+  }
+  const double side = micrometres / micrometresPer(sampleUnit);
+  return area * side * side;
+}
+
+std::optional<double> sectionArea(const SectionScale& s, TableUnit unit, SampleUnit sampleUnit,
+                                  double outlinesBoxArea) {
+  switch (s.areaSource) {
+    case MeasuredAreaSource::Empty:
+      return std::nullopt;
+    case MeasuredAreaSource::Typed:
+      return areaInSampleUnit(s.measuredArea, s.areaUnit, s.pixelSize, sampleUnit);
+    case MeasuredAreaSource::ImageSize: {
+      const double scale = lengthScale(unit, s.pixelSize, sampleUnit);
+      return s.imageWidth * s.imageHeight * scale * scale;
+    }
+    case MeasuredAreaSource::Estimate:
+      return outlinesBoxArea;
+  }
+  return std::nullopt;
+}
+
+std::string areaNote(const SectionScale& s, TableUnit unit, SampleUnit sampleUnit, double area, char sep) {
+  const std::string inSample = number(area, sep) + " " + unitName(sampleUnit) + "\u00B2";
+  switch (s.areaSource) {
+    case MeasuredAreaSource::Empty:
+      return "none";
+    case MeasuredAreaSource::Typed:
+      if (areaInSampleUnit(1, s.areaUnit, s.pixelSize, sampleUnit) == 1) return inSample + ", as typed";
+      return inSample + ", typed as " + number(s.measuredArea, sep) + " " +
+             (s.areaUnit == AreaUnit::Pixel              ? "px"
+              : s.areaUnit == AreaUnit::SquareMicrometre ? "\u00B5m\u00B2"
+                                                         : "mm\u00B2");
+    case MeasuredAreaSource::ImageSize:
+      return "the image of " + number(s.imageWidth, sep) + " x " + number(s.imageHeight, sep) + " " + unitName(unit);
+    case MeasuredAreaSource::Estimate:
+      return inSample + ", estimated from the outlines' positions";
+  }
+  return {};
+}
+
+}  // namespace app
