@@ -10,10 +10,12 @@
 namespace app {
 
 struct OutlineReadProblem {
-  enum class Kind { None, ZeroLength, NegativeSize, Unreadable };
+  // A zero size (the length, or the width of a width measure), a negative size, a cell
+  // that is no number, a number outside the calculations' range.
+  enum class Kind { None, ZeroLength, NegativeSize, Unreadable, OutOfRange };
   Kind kind = Kind::None;
   int row = 0;
-  std::string rowText;  // cells 1 to 6 joined with ", " (for the conversion message)
+  std::string rowText;  // cells 1 to 6 joined with ", " (for the conversion and range messages)
 };
 
 // Reads rows 1, 2, ... while the size-column cell is filled (never past the grid's last

@@ -148,6 +148,14 @@ std::string comparableColumnName(std::string_view name) {
   return result;
 }
 
+size_t ResultTable::columnsNamed(std::string_view name) const {
+  const std::string wanted = comparableColumnName(name);
+  if (wanted.empty()) return 0;
+  return static_cast<size_t>(std::count_if(columns.begin(), columns.end(), [&](const std::string& column) {
+    return comparableColumnName(column) == wanted;
+  }));
+}
+
 std::optional<size_t> ResultTable::findColumn(std::string_view name) const {
   const std::string wanted = comparableColumnName(name);
   if (wanted.empty()) return std::nullopt;

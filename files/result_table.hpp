@@ -29,6 +29,8 @@ struct ResultTable {
   // The column of that name: case does not matter, nor blanks around it, nor a trailing
   // "." (ImageJ writes "Perim." and "Circ.").
   std::optional<size_t> findColumn(std::string_view name) const;
+  // How many columns findColumn would take for that name.
+  size_t columnsNamed(std::string_view name) const;
 
   // The cells lie in the file's text, each quoted field unquoted in place and every cell
   // ended by a NUL written over the separator or line end that followed it: a table of

@@ -174,6 +174,18 @@ TEST_F(ImportCommand, ATableThatCannotBeImportedLeavesEveryFileAsItWas) {
       {{"import", good, "-o", target, "--length", "Length"}, "\"Results.csv\" has no column \"Length\""},
       {{"import", good, "-o", target, "--settings", good}, "Unexpected data in data file"},
       {{"import", good, "-o", good}, "The sample would replace the table"},
+      // Numbers the calculations could not take, before or after the unit conversion.
+      {{"import", write("huge.csv", "Major,Minor\n1,1\n1e308,1\n"), "-o", target},
+       "\"huge.csv\", row 2, column \"Major\": \"1e308\" is, in the sample's unit, larger than the program "
+       "calculates with (numbers up to 1E15)"},
+      {{"import", write("um.csv", "Major,Minor,X,Y\n1,1,2,2\n1,1,2,3e14\n"), "-o", target, "--unit", "um",
+        "--measured-area", "1e16"},
+       "'1E16' is larger than the program calculates with"},
+      {{"import", write("px.csv", "Major,Minor,X,Y\n1,1,2,2\n1,1,2,3e14\n"), "-o", target, "--unit", "px",
+        "--pixel-size", "1e4"},
+       "row 2, column \"Y\": \"3e14\" is, in the sample's unit, larger than"},
+      {{"import", write("twice.csv", "Major,Minor,Area,Major\n2,1,1,3\n"), "-o", target},
+       "\"twice.csv\" has 2 columns named \"Major\": rename all but one of them"},
   };
   for (const Case& c : cases) {
     CommandOutput o = runGranostereo(c.arguments);
