@@ -492,7 +492,7 @@ void Calculation::showAreaPercentage() {
   // at this Calculate add nothing.
   auto areaSum = [](const TextGrid& grid, const core::DataSet& dataSet) {
     double sum = 0;
-    for (int r = 1; r <= core::MaxOutlines && !grid.empty(r, files::AreaColumn); ++r) sum += dataSet.outline(r).area;
+    for (int r = 1; r < grid.rows() && !grid.empty(r, files::AreaColumn); ++r) sum += dataSet.outline(r).area;
     return sum;
   };
   const double sum1 = areaSum(typed.outlines1, ds[0]);

@@ -46,7 +46,7 @@ std::string resultsTableHint(const TextGrid& grid, int row, int column) {
       "Number of crystals in this size interval per unit volume",
       "Volume percent of crystals in this size interval"};
   if (row == 0) return pick(captions, column);
-  const std::string& text = grid.cell(row, column);
+  const std::string_view text = grid.cell(row, column);
   if (text == OverText) return "Overcorrected";
   if (text == MinusInfinityText) return "-Infinity - no crystals";
   if (text.empty()) return "Click right to copy";
@@ -77,7 +77,7 @@ CellStyle cellStyle(GridId id, const TextGrid& grid, int row, int column, std::o
 std::string cellHint(GridId id, const TextGrid& grid, int row, int column) {
   switch (id) {
     case GridId::Outlines1:
-      return row == 0 && column > 0 ? "Sort " + grid.cell(0, column) : "";
+      return row == 0 && column > 0 ? "Sort " + std::string(grid.cell(0, column)) : "";
     case GridId::IntervalTable: {
       static constexpr std::array<const char*, 6> hints = {
           "", "Upper limit of size interval", "Number of crystals in dataset 1 in this interval",

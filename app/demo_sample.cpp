@@ -11,7 +11,8 @@ namespace app {
 namespace {
 
 void fillDataSet(TextGrid& grid, int count, bool positions, double side, core::RandomSource& random, char sep) {
-  for (int r = 1; r <= count && r < grid.rows(); ++r) {
+  files::growOutlineGrid(grid, count);
+  for (int r = 1; r <= count; ++r) {
     const double length = 0.05 - 0.4 * std::log(1.0 - random.next() * 0.999);
     const double width = length * (0.25 + 0.5 * random.next());
     auto text = [sep](double v, int decimals) { return core::formatFixed(v, decimals, sep); };

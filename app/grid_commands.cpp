@@ -9,22 +9,32 @@ namespace app {
 
 void GridCommands::copyTable(const TextGrid& grid) { s_.host.setClipboardText(tableText(grid, 0)); }
 
+namespace {
+
+// The custom grid has one column, the outline grids have eight.
+bool isOutlineGrid(const TextGrid& grid) { return grid.columns() > 1; }
+
+}  // namespace
+
 // The one-column custom grid has no Length column: its own column decides the last row.
 void GridCommands::copyAllData(const TextGrid& grid) {
-  s_.host.setClipboardText(tableText(grid, grid.columns() > 1 ? files::LengthColumn : 0));
+  s_.host.setClipboardText(tableText(grid, isOutlineGrid(grid) ? files::LengthColumn : 0));
 }
 
 void GridCommands::copyLengthsAndWidths(const TextGrid& grid) {
-  s_.host.setClipboardText(grid.columns() > 1 ? lengthWidthText(grid) : tableText(grid, 0));
+  s_.host.setClipboardText(isOutlineGrid(grid) ? lengthWidthText(grid) : tableText(grid, 0));
 }
 
 void GridCommands::paste(TextGrid& grid, int row, int column) {
   BusyCursor busy(s_.host);
-  pasteText(grid, row, column, s_.host.clipboardText());
+  pasteText(grid, row, column, s_.host.clipboardText(), isOutlineGrid(grid));
 }
 
 void GridCommands::clearGrid(TextGrid& grid, int& currentRow) {
-  grid.clear(1, grid.columns() > 1 ? 1 : 0);
+  if (isOutlineGrid(grid))
+    files::emptyOutlineGrid(grid);
+  else
+    grid.clear(1, 0);
   currentRow = 1;
 }
 

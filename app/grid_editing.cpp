@@ -27,7 +27,7 @@ std::string tableText(const TextGrid& grid, int keyColumn) {
 std::string lengthWidthText(const TextGrid& grid) {
   std::string text;
   for (int r = 0; r < grid.rows() && !grid.empty(r, files::LengthColumn); ++r)
-    text += grid.cell(r, files::LengthColumn) + Tab + grid.cell(r, files::WidthColumn) + LineEnd;
+    (((text += grid.cell(r, files::LengthColumn)) += Tab) += grid.cell(r, files::WidthColumn)) += LineEnd;
   return text;
 }
 
@@ -40,14 +40,15 @@ std::string blockText(const TextGrid& grid, int top, int left, int bottom, int r
   return text;
 }
 
-void pasteText(TextGrid& grid, int row, int column, std::string_view text) {
+void pasteText(TextGrid& grid, int row, int column, std::string_view text, bool growsRows) {
   if (core::isBlank(text)) return;
   int r = row, c = column;
   size_t i = 0;
   while (true) {
     size_t end = text.find_first_of("\t\r\n", i);
     if (end == std::string_view::npos) end = text.size();
-    grid.set(r, c, std::string(text.substr(i, end - i)));
+    if (growsRows && r >= 1) files::growOutlineGrid(grid, r);
+    grid.set(r, c, text.substr(i, end - i));
     if (end == text.size()) return;
     if (text[end] == '\t') {
       ++c;
@@ -78,7 +79,7 @@ core::Status sortOutlineRows(TextGrid& grid, int clickedColumn, char sep) {
   for (int c : numeric) {
     values[static_cast<size_t>(c)].resize(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
-      const std::string& text = grid.cell(k + 1, c);
+      const std::string_view text = grid.cell(k + 1, c);
       float v = -1.0f;
       if (!(c == AngleColumn && text.empty())) {
         auto number = core::readNumber(text, sep);
@@ -95,14 +96,12 @@ core::Status sortOutlineRows(TextGrid& grid, int clickedColumn, char sep) {
   if (values[static_cast<size_t>(keyColumn)].empty()) values[static_cast<size_t>(keyColumn)].resize(static_cast<size_t>(n));
   const std::vector<float>& key = values[static_cast<size_t>(keyColumn)];
 
-  // Binary insertion, stable: an equal key goes after the keys already placed.
-  std::vector<int> order;
-  order.reserve(static_cast<size_t>(n));
-  for (int k = 0; k < n; ++k) {
-    auto place = std::upper_bound(order.begin(), order.end(), key[static_cast<size_t>(k)],
-                                  [&](float v, int placed) { return v < key[static_cast<size_t>(placed)]; });
-    order.insert(place, k);
-  }
+  // Stable: rows of equal keys keep their order. The keys are finite or infinite, never
+  // "not a number", so they are ordered throughout.
+  std::vector<int> order(static_cast<size_t>(n));
+  for (int k = 0; k < n; ++k) order[static_cast<size_t>(k)] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return key[static_cast<size_t>(a)] < key[static_cast<size_t>(b)]; });
 
   std::vector<std::string> notes(static_cast<size_t>(n));
   for (int k = 0; k < n; ++k) notes[static_cast<size_t>(k)] = grid.cell(k + 1, NotesColumn);
@@ -112,14 +111,14 @@ core::Status sortOutlineRows(TextGrid& grid, int clickedColumn, char sep) {
       float v = values[static_cast<size_t>(c)][static_cast<size_t>(from)];
       grid.set(k + 1, c, c == AngleColumn && v < 0 ? std::string() : formatGeneral(v, 6, sep));
     }
-    grid.set(k + 1, NotesColumn, std::move(notes[static_cast<size_t>(from)]));
+    grid.set(k + 1, NotesColumn, notes[static_cast<size_t>(from)]);
   }
   return {};
 }
 
 void deleteRows(TextGrid& grid, int top, int bottom) {
   top = std::max(top, 1);
-  for (int k = top; k <= bottom && top < grid.rows(); ++k) grid.deleteRow(top);
+  grid.deleteRows(top, bottom - top + 1);
 }
 
 int firstRowWithoutLength(const TextGrid& grid) {

@@ -25,9 +25,10 @@ std::string lengthWidthText(const TextGrid& grid);
 std::string blockText(const TextGrid& grid, int top, int left, int bottom, int right);
 
 // Writes clipboard text into the grid from (row, column): TAB moves one column right,
-// CR, LF or CR LF to the start column of the next row. Fields without a cell are dropped;
+// CR, LF or CR LF to the start column of the next row. Fields without a cell are dropped,
+// but an outline grid (growsRows) grows by the rows the text reaches below its last one;
 // a text of blanks only changes nothing.
-void pasteText(TextGrid& grid, int row, int column, std::string_view text);
+void pasteText(TextGrid& grid, int row, int column, std::string_view text, bool growsRows = false);
 
 // Sorts rows 1.. of an outline grid (those with a Length) ascending by the clicked
 // column, stable, and writes the present columns back. Refused, with the grid unchanged,

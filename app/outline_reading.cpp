@@ -30,7 +30,7 @@ OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char 
   ds.hasPosition = !grid.empty(1, XColumn);
   ds.hasAngle = false;
   ds.count = 0;
-  const int lastRow = std::min(grid.rows() - 1, core::MaxOutlines);
+  const int lastRow = grid.rows() - 1;
   for (int r = 1; r <= lastRow && !grid.empty(r, sizeColumn); ++r) {
     auto unreadable = [&] { return OutlineReadProblem{OutlineReadProblem::Kind::Unreadable, r, rowText(grid, r)}; };
     bool outOfRange = false;

@@ -112,9 +112,9 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   const TextGrid& intervals = results.intervalTable;
   auto tableRow = [&](int row) {
     std::vector<std::pair<int, std::string>> cells;
-    for (int c = LimitColumn; c <= CorrectionColumn; ++c) cells.push_back({c, intervals.cell(row, c)});
-    cells.push_back({SelectColumn, row == 0 ? intervals.cell(0, SelectColumn) : calc.selection[row] ? "Yes" : "No"});
-    for (int c = 0; c <= table.lastColumn; ++c) cells.push_back({c + 7, table.grid->cell(row, c)});
+    for (int c = LimitColumn; c <= CorrectionColumn; ++c) cells.emplace_back(c, intervals.cell(row, c));
+    cells.emplace_back(SelectColumn, row == 0 ? intervals.cell(0, SelectColumn) : calc.selection[row] ? "Yes" : "No");
+    for (int c = 0; c <= table.lastColumn; ++c) cells.emplace_back(c + 7, table.grid->cell(row, c));
     return cells;
   };
   int lastRow = 0;
@@ -145,10 +145,11 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
 
   if (results.regressionShown) {
     const TextGrid& t = results.regressionTable;
-    put("Weighted Regression: Intercept = " + t.cell(0, 1) + " +/- " + t.cell(0, 2) + "  Slope = " + t.cell(1, 1) +
-                 "\u00B1" + t.cell(1, 2),
-             1, line);
-    put("Volume = " + t.cell(2, 1) + " +/- " + t.cell(2, 2) + "  Goodness of fit = " + t.cell(3, 1), 1, line + 1);
+    auto text = [&t](int row, int column) { return std::string(t.cell(row, column)); };
+    put("Weighted Regression: Intercept = " + text(0, 1) + " +/- " + text(0, 2) + "  Slope = " + text(1, 1) + "\u00B1" +
+            text(1, 2),
+        1, line);
+    put("Volume = " + text(2, 1) + " +/- " + text(2, 2) + "  Goodness of fit = " + text(3, 1), 1, line + 1);
     line += 3;
   }
   for (const std::string& note : w.sample.notes) put(note, 1, line++);

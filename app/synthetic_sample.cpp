@@ -1,7 +1,5 @@
 #include "app/synthetic_sample.hpp"
 
-#include <stdexcept>
-
 #include "core/number_text.hpp"
 
 namespace app {
@@ -25,9 +23,6 @@ FabricType fabricOf(const CrystalFabric& fabric) {
 
 void writeSyntheticSample(const SyntheticRockSpec& recipe, const SyntheticRock& rock, MeasurementType measurement,
                           files::SampleDocument& sample) {
-  if (rock.sections.size() > static_cast<size_t>(MaxOutlines))
-    throw std::length_error("The synthetic sample has more outlines than a data set can hold (" +
-                            std::to_string(MaxOutlines) + ")");
   const char sep = sample.decimalSeparator;
   sample.measurement = measurement;
   sample.dimensions.set(1, 1, formatGeneral(recipe.S, 7, sep));
@@ -40,8 +35,8 @@ void writeSyntheticSample(const SyntheticRockSpec& recipe, const SyntheticRock& 
   sample.dataPage = files::DataPage::FirstDataSet;
   sample.measuredArea1 = formatGeneral(rock.measuredArea, 10, sep);
   sample.measuredArea2.clear();
-  sample.outlines1.clear(1, 1);
-  sample.outlines2.clear(1, 1);
+  files::emptyOutlineGrid(sample.outlines1);
+  files::emptyOutlineGrid(sample.outlines2);
   int row = 1;
   for (const SyntheticSection& section : rock.sections) {
     const OutlineRecord r = outlineRecord(section.outline, measurement);
@@ -50,6 +45,7 @@ void writeSyntheticSample(const SyntheticRockSpec& recipe, const SyntheticRock& 
         formatFixed(r.width, RowDecimals) == formatFixed(0, RowDecimals))
       continue;
     const double values[] = {r.length, r.width, r.area, angleForText(r.angle), r.x, r.y};
+    files::growOutlineGrid(sample.outlines1, row);
     int column = files::LengthColumn;
     for (double v : values) sample.outlines1.set(row, column++, formatFixed(v, RowDecimals, sep));
     ++row;

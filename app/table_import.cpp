@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "app/sample_files.hpp"
+#include "core/library_shims.hpp"
 #include "core/number_range.hpp"
 #include "core/number_text.hpp"
 #include "files/legacy_reader.hpp"
@@ -104,12 +105,12 @@ core::Status findColumns(const files::ResultTable& table, const std::string& tab
 std::string number(double v, char decimalSeparator) { return core::formatGeneral(v, NoteDigits, decimalSeparator); }
 
 // v as core::formatGeneral(v, OutlineDigits, sep) writes it, without its printf and
-// without a text on the way: an import writes seven numbers for each of 20001 outlines.
+// without a text on the way: an import writes seven numbers for each of many outlines.
 std::string outlineText(double v, char sep) {
   if (!std::isfinite(v) || v == 0) return core::formatGeneral(v, OutlineDigits, sep);
   char scientific[40];  // [-]d.dddddde[+-]dd
   const char* end =
-      std::to_chars(scientific, scientific + sizeof scientific, v, std::chars_format::scientific, OutlineDigits - 1)
+      core::toChars(scientific, scientific + sizeof scientific, v, std::chars_format::scientific, OutlineDigits - 1)
           .ptr;
   const char* mantissa = scientific[0] == '-' ? scientific + 1 : scientific;
   const char* e = std::find(mantissa, end, 'e');
@@ -179,7 +180,7 @@ class RowReader {
     const std::string_view cell = table_.cell(row_, column);
     // Most cells are plain numbers with a decimal point; the rest go the long way.
     double value = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    const auto [end, error] = core::fromChars(cell.data(), cell.data() + cell.size(), value);
     if (table_.decimalSeparator == '.' && error == std::errc() && end == cell.data() + cell.size() &&
         std::isfinite(value))
       return value;
@@ -367,12 +368,11 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
   const bool byLength = o.minimumMeasure == MinimumSizeMeasure::Length;
   size_t rows = 0;
   for (const NamedTable& t : tables) rows += t.table.rowCount();
-  d.outlines.reserve(std::min(rows, static_cast<size_t>(core::MaxOutlines) + 1));
+  d.outlines.reserve(rows);
 
   std::vector<Extent> extents;
   std::vector<PositionBox> boxes;
   std::vector<size_t> firstOutline;
-  size_t keptCount = 0;
   for (size_t k = 0; k < tables.size(); ++k) {
     const NamedTable& t = tables[k];
     const SectionScale section = sectionOf(o, k);
@@ -428,21 +428,12 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
       extent.left = std::min(extent.left, outline.x - outline.length / 2);
       extent.right = std::max(extent.right, outline.x + outline.length / 2);
       box.widen(outline.x, outline.y, outline.length);
-      // Past a data set's capacity the outlines are only counted, for the message.
-      if (++keptCount <= static_cast<size_t>(core::MaxOutlines)) d.outlines.push_back(outline);
+      d.outlines.push_back(outline);
     }
     if (section.areaSource == MeasuredAreaSource::ImageSize) extent = {0, section.imageWidth * scale};
   }
 
   const char* unit = unitName(o.sampleUnit);
-  if (keptCount > static_cast<size_t>(core::MaxOutlines)) {
-    return core::Status::error(
-        std::to_string(keptCount) + " outlines to import" +
-        (d.dropped > 0 ? " (besides " + outlines(static_cast<size_t>(d.dropped)) + " below the minimum size)"
-                       : std::string()) +
-        ", but a data set holds at most " + std::to_string(core::MaxOutlines) +
-        ". Nothing was imported: import the sections into data sets 1 and 2, or raise the minimum size");
-  }
   if (d.outlines.empty()) {
     if (d.dropped > 0)
       return core::Status::error("Every outline is smaller than the minimum size of " + number(o.minimumSize, sep) +
@@ -515,7 +506,8 @@ void placeOutlines(const ImportedDataSet& d, int dataSet, files::SampleDocument&
   core::TextGrid& grid = dataSet == 2 ? sample.outlines2 : sample.outlines1;
   const char sep = sample.decimalSeparator;
   auto text = [sep](double v) { return outlineText(v, sep); };
-  grid.clear(1, 1);
+  files::emptyOutlineGrid(grid);
+  files::growOutlineGrid(grid, static_cast<int>(d.outlines.size()));
   int row = 1;
   for (const ImportedOutline& o : d.outlines) {
     std::string length = text(o.length);
@@ -558,7 +550,8 @@ struct SampleSettings {
 };
 
 SampleSettings settingsOf(const files::SampleDocument& from) {
-  return {{from.dimensions.cell(1, 1), from.dimensions.cell(2, 1), from.dimensions.cell(3, 1)},
+  return {{std::string(from.dimensions.cell(1, 1)), std::string(from.dimensions.cell(2, 1)),
+           std::string(from.dimensions.cell(3, 1))},
           from.roundness,
           from.fabric,
           from.fabricQuality,

@@ -38,9 +38,8 @@ CalculatedDraw::CalculatedDraw(const ValidationScenario& scenario, int outlines,
       return core::intersectionSize(core::outlineRecord(section.outline, scenario.measurement), scenario.measurement) < cut;
     });
   }
-  // A draw may hold more sections (above the cut) than a data set has rows; a smaller frame
-  // keeps the density of the sections, as dropping the surplus would not.
-  core::shrinkFrameToHold(rock, core::MaxOutlines);
+  // A smaller frame keeps the density of the sections, as dropping the surplus would not.
+  core::shrinkFrameToHold(rock, largestSyntheticSample(outlines));
   workbench_.fixSeed(seed);
   writeSyntheticSample(recipe_, rock, scenario.measurement, window_.sample);
   window_.sample.correctionMethod = method;

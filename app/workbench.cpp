@@ -3,7 +3,7 @@
 #include <exception>
 #include <new>
 
-#include "files/memory_room.hpp"
+#include "core/messages.hpp"
 
 namespace app {
 
@@ -25,7 +25,7 @@ void Workbench::dispatch(const std::function<void()>& event) {
     event();
   } catch (const std::bad_alloc&) {
     // The allocation that failed is named in the program's words, not the library's.
-    session_.host.showMessage(MessageKind::Error, files::NotEnoughMemory);
+    session_.host.showMessage(MessageKind::Error, core::msg::NotEnoughMemory);
   } catch (const std::exception& e) {
     session_.host.showMessage(MessageKind::Error, e.what());
   }

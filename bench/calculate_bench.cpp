@@ -52,7 +52,7 @@ FullWindow::FullWindow() {
   for (int set = 0; set < 2; ++set) {
     core::RandomSource random(static_cast<uint32_t>(set + 5));
     core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
-    rock.sections.resize(std::min<size_t>(rock.sections.size(), core::MaxOutlines));
+    rock.sections.resize(std::min<size_t>(rock.sections.size(), files::ShownOutlineRows));
     files::SampleDocument typed;
     app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, typed);
     (set == 0 ? w.sample.outlines1 : w.sample.outlines2) = typed.outlines1;

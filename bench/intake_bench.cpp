@@ -15,7 +15,7 @@ void fill(core::TextGrid& grid, uint32_t seed) {
   std::mt19937 random(seed);
   std::exponential_distribution<double> size(2.0);
   std::uniform_real_distribution<double> unit(0, 1);
-  for (int r = 1; r <= core::MaxOutlines; ++r) {
+  for (int r = 1; r <= files::ShownOutlineRows; ++r) {
     double length = 0.01 + size(random);
     grid.setRow(r, {core::formatFixed(length, 4), core::formatFixed(length * (0.2 + 0.8 * unit(random)), 4),
                     core::formatFixed(length * length * 0.6, 4), core::formatFixed(180 * unit(random), 1),

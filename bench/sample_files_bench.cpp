@@ -10,7 +10,7 @@
 namespace {
 
 void fill(core::TextGrid& grid) {
-  for (int r = 1; r <= core::MaxOutlines; ++r)
+  for (int r = 1; r <= files::ShownOutlineRows; ++r)
     grid.setRow(r, {std::to_string(1 + r % 97) + ".25", std::to_string(1 + r % 13) + ".5", "3.75", std::to_string(r % 180),
                     std::to_string(r) + ".5", std::to_string(2 * r) + ".25", "outline " + std::to_string(r)},
                 1);
@@ -49,7 +49,8 @@ void BM_OpenFullSample(benchmark::State& state) {
   FullSample sample;
   sample.save();
   for (auto _ : state) sample.controller.sampleFiles().openFromCommandLine(sample.path);
-  if (sample.controller.sampleFiles().lastRead().ds2Count != core::MaxOutlines) state.SkipWithError("DS 2 not read in full");
+  if (sample.controller.sampleFiles().lastRead().ds2Count != files::ShownOutlineRows)
+    state.SkipWithError("DS 2 not read in full");
 }
 BENCHMARK(BM_OpenFullSample)->Unit(benchmark::kMillisecond);
 

@@ -19,13 +19,13 @@ void fill(core::DataSet& ds, uint32_t seed, double meanLength) {
   ds.clearOutlines();
   ds.present = ds.hasPosition = ds.hasWidth = ds.hasArea = true;
   ds.measuredArea = 100 * 100;
-  for (int r = 1; r <= core::MaxOutlines; ++r) {
+  for (int r = 1; r <= files::ShownOutlineRows; ++r) {
     const double length = 0.01 + size(random);
     ds.outline(r) = {
         length, length * (0.2 + 0.8 * unit(random)), length * length * 0.6, 180 * unit(random), 100 * unit(random),
         100 * unit(random)};
   }
-  ds.count = core::MaxOutlines;
+  ds.count = files::ShownOutlineRows;
 }
 
 struct Window {

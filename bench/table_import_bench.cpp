@@ -51,7 +51,8 @@ void BM_ImportTableIntoTheWindow(benchmark::State& state) {
   app::Workbench bench{window, host};
   for (auto _ : state) bench.tableImport().importTables({file.path}, inPixels());
   if (!host.messages.empty()) state.SkipWithError(host.messages.front().text.c_str());
-  if (bench.tableImport().lastImport().outlines != core::MaxOutlines) state.SkipWithError("not every row imported");
+  if (bench.tableImport().lastImport().outlines != files::ShownOutlineRows)
+    state.SkipWithError("not every row imported");
   state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file.path));
 }
 BENCHMARK(BM_ImportTableIntoTheWindow)->Unit(benchmark::kMillisecond);

@@ -19,7 +19,7 @@
 #include "cli/text_report.hpp"
 #include "cli/validate.hpp"
 #include "cli/window_grids_json.hpp"
-#include "files/memory_room.hpp"
+#include "core/messages.hpp"
 
 namespace cli {
 
@@ -175,7 +175,7 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   try {
     return runCommand(argc, argv, out, err);
   } catch (const std::bad_alloc&) {
-    err << files::NotEnoughMemory << '\n';
+    err << core::msg::NotEnoughMemory << '\n';
     return Unusable;
   }
 }

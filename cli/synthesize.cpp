@@ -28,7 +28,8 @@ CLI::App* addSynthesizeCommand(CLI::App& app, SynthesizeOptions& o) {
   command->add_option("--shape", o.shape, "Crystal dimensions S:I:L (default 1:1:1)");
   command->add_flag("--ellipsoid", o.ellipsoid, "Ellipsoids instead of blocks");
   command->add_flag("--foliated", o.foliated, "Crystals lie with their short axis normal to the section");
-  command->add_option("--outlines", o.outlines, "About how many outlines the section holds")->check(CLI::Range(10, 20001));
+  command->add_option("--outlines", o.outlines, "About how many outlines the section holds")
+      ->check(CLI::Range(10, 1000000));
   command->add_option("--characteristic-length", o.characteristicLength, "C of the CSD, in the length unit")
       ->check(CLI::PositiveNumber);
   command->add_option("--volume-percent", o.volumePercent, "Crystal volume of the rock, in percent")
@@ -54,7 +55,7 @@ int synthesize(const SynthesizeOptions& o, std::ostream& out, std::ostream& err)
   recipe.side = core::sideForOutlines(recipe, o.outlines);
   core::RandomSource random(o.seed);
   core::SyntheticRock rock = core::generateSyntheticRock(recipe, random);
-  core::shrinkFrameToHold(rock, core::MaxOutlines);
+  core::shrinkFrameToHold(rock, app::largestSyntheticSample(o.outlines));
   files::SampleDocument sample;
   app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, sample);
   if (core::Status written = files::writeSampleFile(sample, o.out, granostereo::ProgramVersion); !written.ok()) {

@@ -16,51 +16,6 @@ app::ColumnChoice columnChoice(const std::optional<std::string>& option) {
   return lower == "none" ? std::string() : *option;
 }
 
-// "2048x1536" (or with "X", "*" or ",") as two numbers.
-bool readImageSize(const std::string& text, double& width, double& height) {
-  const size_t at = text.find_first_of("xX*,");
-  if (at == std::string::npos) return false;
-  auto w = core::parseNumber(std::string_view(text).substr(0, at), '.');
-  auto h = core::parseNumber(std::string_view(text).substr(at + 1), '.');
-  if (!w || !h) return false;
-  width = *w;
-  height = *h;
-  return true;
-}
-
-// "2.5" in the sample's unit squared, with a unit ("3145728px", "0.4mm2", "4e5um2"), or
-// "estimate".
-core::Status readMeasuredArea(const std::string& text, app::SectionScale& section) {
-  if (text == "estimate") {
-    section.areaSource = app::MeasuredAreaSource::Estimate;
-    return {};
-  }
-  static const std::pair<std::string_view, app::AreaUnit> units[] = {
-      {"px", app::AreaUnit::Pixel},
-      {"mm2", app::AreaUnit::SquareMillimetre},
-      {"mm\u00B2", app::AreaUnit::SquareMillimetre},
-      {"um2", app::AreaUnit::SquareMicrometre},
-      {"\u00B5m2", app::AreaUnit::SquareMicrometre},
-      {"\u00B5m\u00B2", app::AreaUnit::SquareMicrometre}};
-  std::string_view number = text;
-  section.areaUnit = app::AreaUnit::Sample;
-  for (auto [suffix, unit] : units)
-    if (number.size() > suffix.size() && number.substr(number.size() - suffix.size()) == suffix) {
-      number.remove_suffix(suffix.size());
-      section.areaUnit = unit;
-      break;
-    }
-  auto value = core::parseNumber(number, '.');
-  if (!value || !(*value > 0))
-    return core::Status::error(
-        "--measured-area is an area above 0, in mm\u00B2 or with its unit (3145728px, "
-        "0.4mm2, 4e5um2), or estimate; not '" +
-        text + "'");
-  section.areaSource = app::MeasuredAreaSource::Typed;
-  section.measuredArea = *value;
-  return {};
-}
-
 }  // namespace
 
 void addTableOptions(CLI::App& command, TableOptions& o, TableOptionSet set) {
@@ -154,10 +109,10 @@ core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& o,
     auto valueFor = [k](const auto& values) { return values[values.size() == 1 ? 0 : k]; };
     if (!o.pixelSizes.empty()) section.pixelSize = valueFor(o.pixelSizes);
     if (!o.measuredAreas.empty())
-      if (auto status = readMeasuredArea(valueFor(o.measuredAreas), section); !status.ok()) return status;
+      if (auto status = app::readMeasuredArea(valueFor(o.measuredAreas), section); !status.ok())
+        return core::Status::error("--measured-area: " + status.message());
     if (!o.imageSizes.empty()) {
-      section.areaSource = app::MeasuredAreaSource::ImageSize;
-      if (!readImageSize(valueFor(o.imageSizes), section.imageWidth, section.imageHeight))
+      if (!app::readImageSize(valueFor(o.imageSizes), section))
         return core::Status::error("--image-size is the width and height, as 2048x1536, not '" +
                                    valueFor(o.imageSizes) + "'");
     }

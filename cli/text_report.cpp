@@ -27,8 +27,8 @@ void writeRows(std::ostream& out, const core::TextGrid& grid, const std::vector<
   for (int r : rowsShown) {
     std::string line = " ";
     for (int c = 0; c < grid.columns(); ++c) {
-      const std::string& cell = grid.cell(r, c);
-      line += ' ' + cell + std::string(widths[static_cast<size_t>(c)] - cell.size(), ' ');
+      const std::string_view cell = grid.cell(r, c);
+      ((line += ' ') += cell) += std::string(widths[static_cast<size_t>(c)] - cell.size(), ' ');
     }
     line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';

@@ -16,7 +16,7 @@ CLI::App* addValidateCommand(CLI::App& app, ValidateOptions& o) {
   command
       ->add_option("--outlines", o.run.outlines,
                    "About how many outlines a draw holds (default 1500; with --estimate-shape 250, 500 and 1500)")
-      ->check(CLI::Range(10, 20001));
+      ->check(CLI::Range(10, 1000000));
   command->add_option("--seed", o.run.seed, "Seed of the first draw; draw d has seed + d (default 1)");
   command->add_option("--method", o.method, "Run only this correction: standard or full-kernel")
       ->check(CLI::IsMember({"standard", "full-kernel", "both"}));

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/library_shims.hpp"
+
 namespace core {
 
 double roundHalfEven(double v) { return std::nearbyint(v); }
@@ -118,7 +120,7 @@ std::optional<double> parseNumber(std::string_view text, char decimalSeparator) 
   }
   if (i != t.size()) return std::nullopt;
   double value = 0;
-  auto [end, error] = std::from_chars(plain, plain + n, value);
+  auto [end, error] = fromChars(plain, plain + n, value);
   if (error != std::errc() || end != plain + n || !std::isfinite(value)) return std::nullopt;
   return value;
 }

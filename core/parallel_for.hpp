@@ -1,12 +1,16 @@
 #pragma once
 // Runs independent pieces of work on the machine's cores. Each piece writes only its own
 // result, so what comes out does not depend on how many threads there are or which
-// thread took which piece.
+// thread took which piece; where no thread can be started (a web page without
+// cross-origin isolation), this thread does all of them.
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <system_error>
 #include <thread>
 #include <vector>
+
+#include "core/library_shims.hpp"
 
 namespace core {
 
@@ -25,8 +29,13 @@ inline void parallelFor(int count, int threads, const std::function<void(int)>& 
   auto worker = [&] {
     for (int i = next++; i < count; i = next++) work(i);
   };
-  std::vector<std::jthread> pool;
-  for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+  std::vector<JoiningThread> pool;
+  pool.reserve(static_cast<size_t>(threads - 1));
+  try {
+    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+  } catch (const std::system_error&) {
+    // The pieces go to whichever threads there are.
+  }
   worker();
 }
 

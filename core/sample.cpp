@@ -27,7 +27,7 @@ double equivalentDiameter(double length, double width, double area, bool hasArea
 }
 
 void DataSet::clearOutlines() {
-  std::fill(rows_.begin(), rows_.end(), OutlineRecord{});
+  rows_.clear();
   count = 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The sample as plain data: the parameters and measurements that Calculate reads
 // from the window, and the values derived from them.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -11,7 +12,6 @@
 
 namespace core {
 
-inline constexpr int MaxOutlines = 20001;  // outlines of a data set: the data rows of its grid
 inline constexpr int MaxFrequencyRows = 49;
 inline constexpr int MaxCustomLimits = 50;
 inline constexpr int ModelSampleCount = 20000;  // sections of the shape model
@@ -67,15 +67,28 @@ struct DataSet {
   bool hasAngle = false;
   bool present = false;
 
-  // The outline of grid row 1..MaxOutlines; rows past the count read as zeros.
-  OutlineRecord& outline(int row) { return rows_[static_cast<size_t>(row - 1)]; }
-  const OutlineRecord& outline(int row) const { return rows_[static_cast<size_t>(row - 1)]; }
+  // The outline of grid row 1, 2, ...; rows never written read as zeros. Writing a row
+  // makes room for it.
+  OutlineRecord& outline(int row) {
+    const auto index = static_cast<size_t>(row - 1);
+    if (index >= rows_.size()) rows_.resize(index + 1);
+    return rows_[index];
+  }
+  const OutlineRecord& outline(int row) const {
+    static const OutlineRecord none;
+    const auto index = static_cast<size_t>(row - 1);
+    return index < rows_.size() ? rows_[index] : none;
+  }
   // The outlines read: rows 1..count.
-  std::span<const OutlineRecord> outlines() const { return {rows_.data(), static_cast<size_t>(count)}; }
+  std::span<const OutlineRecord> outlines() const {
+    return {rows_.data(), std::min(static_cast<size_t>(count), rows_.size())};
+  }
+  // Room for rows 1..rows, so that filling them moves nothing.
+  void reserve(int rows) { rows_.reserve(static_cast<size_t>(rows)); }
   void clearOutlines();
 
  private:
-  std::vector<OutlineRecord> rows_ = std::vector<OutlineRecord>(MaxOutlines);
+  std::vector<OutlineRecord> rows_;
 };
 
 struct FrequencyRow {

@@ -41,9 +41,9 @@ void gatherPositions(const DataSet& ds, SizeWindow window, bool recompute, DataS
   PositionBox box{infinity, -infinity, infinity, -infinity};
   d.keptOutlines.clear();
   d.circles.clear();
-  // Room for a whole data set once, so that no later run allocates.
-  d.keptOutlines.reserve(MaxOutlines);
-  d.circles.reserve(MaxOutlines);
+  // Room for the whole data set once, so that no later run allocates.
+  d.keptOutlines.reserve(static_cast<size_t>(ds.count));
+  d.circles.reserve(static_cast<size_t>(ds.count));
   for (const OutlineRecord& o : ds.outlines()) {
     if (!window.contains(o.length)) continue;
     const OutlinePosition& p = d.keptOutlines.emplace_back(

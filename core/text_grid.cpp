@@ -2,14 +2,88 @@
 
 namespace core {
 
+namespace {
+
+// Where a packed cell begins and ends within its row.
+struct PackedCell {
+  size_t textBegin;
+  size_t end;
+};
+
+PackedCell unpack(std::string_view row, size_t at) {
+  size_t length = 0;
+  for (int shift = 0;; shift += 7) {
+    const auto byte = static_cast<unsigned char>(row[at++]);
+    length |= static_cast<size_t>(byte & 0x7F) << shift;
+    if (!(byte & 0x80)) break;
+  }
+  return {at, at + length};
+}
+
+void appendPacked(std::string& out, std::string_view text) {
+  size_t length = text.size();
+  do {
+    const auto low = static_cast<unsigned char>(length & 0x7F);
+    length >>= 7;
+    out += static_cast<char>(length ? low | 0x80 : low);
+  } while (length);
+  out += text;
+}
+
+// Drops the cells from the given column on, and then the empty cells the row ends with.
+void keepCells(std::string& row, int columns) {
+  size_t at = 0, kept = 0;
+  for (int c = 0; c < columns && at < row.size(); ++c) {
+    const PackedCell cell = unpack(row, at);
+    if (cell.end > cell.textBegin) kept = cell.end;
+    at = cell.end;
+  }
+  row.resize(kept);
+}
+
+}  // namespace
+
+std::string_view TextGrid::cell(int row, int column) const {
+  if (!contains(row, column)) return {};
+  std::string_view packed = rows_[static_cast<size_t>(row)];
+  size_t at = 0;
+  for (int c = 0; at < packed.size(); ++c) {
+    const PackedCell cell = unpack(packed, at);
+    if (c == column) return packed.substr(cell.textBegin, cell.end - cell.textBegin);
+    at = cell.end;
+  }
+  return {};
+}
+
+void TextGrid::set(int row, int column, std::string_view text) {
+  if (!contains(row, column)) return;
+  changing(row, row + 1);
+  std::string& packed = rows_[static_cast<size_t>(row)];
+  size_t at = 0;
+  int c = 0;
+  for (; c < column && at < packed.size(); ++c) at = unpack(packed, at).end;
+  if (at == packed.size()) {
+    // The row ends before the cell: it is empty, and so are the cells before it that the
+    // row leaves out.
+    if (text.empty()) return;
+    packed.append(static_cast<size_t>(column - c), '\0');
+    appendPacked(packed, text);
+    return;
+  }
+  const size_t end = unpack(packed, at).end;
+  std::string replacement;  // made first: the text may lie in this very row
+  appendPacked(replacement, text);
+  packed.replace(at, end - at, replacement);
+  if (text.empty() && at + 1 == packed.size()) keepCells(packed, column);
+}
+
 void TextGrid::clear(int fixedRows, int fixedColumns) {
-  changing(fixedRows, rows_);
-  for (int r = fixedRows; r < rows_; ++r)
-    for (int c = fixedColumns; c < columns_; ++c) cells_[index(r, c)].clear();
+  changing(fixedRows, rows());
+  for (int r = std::max(fixedRows, 0); r < rows(); ++r) keepCells(rows_[static_cast<size_t>(r)], fixedColumns);
 }
 
 void TextGrid::clearColumn(int column, int fromRow) {
-  for (int r = fromRow; r < rows_; ++r) set(r, column, {});
+  for (int r = fromRow; r < rows(); ++r) set(r, column, {});
 }
 
 void TextGrid::clearRow(int row, int fromColumn) {
@@ -20,23 +94,31 @@ void TextGrid::setRow(int row, const std::vector<std::string>& texts, int fromCo
   for (size_t i = 0; i < texts.size(); ++i) set(row, fromColumn + static_cast<int>(i), texts[i]);
 }
 
-void TextGrid::deleteRow(int row) {
-  if (row < 0 || row >= rows_) return;
-  changing(row, rows_);
-  auto first = cells_.begin() + static_cast<std::ptrdiff_t>(index(row, 0));
-  cells_.erase(first, first + columns_);
-  --rows_;
+void TextGrid::deleteRows(int first, int count) {
+  if (first < 0 || first >= rows()) return;
+  count = std::min(count, rows() - first);
+  if (count <= 0) return;
+  changing(first, rows());
+  const auto begin = rows_.begin() + first;
+  rows_.erase(begin, begin + count);
+}
+
+void TextGrid::resize(int rows) {
+  rows = std::max(rows, 0);
+  changing(std::min(rows, this->rows()), std::max(rows, this->rows()));
+  rows_.resize(static_cast<size_t>(rows));
+  // A grid cut down from many rows gives their room back.
+  if (rows_.capacity() > 2 * rows_.size() + 1024) rows_.shrink_to_fit();
 }
 
 void TextGrid::resetTo(const TextGrid& original) {
-  if (rows_ != original.rows_ || columns_ != original.columns_) {
+  if (rows() != original.rows() || columns_ != original.columns_) {
     *this = original;
   } else {
-    const int first = std::max(changedRows_.first, 0), end = std::min(changedRows_.second, rows_);
-    for (int r = first; r < end; ++r)
-      for (int c = 0; c < columns_; ++c) cells_[index(r, c)] = original.cells_[index(r, c)];
+    const int first = std::max(changedRows_.first, 0), end = std::min(changedRows_.second, rows());
+    for (int r = first; r < end; ++r) rows_[static_cast<size_t>(r)] = original.rows_[static_cast<size_t>(r)];
   }
-  changedRows_ = {rows_, 0};
+  changedRows_ = {rows(), 0};
 }
 
 }  // namespace core

@@ -1,8 +1,12 @@
 #pragma once
 // A grid of text cells as the window shows it: rows x columns, row 0 the caption row.
+// The grid grows and shrinks by rows; a row keeps its texts packed in one string, so that
+// a million rows of a few short numbers each take a few dozen bytes a row rather than a
+// string object a cell.
 #include <algorithm>
-#include <cassert>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace core {
@@ -11,28 +15,17 @@ class TextGrid {
  public:
   TextGrid() = default;
   TextGrid(int rows, int columns)
-      : rows_(rows), columns_(columns), cells_(static_cast<size_t>(rows * columns)), changedRows_{0, rows} {}
+      : columns_(columns), rows_(static_cast<size_t>(std::max(rows, 0))), changedRows_{0, rows} {}
 
-  int rows() const { return rows_; }
+  int rows() const { return static_cast<int>(rows_.size()); }
   int columns() const { return columns_; }
-  bool contains(int row, int column) const { return row >= 0 && row < rows_ && column >= 0 && column < columns_; }
+  bool contains(int row, int column) const { return row >= 0 && row < rows() && column >= 0 && column < columns_; }
 
-  // Cells outside the grid read as empty, so a reader can never run past the end.
-  const std::string& cell(int row, int column) const {
-    static const std::string empty;
-    return contains(row, column) ? cells_[index(row, column)] : empty;
-  }
-  std::string& at(int row, int column) {
-    assert(contains(row, column));
-    changing(row, row + 1);
-    return cells_[index(row, column)];
-  }
+  // Cells outside the grid read as empty, so a reader can never run past the end. The
+  // text stays valid until the grid changes.
+  std::string_view cell(int row, int column) const;
   // Writes outside the grid are dropped, as a paste drops fields that have no cell.
-  void set(int row, int column, std::string text) {
-    if (!contains(row, column)) return;
-    changing(row, row + 1);
-    cells_[index(row, column)] = std::move(text);
-  }
+  void set(int row, int column, std::string_view text);
   bool empty(int row, int column) const { return cell(row, column).empty(); }
 
   // Empties every cell below the fixed rows and right of the fixed columns.
@@ -40,8 +33,11 @@ class TextGrid {
   void clearColumn(int column, int fromRow = 1);
   void clearRow(int row, int fromColumn = 0);
   void setRow(int row, const std::vector<std::string>& texts, int fromColumn = 0);
-  // Removes a row; the rows below move up and the grid has one row fewer.
-  void deleteRow(int row);
+  // Removes rows; the rows below move up and the grid has that many rows fewer.
+  void deleteRows(int first, int count);
+  void deleteRow(int row) { deleteRows(row, 1); }
+  // Empty rows added at the end, or the last rows dropped, until the grid has `rows`.
+  void resize(int rows);
 
   // Makes the grid equal to original, a grid it equalled when it was made or last reset
   // (as two grids laid out the same way do), at the cost of the rows changed since; any
@@ -49,19 +45,18 @@ class TextGrid {
   // fresh grid this way, where a copy of twenty thousand rows would cost far more.
   void resetTo(const TextGrid& original);
 
-  bool operator==(const TextGrid& other) const {
-    return rows_ == other.rows_ && columns_ == other.columns_ && cells_ == other.cells_;
-  }
+  bool operator==(const TextGrid& other) const { return columns_ == other.columns_ && rows_ == other.rows_; }
 
  private:
-  size_t index(int row, int column) const { return static_cast<size_t>(row) * static_cast<size_t>(columns_) + static_cast<size_t>(column); }
   void changing(int first, int end) {
     changedRows_.first = std::min(changedRows_.first, first);
     changedRows_.second = std::max(changedRows_.second, end);
   }
-  int rows_ = 0;
   int columns_ = 0;
-  std::vector<std::string> cells_;
+  // Each row holds its cells in column order, each as its length (seven bits a byte, the
+  // high bit set on all bytes but the last) and its text; the empty cells at the end of a
+  // row are left out, so that equal rows hold equal strings.
+  std::vector<std::string> rows_;
   std::pair<int, int> changedRows_{0, 0};  // rows [first, second) may differ from the last reset
 };
 

@@ -7,9 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "files/file_messages.hpp"
-#include "files/memory_room.hpp"
+#include "files/memory_budget.hpp"
 
 namespace files {
 
@@ -17,10 +18,6 @@ namespace {
 
 core::Status cannotOpen(const std::string& path, const char* reason) {
   return core::Status::error(msg::cannotOpen(path, reason));
-}
-
-core::Status tooLarge(const std::string& path, uintmax_t bytes) {
-  return core::Status::error(msg::tooLarge(path, bytes, MaxSampleFileBytes));
 }
 
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
@@ -82,13 +79,18 @@ core::Checked<std::string> readWholeFile(const ReadSome& read, uintmax_t size, c
   return bytes;
 }
 
-core::Checked<std::string> readFileBytes(const std::string& path) {
+core::Checked<std::string> readFileBytes(const std::string& path, double memoryPerByte) {
   OpenedFile file;
   if (auto status = openPlainFile(path, file); !status.ok()) return status;
   const auto size = static_cast<uintmax_t>(file.opened.st_size);
-  if (size > MaxSampleFileBytes) return tooLarge(path, size);
-  if (auto room = checkMemoryFor(size, "The file \"" + path + "\""); !room.ok()) return room;
-  auto bytes = readWholeFile(file.reader(), size, path);
+  if (auto room = checkMemoryFor(path, static_cast<uintmax_t>(static_cast<double>(size) * memoryPerByte)); !room.ok())
+    return room;
+  core::Checked<std::string> bytes = core::Status::error(msg::outOfMemory(path));
+  try {
+    bytes = readWholeFile(file.reader(), size, path);
+  } catch (const std::bad_alloc&) {
+    return core::Status::error(msg::outOfMemory(path));
+  }
   if (std::ferror(file.file.get())) return cannotOpen(path, std::strerror(errno));
   struct stat after {};
   if (bytes.ok() && ::fstat(::fileno(file.file.get()), &after) == 0 && !unchanged(file.opened, after))

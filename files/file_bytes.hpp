@@ -8,18 +8,12 @@
 
 namespace files {
 
-// The largest file that is read as a sample. A sample with both data sets full is about
-// 7 MB; the bound leaves room for files that other programs lay out more loosely, for long
-// notes and for more outlines than a data set holds (read up to its capacity, with a
-// warning), and keeps a file of any size from filling the memory, as reading a sample
-// holds about four times its file.
-inline constexpr std::uintmax_t MaxSampleFileBytes = std::uintmax_t{64} << 20;
-
 // The content of the plain file at path, or the message that says why it cannot be read:
-// the system's reason, a size beyond MaxSampleFileBytes or more than the memory free,
-// refused before it is read, or a file that changed while it was read (cut short, grown
-// or rewritten), refused after.
-core::Checked<std::string> readFileBytes(const std::string& path);
+// the system's reason, or that reading it needs more memory than is free, where the read
+// as a whole takes memoryPerByte bytes for each byte of the file (its bytes included),
+// checked before anything is read; or, after the read, that the file changed while it was
+// read (cut short, grown or rewritten).
+core::Checked<std::string> readFileBytes(const std::string& path, double memoryPerByte = 1);
 
 // Some bytes more of an opened file into the buffer, at most the count asked; 0 at its end.
 using ReadSome = std::function<size_t(char* buffer, size_t count)>;

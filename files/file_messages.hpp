@@ -14,12 +14,18 @@ inline std::string cannotOpen(const std::string& path, const std::string& reason
 // Why a folder entry that is neither a file nor a folder is not read.
 inline constexpr const char* NotAPlainFile = "Not a plain file but a device or a pipe";
 
-// The size of a file refused as larger than any sample, in whole megabytes rounded up so
-// that it always reads larger than the bound.
-inline std::string tooLarge(const std::string& path, uintmax_t bytes, uintmax_t largest) {
+// A file refused as needing more memory than there is, the need rounded up to whole
+// megabytes and the memory free rounded down, so that the one always reads larger.
+inline std::string tooLargeToHold(const std::string& path, uintmax_t needed, uintmax_t available) {
   constexpr uintmax_t megabyte = uintmax_t{1} << 20;
-  return "The file \"" + path + "\" was not read: at " + std::to_string((bytes + megabyte - 1) / megabyte) +
-         " MB it is larger than a sample file can be (" + std::to_string(largest / megabyte) + " MB at most)";
+  return "The file \"" + path + "\" was not read: reading it needs about " +
+         std::to_string((needed + megabyte - 1) / megabyte) + " MB of memory, and only " +
+         std::to_string(available / megabyte) + " MB are free";
+}
+
+// A read that ran out of memory all the same.
+inline std::string outOfMemory(const std::string& path) {
+  return "The file \"" + path + "\" was not read: the memory ran out while reading it";
 }
 
 // A file cut short, grown or rewritten while it was read (how, in the words of what

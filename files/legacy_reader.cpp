@@ -1,6 +1,7 @@
 #include "files/legacy_reader.hpp"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 #include "core/intake.hpp"
@@ -31,7 +32,7 @@ std::string_view withoutByteOrderMark(std::string_view text) {
   return text;
 }
 
-// Values kept up to the grid's capacity; a value beyond it is counted as lost.
+// Values kept up to a table's capacity; a value beyond it is counted as lost.
 struct Column {
   explicit Column(int capacity) : capacity(capacity) {}
   void add(double v) {
@@ -176,9 +177,8 @@ class LegacyReader {
       kind_ = DataKind::Frequency;
     } else {
       kind_ = DataKind::Raw;
-      if (single && *single != 0) firstSet_.add(*single);
-      else if (single)
-        ++passedOver_;
+      if (single && *single != 0) firstSet_.push_back(*single);
+      else if (single) ++passedOver_;
       in.skipLine();
       readFirstDataSet();
     }
@@ -190,9 +190,8 @@ class LegacyReader {
       in.skipLine();
       if (*v == SecondDataSetSentinel) return readSecondDataSet();
       if (isNotesSentinel(*v)) return readNotes();
-      if (*v > 0) firstSet_.add(*v);
-      else
-        ++passedOver_;
+      if (*v > 0) firstSet_.push_back(*v);
+      else ++passedOver_;
     }
   }
 
@@ -204,7 +203,7 @@ class LegacyReader {
       if (!in.lineHasMore()) {
         in.skipLine();
         if (isNotesSentinel(*x)) return readNotes();
-        if (*x != 0) secondSet_.add(*x);
+        if (*x != 0) secondSet_.push_back(*x);
         break;
       }
       in.requireNumber();
@@ -212,7 +211,7 @@ class LegacyReader {
     while (auto v = in.nextNumber()) {
       in.skipLine();
       if (isNotesSentinel(*v)) return readNotes();
-      secondSet_.add(*v);
+      secondSet_.push_back(*v);
     }
   }
 
@@ -229,8 +228,8 @@ class LegacyReader {
       sample_.dataPage = DataPage::FirstDataSet;
       core::TextGrid& grid = secondFileMode_ ? sample_.outlines2 : sample_.outlines1;
       int& count = secondFileMode_ ? result_.ds2Count : result_.ds1Count;
-      count = writeValues(firstSet_, grid, "outlines in the first data set");
-      if (!secondFileMode_) result_.ds2Count = writeValues(secondSet_, sample_.outlines2, "outlines in the second data set");
+      count = writeValues(firstSet_, grid);
+      if (!secondFileMode_) result_.ds2Count = writeValues(secondSet_, sample_.outlines2);
     } else if (kind_ == DataKind::Frequency) {
       result_.errorWeighting = false;
       result_.holdsFrequencyData = true;
@@ -250,18 +249,17 @@ class LegacyReader {
     }
   }
 
-  int writeValues(const Column& column, core::TextGrid& grid, const char* what) {
-    for (size_t r = 0; r < column.values.size(); ++r)
-      grid.set(static_cast<int>(r) + 1, valueColumn_, core::formatFixed(column.values[r], 4, sample_.decimalSeparator));
-    const auto part =
-        &grid == &sample_.outlines2 ? core::DataLeftOut::Part::DataSet2 : core::DataLeftOut::Part::DataSet1;
-    if (column.lost > 0) {
-      result_.warning(msg::tooManyRows(core::MaxOutlines, what));
-      result_.leftOut.push_back({core::DataLeftOut::Reason::BeyondCapacity, part, column.lost});
-    }
-    if (&column == &firstSet_ && passedOver_ > 0)
+  int writeValues(const std::vector<double>& values, core::TextGrid& grid) {
+    const int count = static_cast<int>(values.size());
+    growOutlineGrid(grid, count);
+    for (int r = 1; r <= count; ++r)
+      grid.set(r, valueColumn_, core::formatFixed(values[static_cast<size_t>(r - 1)], 4, sample_.decimalSeparator));
+    if (&values == &firstSet_ && passedOver_ > 0) {
+      const auto part =
+          &grid == &sample_.outlines2 ? core::DataLeftOut::Part::DataSet2 : core::DataLeftOut::Part::DataSet1;
       result_.leftOut.push_back({core::DataLeftOut::Reason::NotPositive, part, passedOver_});
-    return static_cast<int>(column.values.size());
+    }
+    return count;
   }
 
   SampleDocument& sample_;
@@ -272,7 +270,7 @@ class LegacyReader {
   double firstArea_ = 0;
   int passedOver_ = 0;  // values of 0 or less in the first data set
   Column frequency_{core::MaxFrequencyRows}, frequencyNumbers_{core::MaxFrequencyRows};
-  Column firstSet_{core::MaxOutlines}, secondSet_{core::MaxOutlines};
+  std::vector<double> firstSet_, secondSet_;
 };
 
 // The version of a header line "Granostereolab 1.3": the digits at the 16th and 18th
@@ -297,6 +295,10 @@ void noteACutLastLine(std::string_view text, SampleReadResult& result) {
   result.warning(msg::lastLineCut(line, std::string(last)));
   result.leftOut.push_back({core::DataLeftOut::Reason::LastLineCut, core::DataLeftOut::Part::File, 0, line});
 }
+
+// The memory a read takes for each byte of its file: the bytes, the values and the grid
+// rows of a file of one short number a line.
+constexpr double ReadMemoryPerByte = 16;
 
 bool startsAsXml(std::string_view bytes) { return withoutByteOrderMark(bytes).substr(0, 5) == "<?xml"; }
 
@@ -328,14 +330,20 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
 LegacyReadResult testAndReadLegacyFile(const std::string& path, SampleDocument& sample, bool secondFileMode) {
   // The start tells an XML file, which is left whole to its own reader.
   auto bytes = readFileStart(path, 8);
-  if (bytes.ok() && !startsAsXml(*bytes)) bytes = readFileBytes(path);
+  if (bytes.ok() && !startsAsXml(*bytes)) bytes = readFileBytes(path, ReadMemoryPerByte);
+  LegacyReadResult outcome;
   if (!bytes.ok()) {
-    LegacyReadResult outcome;
     outcome.read.outcome = ReadOutcome::NotOpened;
     outcome.read.error(bytes.status().message());
     return outcome;
   }
-  LegacyReadResult outcome = readLegacyText(*bytes, sample, secondFileMode);
+  try {
+    outcome = readLegacyText(*bytes, sample, secondFileMode);
+  } catch (const std::bad_alloc&) {
+    outcome = {};
+    outcome.read.outcome = ReadOutcome::Incomplete;
+    outcome.read.error(msg::outOfMemory(path));
+  }
   outcome.captionFileName = fileNameOf(path);
   return outcome;
 }

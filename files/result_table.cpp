@@ -13,7 +13,7 @@
 #include "core/number_text.hpp"
 #include "files/file_bytes.hpp"
 #include "files/file_messages.hpp"
-#include "files/memory_room.hpp"
+#include "files/memory_budget.hpp"
 #include "files/paths.hpp"
 
 namespace files {
@@ -168,14 +168,14 @@ namespace {
 
 // Room for the cells of the rows below the header, estimated before any is held: no more
 // than the header's columns a line, nor than the separators and line ends that end cells.
-core::Status reserveCells(ResultTable& table, const std::string& name, size_t width) {
+core::Status reserveCells(ResultTable& table, const std::string& fileName, size_t width) {
   const std::string& text = table.text;
   const auto count = [&](char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); };
   const size_t lines = std::max(count('\n'), count('\r')) + 1;
   const size_t cellEnds = (table.separator != 0 ? count(table.separator) : 0) + lines;
   const size_t cells = std::min(width * lines, cellEnds);
   const uint64_t bytes = sizeof(uint32_t) * (static_cast<uint64_t>(cells) + lines + 1);
-  if (auto room = checkMemoryFor(bytes, name); !room.ok()) return room;
+  if (auto room = checkMemoryFor(fileName, bytes); !room.ok()) return room;
   table.starts.reserve(cells);
   table.rowStarts.reserve(lines + 1);
   table.rowStarts.push_back(0);
@@ -226,7 +226,7 @@ core::Status readText(const std::string& fileName, ResultTable& table) {
   const size_t width = table.columns.size();
   // The values a row may have after its row number: as many as the header has fields.
   const size_t allowed = headerFields - (table.skippedIndexColumn ? 1 : 0);
-  if (auto status = reserveCells(table, name, width); !status.ok()) return status;
+  if (auto status = reserveCells(table, fileName, width); !status.ok()) return status;
 
   bool first = true;
   size_t widest = 0;  // of the rows' cells

@@ -4,6 +4,18 @@ namespace files {
 
 SampleDocument::SampleDocument() { layOutInputGrids(); }
 
+void growOutlineGrid(TextGrid& grid, int dataRows) {
+  const int first = grid.rows();
+  if (dataRows < first) return;
+  grid.resize(dataRows + 1);
+  for (int r = first; r <= dataRows; ++r) grid.set(r, 0, std::to_string(r));
+}
+
+void emptyOutlineGrid(TextGrid& grid) {
+  if (grid.rows() > OutlineGridRows) grid.resize(OutlineGridRows);
+  grid.clear(1, 1);
+}
+
 void SampleDocument::layOutInputGrids() {
   for (TextGrid* grid : {&outlines1, &outlines2}) {
     grid->setRow(0, {"", "Length", "Width", "Area", "Angle", "X-centre", "Y-centre", "Notes"});

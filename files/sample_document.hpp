@@ -21,8 +21,17 @@ enum class DataPage { FirstDataSet = 0, SecondDataSet = 1, FrequencyData = 2 };
 // Columns of an outline grid; column 0 holds the row numbers.
 enum OutlineColumn { LengthColumn = 1, WidthColumn, AreaColumn, AngleColumn, XColumn, YColumn, NotesColumn };
 
-// Rows of an outline grid: the caption row and one row per outline.
-inline constexpr int OutlineGridRows = core::MaxOutlines + 1;
+// The data rows an outline grid shows however few outlines it holds, for a user to type or
+// paste into; a grid grows beyond them to hold more.
+inline constexpr int ShownOutlineRows = 20001;
+// Rows of an outline grid as laid out: the caption row and the shown data rows.
+inline constexpr int OutlineGridRows = ShownOutlineRows + 1;
+
+// Makes room in an outline grid for data rows 1..dataRows, each new row numbered.
+void growOutlineGrid(TextGrid& grid, int dataRows);
+// Empties the data cells of an outline grid (captions and row numbers stay), and gives up
+// the rows it grew beyond the shown ones.
+void emptyOutlineGrid(TextGrid& grid);
 
 // The column that holds the intersection size for a measurement type.
 inline int sizeColumn(core::MeasurementType t) { return core::isWidthMeasure(t) ? WidthColumn : LengthColumn; }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <new>
 
 #include "core/intake.hpp"
 #include "core/number_text.hpp"
@@ -101,10 +102,10 @@ class XmlSampleReader {
       xml_node first = root.child("size1");
       if (!first) throw ReadFailure{msg::missingElement("size1 or number_area")};
       result_.errorWeighting = true;
-      result_.ds1Count = readDataSet(first, sample_.outlines1, sample_.measuredArea1, "outlines in DS 1");
+      result_.ds1Count = readDataSet(first, sample_.outlines1, sample_.measuredArea1);
     }
     if (xml_node source = root.child(secondFileMode_ ? "size1" : "size2"))
-      result_.ds2Count = readDataSet(source, sample_.outlines2, sample_.measuredArea2, "outlines in DS 2");
+      result_.ds2Count = readDataSet(source, sample_.outlines2, sample_.measuredArea2);
   }
 
  private:
@@ -214,31 +215,28 @@ class XmlSampleReader {
 
   // The outlines into the grid's rows from 1; an outline without a length adds its other
   // values to the row that the next outline fills. Returns the number of rows filled.
-  int readDataSet(xml_node source, core::TextGrid& grid, std::string& area, const char* what) {
+  int readDataSet(xml_node source, core::TextGrid& grid, std::string& area) {
     setNumber(area, childText(source, "area"));
     if (Text key = childText(source.child("data_type"), "col1")) sample_.measurement = measurementOf(*key);
     int row = 1;
+    auto put = [&](int column, std::string_view text) {
+      growOutlineGrid(grid, row);
+      grid.set(row, column, text);
+    };
+    auto putNumber = [&](int column, Text value) {
+      if (value) put(column, number(*value));
+    };
     for (xml_node outline = source.child("outline"); outline; outline = outline.next_sibling()) {
       Text length = childText(outline, "col1");
-      if (row > core::MaxOutlines) {
-        if (!length) continue;
-        result_.warning(msg::tooManyRows(core::MaxOutlines, what));
-        int rest = 0;
-        for (; outline; outline = outline.next_sibling()) rest += childText(outline, "col1") ? 1 : 0;
-        const auto part =
-            &grid == &sample_.outlines2 ? core::DataLeftOut::Part::DataSet2 : core::DataLeftOut::Part::DataSet1;
-        result_.leftOut.push_back({core::DataLeftOut::Reason::BeyondCapacity, part, rest});
-        break;
-      }
-      if (length) grid.set(row, files::LengthColumn, number(*length));
-      setNumber(grid.at(row, files::WidthColumn), childText(outline, "col2"));
-      setNumber(grid.at(row, files::AreaColumn), childText(outline, "col3"));
+      putNumber(files::LengthColumn, length);
+      putNumber(files::WidthColumn, childText(outline, "col2"));
+      putNumber(files::AreaColumn, childText(outline, "col3"));
       // An outline as wide as long has no direction.
       if (Text angle = childText(outline, "orient"); angle && grid.cell(row, files::WidthColumn) != grid.cell(row, files::LengthColumn))
-        grid.set(row, files::AngleColumn, number(*angle));
-      setNumber(grid.at(row, files::XColumn), childText(outline, "X"));
-      setNumber(grid.at(row, files::YColumn), childText(outline, "Y"));
-      if (Text note = childText(outline, "note")) grid.set(row, files::NotesColumn, withoutWritersBlank(*note));
+        putNumber(files::AngleColumn, angle);
+      putNumber(files::XColumn, childText(outline, "X"));
+      putNumber(files::YColumn, childText(outline, "Y"));
+      if (Text note = childText(outline, "note")) put(files::NotesColumn, withoutWritersBlank(*note));
       if (length) ++row;
     }
     return row - 1;
@@ -258,6 +256,11 @@ SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xm
                               const std::string& path, SampleDocument& sample, bool secondFileMode) {
   SampleReadResult result;
   xml_node root = document.document_element();
+  if (parsed.status == pugi::status_out_of_memory) {
+    result.outcome = ReadOutcome::NotParsed;
+    result.error(msg::outOfMemory(path));
+    return result;
+  }
   if (!parsed || !root) {
     result.outcome = ReadOutcome::NotParsed;
     result.error(msg::notWellFormed(path, parsed ? "it holds no element" : parseFailure(parsed)));
@@ -268,6 +271,9 @@ SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xm
   } catch (const ReadFailure& failure) {
     result.outcome = ReadOutcome::Incomplete;
     result.error(failure.message);
+  } catch (const std::bad_alloc&) {
+    result.outcome = ReadOutcome::Incomplete;
+    result.error(msg::outOfMemory(path));
   }
   return result;
 }
@@ -276,6 +282,11 @@ SampleReadResult readDocument(const pugi::xml_document& document, const pugi::xm
 // entities beyond the predefined ones are expanded. Text kept in its element rather than
 // in a node of its own halves the memory of a large sample.
 constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_embed_pcdata;
+
+// The memory a read takes for each byte of its file: the bytes, the parsed document and the
+// grids the outlines go to, measured on samples of a million outlines as this program
+// writes them, with room for files laid out more densely.
+constexpr double ReadMemoryPerByte = 6;
 
 }  // namespace
 
@@ -287,7 +298,7 @@ SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& pa
 }
 
 SampleReadResult readSampleXml(const std::string& path, SampleDocument& sample, bool secondFileMode) {
-  auto read = readFileBytes(path);
+  auto read = readFileBytes(path, ReadMemoryPerByte);
   if (!read.ok()) {
     SampleReadResult result;
     result.outcome = ReadOutcome::NotOpened;

@@ -10,6 +10,8 @@ namespace {
 
 QColor toColor(app::Rgb c) { return QColor(c.red, c.green, c.blue); }
 
+QString toText(std::string_view cell) { return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())); }
+
 }  // namespace
 
 GridModel::GridModel(core::TextGrid& grid, GridLayout layout, const std::optional<core::MeasurementType>& measurement,
@@ -29,7 +31,7 @@ QVariant GridModel::cellRole(int row, int column, int role) const {
     case Qt::DisplayRole:
     case Qt::EditRole:
       if (column == layout_.checkColumn && row >= firstRow()) return {};
-      return QString::fromStdString(grid_.cell(row, column));
+      return toText(grid_.cell(row, column));
     case Qt::BackgroundRole:
       if (auto c = app::cellStyle(layout_.id, grid_, row, column, measurement_).background) return toColor(*c);
       return {};
@@ -63,11 +65,11 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     if (!layout_.captionRow) return {};
     const int column = gridColumn(section);
     if (role == Qt::DisplayRole && std::find(unitColumns_.begin(), unitColumns_.end(), column) != unitColumns_.end())
-      return QString::fromStdString(grid_.cell(0, column)) + " (" + unit_ + ")";
+      return toText(grid_.cell(0, column)) + " (" + unit_ + ")";
     return cellRole(0, column, role);
   }
   if (!layout_.fixedColumn) return {};
-  return role == Qt::DisplayRole ? QVariant(QString::fromStdString(grid_.cell(gridRow(section), 0))) : QVariant();
+  return role == Qt::DisplayRole ? QVariant(toText(grid_.cell(gridRow(section), 0))) : QVariant();
 }
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/import_choices.hpp"
+#include "core/number_text.hpp"
 #include "files/paths.hpp"
 #include "ui/object_names.hpp"
 
@@ -174,6 +175,29 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   importButton_->setDefault(true);
   named(buttons->addButton(QDialogButtonBox::Cancel), "cancelButton");
 
+  QGroupBox* sectionsBox = nullptr;
+  if (tables.size() > 1) {
+    eachTableCheck = named(new QCheckBox("Each table its own pixel size and measured area"), "eachTableCheck");
+    sectionsTable = named(new QTableWidget(static_cast<int>(tables.size()), 4), "sectionsTable");
+    sectionsTable->setHorizontalHeaderLabels(
+        {"Table", "Pixel size (\u00B5m)", "Measured area (2.5, 3145728px, 0.4mm2, estimate)", "Image size (W x H)"});
+    for (int row = 0; row < sectionsTable->rowCount(); ++row) {
+      auto* name = new QTableWidgetItem(names.value(row));
+      name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+      sectionsTable->setItem(row, 0, name);
+      for (int column = 1; column < 4; ++column) sectionsTable->setItem(row, column, new QTableWidgetItem);
+    }
+    sectionsTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    sectionsTable->horizontalHeader()->setStretchLastSection(true);
+    sectionsTable->verticalHeader()->setDefaultSectionSize(sectionsTable->fontMetrics().height() + 4);
+    sectionsTable->setMaximumHeight(5 * (sectionsTable->fontMetrics().height() + 4));
+    auto* sections = new QVBoxLayout;
+    sections->addWidget(eachTableCheck);
+    sections->addWidget(sectionsTable);
+    sectionsBox = new QGroupBox("Sections");
+    sectionsBox->setLayout(sections);
+  }
+
   auto* choices = new QHBoxLayout;
   choices->addWidget(columnsBox, 1);
   choices->addWidget(unitsBox, 1);
@@ -182,6 +206,7 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   layout->addWidget(formatLabel);
   layout->addWidget(previewTable, 1);
   layout->addLayout(choices);
+  if (sectionsBox) layout->addWidget(sectionsBox);
   layout->addWidget(measurementLabel);
   layout->addWidget(buttons);
 
@@ -225,6 +250,16 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
                            sampleUnitChoice, measuredAreaChoice, dataSetChoice})
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { showChoices(); });
   connect(semiAxesCheck, &QCheckBox::toggled, this, [this] { showChoices(); });
+  if (sectionsTable) {
+    // The sections start from the pixel size for all tables.
+    connect(eachTableCheck, &QCheckBox::toggled, this, [this](bool each) {
+      for (int row = 0; each && row < sectionsTable->rowCount(); ++row)
+        if (sectionsTable->item(row, 1)->text().isEmpty() && pixelSizeSpin->value() > 0)
+          sectionsTable->item(row, 1)->setText(QString::number(pixelSizeSpin->value()));
+      showChoices();
+    });
+    connect(sectionsTable, &QTableWidget::itemChanged, this, [this] { showChoices(); });
+  }
   showChoices();
   resize(900, 640);
 }
@@ -283,11 +318,14 @@ void ImportDialog::showChoices() {
   widthChoice->setEnabled(byColumns);
   semiAxesCheck->setEnabled(byColumns);
   aspectRatioChoice->setEnabled(!byColumns);
-  pixelSizeSpin->setEnabled(unitChoice->currentIndex() == static_cast<int>(app::TableUnit::Pixel));
+  const bool eachTable = eachTableCheck && eachTableCheck->isChecked();
+  if (sectionsTable) sectionsTable->setEnabled(eachTable);
+  pixelSizeSpin->setEnabled(!eachTable && unitChoice->currentIndex() == static_cast<int>(app::TableUnit::Pixel));
+  measuredAreaChoice->setEnabled(!eachTable);
   const auto source = static_cast<app::MeasuredAreaSource>(measuredAreaChoice->currentIndex());
-  measuredAreaSpin->setEnabled(source == app::MeasuredAreaSource::Typed);
-  imageWidthSpin->setEnabled(source == app::MeasuredAreaSource::ImageSize);
-  imageHeightSpin->setEnabled(source == app::MeasuredAreaSource::ImageSize);
+  measuredAreaSpin->setEnabled(!eachTable && source == app::MeasuredAreaSource::Typed);
+  imageWidthSpin->setEnabled(!eachTable && source == app::MeasuredAreaSource::ImageSize);
+  imageHeightSpin->setEnabled(!eachTable && source == app::MeasuredAreaSource::ImageSize);
   const QString sampleUnit = SampleUnits.value(sampleUnitChoice->currentIndex());
   const QString tableUnit = unitChoice->currentIndex() == 0 ? "px" : TableUnits.value(unitChoice->currentIndex());
   measuredAreaSpin->setSuffix(" " + sampleUnit + "\u00B2");
@@ -318,7 +356,38 @@ std::string ImportDialog::missingChoice() const {
   if (sizesChoice->currentIndex() == 1 && nameAt(areaColumnChoice).empty())
     return "Sizes from an aspect ratio need the outlines' areas: choose the column of areas.";
   if (unitChoice->currentIndex() < 0) return "Choose the table's unit: a table does not say what its lengths are in.";
-  return {};
+  std::string problem;
+  if (eachTableCheck && eachTableCheck->isChecked()) sectionScales(&problem);
+  return problem;
+}
+
+std::vector<app::SectionScale> ImportDialog::sectionScales(std::string* problem) const {
+  std::vector<app::SectionScale> sections(static_cast<size_t>(sectionsTable->rowCount()));
+  // A number with either decimal separator, as the user may type it.
+  auto cell = [this](int row, int column) {
+    const QTableWidgetItem* item = sectionsTable->item(row, column);
+    return item ? item->text().trimmed().replace(',', '.').toStdString() : std::string();
+  };
+  const bool pixels = unitChoice->currentIndex() == static_cast<int>(app::TableUnit::Pixel);
+  for (int row = 0; row < sectionsTable->rowCount(); ++row) {
+    app::SectionScale& section = sections[static_cast<size_t>(row)];
+    const std::string table = sectionsTable->item(row, 0)->text().toStdString() + ": ";
+    const std::string pixelSize = cell(row, 1), area = cell(row, 2), image = cell(row, 3);
+    if (pixels) {
+      auto size = core::parseNumber(pixelSize, '.');
+      if ((!size || !(*size > 0)) && problem->empty())
+        *problem = table + "type the pixel size, the micrometres one pixel measures.";
+      section.pixelSize = size.value_or(0);
+    }
+    if (!area.empty() && !image.empty() && problem->empty())
+      *problem = table + "give either the measured area or the image size, not both.";
+    if (!area.empty())
+      if (auto status = app::readMeasuredArea(area, section); !status.ok() && problem->empty())
+        *problem = table + status.message() + ".";
+    if (!image.empty() && !app::readImageSize(image, section) && problem->empty())
+      *problem = table + "the image size is the width and height, as 2048 x 1536.";
+  }
+  return sections;
 }
 
 app::TableImportOptions ImportDialog::options() const {
@@ -342,6 +411,10 @@ app::TableImportOptions ImportDialog::options() const {
   o.measuredArea = measuredAreaSpin->value();
   o.imageWidth = imageWidthSpin->value();
   o.imageHeight = imageHeightSpin->value();
+  if (eachTableCheck && eachTableCheck->isChecked()) {
+    std::string problem;
+    o.sections = sectionScales(&problem);
+  }
   o.dataSet = dataSetChoice->currentIndex() + 1;
   o.minimumSize = minimumSizeSpin->value();
   o.minimumMeasure = static_cast<app::MinimumSizeMeasure>(minimumMeasureChoice->currentIndex());

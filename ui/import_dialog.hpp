@@ -1,7 +1,8 @@
 #pragma once
 // "Import table...": the first rows of a results table, the columns the import takes
 // (detected from ImageJ's names, each in a drop-down list), the unit of the table and its
-// pixel size, the measured area, the data set and the minimum size.
+// pixel size, the measured area (for several tables, each its own if chosen), the data set
+// and the minimum size.
 #include <QDialog>
 #include <optional>
 #include <string>
@@ -45,6 +46,9 @@ class ImportDialog : public QDialog {
   app::ColumnNames chosenColumns() const;
   void followLength();
   void showChoices();
+  // Each table's pixel size and measured area from the sections table; the reason when a
+  // cell does not read.
+  std::vector<app::SectionScale> sectionScales(std::string* problem) const;
 
   files::ResultTable preview_;
   std::string tableName_;
@@ -71,6 +75,8 @@ class ImportDialog : public QDialog {
   QDoubleSpinBox* measuredAreaSpin;
   QDoubleSpinBox* imageWidthSpin;
   QDoubleSpinBox* imageHeightSpin;
+  QCheckBox* eachTableCheck = nullptr;    // several tables: each its own pixel size and area
+  QTableWidget* sectionsTable = nullptr;  // a row per table: name, pixel size, area, image size
   QComboBox* dataSetChoice;
   QDoubleSpinBox* minimumSizeSpin;
   QComboBox* minimumMeasureChoice;

@@ -136,4 +136,48 @@ std::string areaNote(const SectionScale& s, TableUnit unit, SampleUnit sampleUni
   return {};
 }
 
+core::Status readMeasuredArea(std::string_view text, SectionScale& section) {
+  text = core::trimmed(text);
+  if (text == "estimate") {
+    section.areaSource = MeasuredAreaSource::Estimate;
+    return {};
+  }
+  static const std::pair<std::string_view, AreaUnit> units[] = {{"px", AreaUnit::Pixel},
+                                                                {"mm2", AreaUnit::SquareMillimetre},
+                                                                {"mm\u00B2", AreaUnit::SquareMillimetre},
+                                                                {"um2", AreaUnit::SquareMicrometre},
+                                                                {"\u00B5m2", AreaUnit::SquareMicrometre},
+                                                                {"\u00B5m\u00B2", AreaUnit::SquareMicrometre}};
+  std::string_view number = text;
+  AreaUnit unit = AreaUnit::Sample;
+  for (auto [suffix, named] : units)
+    if (number.size() > suffix.size() && number.substr(number.size() - suffix.size()) == suffix) {
+      number.remove_suffix(suffix.size());
+      unit = named;
+      break;
+    }
+  auto value = core::parseNumber(number, '.');
+  if (!value || !(*value > 0))
+    return core::Status::error(
+        "A measured area is a number above 0, in the sample's unit squared or with its unit (3145728px, 0.4mm2, "
+        "4e5um2), or estimate; not '" +
+        std::string(text) + "'");
+  section.areaSource = MeasuredAreaSource::Typed;
+  section.measuredArea = *value;
+  section.areaUnit = unit;
+  return {};
+}
+
+bool readImageSize(std::string_view text, SectionScale& section) {
+  const size_t at = text.find_first_of("xX*,");
+  if (at == std::string_view::npos) return false;
+  auto width = core::parseNumber(text.substr(0, at), '.');
+  auto height = core::parseNumber(text.substr(at + 1), '.');
+  if (!width || !height) return false;
+  section.areaSource = MeasuredAreaSource::ImageSize;
+  section.imageWidth = *width;
+  section.imageHeight = *height;
+  return true;
+}
+
 }  // namespace app

@@ -4,6 +4,7 @@
 // imports of results tables and of images.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/status.hpp"
@@ -51,5 +52,13 @@ std::optional<double> sectionArea(const SectionScale& section, TableUnit unit, S
 // x 1500 px", "1.25 mm², estimated from the outlines' positions".
 std::string areaNote(const SectionScale& section, TableUnit unit, SampleUnit sampleUnit, double area,
                      char decimalSeparator);
+
+// A measured area as typed: a number in the sample's unit squared, with its unit
+// ("3145728px", "0.4mm2", "4e5um2"), or "estimate"; written with a point. Sets the
+// section's area, or says which forms it takes.
+core::Status readMeasuredArea(std::string_view text, SectionScale& section);
+
+// An image size "2048x1536" (or with "X", "*" or ",") into the section's image size.
+bool readImageSize(std::string_view text, SectionScale& section);
 
 }  // namespace app

@@ -17,7 +17,7 @@ class Fingerprint {
     const auto* bytes = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 1099511628211ull;
   }
-  void addCell(int row, int column, const std::string& text) {
+  void addCell(int row, int column, std::string_view text) {
     add(&row, sizeof row);
     add(&column, sizeof column);
     const size_t size = text.size();
@@ -95,7 +95,7 @@ CalculationInputs inputsOnScreen(const WindowState& window) {
   in.linearInterval = s.linearInterval;
   in.log2Step = s.log2Step;
   for (int r = 1; r < s.customLimits.rows() && !s.customLimits.empty(r, 0); ++r)
-    in.customLimits.push_back(s.customLimits.cell(r, 0));
+    in.customLimits.emplace_back(s.customLimits.cell(r, 0));
   in.correctionMethod = s.correctionMethod;
   in.dataPage = s.dataPage;
   in.measuredArea1 = s.measuredArea1;

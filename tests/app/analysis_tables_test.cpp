@@ -14,7 +14,7 @@ using Texts = std::vector<std::string>;
 
 Texts cells(const TextGrid& grid, int row, int fromColumn, int toColumn) {
   Texts texts;
-  for (int c = fromColumn; c <= toColumn; ++c) texts.push_back(grid.cell(row, c));
+  for (int c = fromColumn; c <= toColumn; ++c) texts.emplace_back(grid.cell(row, c));
   return texts;
 }
 

@@ -110,11 +110,11 @@ TEST_F(Calculate, DeselectingTheLargestIntervalMovesTheWindowAMiddleOneDoesNot) 
   c.derivedResults().setIntervalSelected(first + 2, false);
   EXPECT_EQ(w.results.selectionScope.caption, "Checked intervals only");
   // The window comes from the limits as the interval table shows them.
-  EXPECT_FLOAT_EQ(c.calculation().sizeWindow.upper, std::stof(w.results.intervalTable.cell(first, 1)));
+  EXPECT_FLOAT_EQ(c.calculation().sizeWindow.upper, std::stof(std::string(w.results.intervalTable.cell(first, 1))));
   EXPECT_TRUE(w.results.resultsTable.cell(first + 2, 1).empty());
 
   c.derivedResults().setIntervalSelected(first, false);
-  EXPECT_FLOAT_EQ(c.calculation().sizeWindow.upper, std::stof(w.results.intervalTable.cell(first + 1, 1)));
+  EXPECT_FLOAT_EQ(c.calculation().sizeWindow.upper, std::stof(std::string(w.results.intervalTable.cell(first + 1, 1))));
   EXPECT_TRUE(host.messages.empty());
 }
 
@@ -153,14 +153,14 @@ TEST_F(Calculate, UntickingTheLastTickedIntervalIsRefused) {
 
 TEST_F(Calculate, PhaseAbundanceScalesSizes) {
   c.calculator().calculate();
-  std::string mid = w.results.resultsTable.cell(1, 0);
+  std::string mid(w.results.resultsTable.cell(1, 0));
   w.sample.correctToPhaseAbundance = true;
   w.sample.phaseAbundance = "5";
   c.calculator().calculate();
   EXPECT_NE(c.calculation().phaseFactor, 1.0f);
   EXPECT_NE(w.results.resultsTable.cell(1, 0), mid);
   // The volume of the selected intervals now matches the target to within the 0.33 exponent.
-  EXPECT_NEAR(std::stod(w.results.summaryTable.cell(2, 1)), 5.0, 1.0);
+  EXPECT_NEAR(std::stod(std::string(w.results.summaryTable.cell(2, 1))), 5.0, 1.0);
 }
 
 TEST_F(Calculate, AreaPercentageFromTheOutlineAreas) {
@@ -384,7 +384,7 @@ TEST_F(Calculate, NumbersBeyondTheRangeOfTheCalculationsAreRefused) {
       {"a length", [](auto& s) { s.outlines1.set(4, files::LengthColumn, "1e308"); }, rowRange + "1e308, , , , , "},
       {"a position",
        [](auto& s) {
-         for (int r = 1; r <= 90; ++r) s.outlines1.setRow(r, {s.outlines1.cell(r, 1), "", "", "", "1", "1"}, 1);
+         for (int r = 1; r <= 90; ++r) s.outlines1.setRow(r, {std::string(s.outlines1.cell(r, 1)), "", "", "", "1", "1"}, 1);
          s.outlines1.set(7, files::YColumn, "-2E15");
        },
        rowRange + "1.900000, , , , 1, -2E15"},

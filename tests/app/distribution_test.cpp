@@ -93,7 +93,7 @@ TEST_F(Distribution, FewerThanTwoKeptOutlinesWriteNothingAndAskNothing) {
   w.sample.measuredArea1 = "2000";
   calculation.calculate();
   EXPECT_EQ(host.questions.size(), 1u);  // two outlines in a box of 42 x 42
-  const std::string earlier = w.results.spatialTable.cell(2, 1);
+  const std::string earlier(w.results.spatialTable.cell(2, 1));
   ASSERT_NE(earlier, "");
 
   calc.sizeWindow = {.lower = 2};

@@ -41,7 +41,7 @@ TEST(EmptyPageNotes, SayWhatTheSampleLacks) {
       {"no widths or positions",
        [](WindowState& w) {
          for (int r = 1; r <= 20; ++r)
-           w.sample.outlines1.setRow(r, {w.sample.outlines1.cell(r, 1), "", "", "", "", ""}, 1);
+           w.sample.outlines1.setRow(r, {std::string(w.sample.outlines1.cell(r, 1)), "", "", "", "", ""}, 1);
        },
        true, true, true, true, "no angles"},
   };

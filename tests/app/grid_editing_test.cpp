@@ -18,7 +18,7 @@ TextGrid outlineGrid(int rows = 12) {
 
 std::vector<std::string> column(const TextGrid& g, int c, int fromRow, int toRow) {
   std::vector<std::string> texts;
-  for (int r = fromRow; r <= toRow; ++r) texts.push_back(g.cell(r, c));
+  for (int r = fromRow; r <= toRow; ++r) texts.emplace_back(g.cell(r, c));
   return texts;
 }
 
@@ -57,6 +57,15 @@ TEST(Paste, DropsFieldsBeyondTheLastRowWithoutGrowingTheGrid) {
   pasteText(g, 2, 1, "1\r\n2\r\n3\r\n");
   EXPECT_EQ(g.rows(), 3);
   EXPECT_EQ(g.cell(2, 1), "1");
+}
+
+TEST(Paste, AnOutlineGridGrowsByTheRowsPastedBelowItsLastOne) {
+  TextGrid g = outlineGrid(3);
+  pasteText(g, 2, 7, "1\ta\r\n2\r\n3\r\n", true);
+  EXPECT_EQ(g.rows(), 5) << "rows 3 and 4 added; the final line break adds none";
+  EXPECT_EQ(column(g, 0, 1, 4), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_EQ(column(g, 7, 2, 4), (std::vector<std::string>{"1", "2", "3"}));
+  EXPECT_EQ(g.columns(), 8) << "fields past the last column are still dropped";
 }
 
 TEST(Copy, ResultTableStopsAtTheFirstRowWithoutColumnZero) {

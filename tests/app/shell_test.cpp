@@ -5,7 +5,7 @@
 #include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "app/settings.hpp"
-#include "files/memory_room.hpp"
+#include "core/messages.hpp"
 
 #include <new>
 #include <stdexcept>
@@ -38,7 +38,7 @@ TEST_F(Shell, AFailedEventEndsWithItsMessageAndTheWindowGoesOn) {
   ASSERT_EQ(host.messages.size(), 2u);
   EXPECT_EQ(host.messages[0].text, "Disk gone");
   EXPECT_EQ(host.messages[1].kind, MessageKind::Error);
-  EXPECT_EQ(host.messages[1].text, files::NotEnoughMemory);
+  EXPECT_EQ(host.messages[1].text, core::msg::NotEnoughMemory);
   int later = 0;
   c.dispatch([&] { ++later; });
   EXPECT_EQ(later, 1);

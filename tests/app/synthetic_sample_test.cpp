@@ -57,7 +57,7 @@ TEST(SyntheticSample, TheRockIsTypedIntoTheSampleAsAUserWould) {
   EXPECT_EQ(sample.notes[0], describeSyntheticRock(recipe));
 
   // The program reads back every outline, to the 4 decimals written.
-  const std::string& first = sample.outlines1.cell(1, LengthColumn);
+  const std::string_view first = sample.outlines1.cell(1, LengthColumn);
   EXPECT_EQ(first, formatFixed(rock.sections[0].outline.ellipseMajor, 4, ','));
   DataSet read;
   const OutlineReadProblem problem = app::readDataSet(sample.outlines1, LengthColumn, ',', read);
@@ -99,18 +99,23 @@ TEST(SyntheticSample, TheFabricControlsFollowTheRockFabric) {
   }
 }
 
-TEST(SyntheticSample, ARockWithMoreOutlinesThanADataSetHoldsIsRefused) {
+TEST(SyntheticSample, ARockWithMoreOutlinesThanTheGridShowsGrowsIt) {
   SyntheticRock rock;
   SyntheticSection measurable;
   measurable.outline.boxLength = measurable.outline.ellipseMajor = measurable.outline.maximumLength = 1;
   measurable.outline.boxWidth = measurable.outline.ellipseMinor = 0.5;
-  rock.sections.assign(MaxOutlines + 1, measurable);
+  rock.sections.assign(files::ShownOutlineRows + 5, measurable);
   SampleDocument sample;
-  EXPECT_THROW(writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, sample),
-               std::length_error);
-  rock.sections.resize(MaxOutlines);
   writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, sample);
-  EXPECT_EQ(sample.outlines1.cell(MaxOutlines, LengthColumn), "1.0000");
+  const int last = files::ShownOutlineRows + 5;
+  EXPECT_EQ(sample.outlines1.rows(), last + 1);
+  EXPECT_EQ(sample.outlines1.cell(last, 0), std::to_string(last));
+  EXPECT_EQ(sample.outlines1.cell(last, LengthColumn), "1.0000");
+  // A smaller rock afterwards gives the grid back its shown rows.
+  rock.sections.resize(3);
+  writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, sample);
+  EXPECT_EQ(sample.outlines1.rows(), files::OutlineGridRows);
+  EXPECT_TRUE(sample.outlines1.empty(4, LengthColumn));
 }
 
 TEST(SyntheticSample, SectionsTooSmallToMeasureAreLeftOut) {

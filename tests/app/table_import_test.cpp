@@ -203,7 +203,7 @@ TEST(TableImport, AnImageJTableInPixelsBecomesOutlinesInMillimetres) {
 
   auto row = [&](int r) {
     std::vector<std::string> cells;
-    for (int c = files::LengthColumn; c <= files::NotesColumn; ++c) cells.push_back(sample.outlines1.cell(r, c));
+    for (int c = files::LengthColumn; c <= files::NotesColumn; ++c) cells.emplace_back(sample.outlines1.cell(r, c));
     return cells;
   };
   // 40 px x 1.2406 um = 0.049624 mm; areas x (0.0012406 mm)^2.
@@ -422,6 +422,22 @@ TEST(TableImport, TheMinimumSizeLeavesOutSpecks) {
             "left out.");
 }
 
+TEST(TableImport, MoreOutlinesThanTheGridShowsAreImportedEveryOne) {
+  const int rows = files::ShownOutlineRows + 9;
+  std::string many = "Major,Minor\n";
+  for (int r = 1; r <= rows; ++r) many += std::to_string(r % 7 + 2) + ",1\n";
+  many += "0.1,0.1\n";
+  app::TableImportOptions dropping;
+  dropping.minimumSize = 0.5;
+  const app::ImportedDataSet d = import({{"t.csv", many}}, dropping);
+  EXPECT_EQ((std::pair{d.outlines.size(), d.dropped}), (std::pair{static_cast<size_t>(rows), 1}));
+  files::SampleDocument sample;
+  app::placeOutlines(d, 2, sample);
+  EXPECT_EQ(sample.outlines2.rows(), rows + 1);
+  EXPECT_EQ(sample.outlines2.cell(rows, 0), std::to_string(rows));
+  EXPECT_EQ(sample.outlines2.cell(rows, files::LengthColumn), std::to_string(rows % 7 + 2));
+}
+
 TEST(TableImport, RefusesWithTheRowAndColumnAndImportsNothing) {
   const app::TableImportOptions mm;
   app::TableImportOptions aspect;
@@ -458,17 +474,6 @@ TEST(TableImport, RefusesWithTheRowAndColumnAndImportsNothing) {
       {fixtures::ImageJTable, inPixels(0), "A table in pixels needs the pixel size"},
   };
   for (const Case& c : cases) EXPECT_THAT(refusal(c.bytes, c.options), HasSubstr(c.message)) << c.bytes;
-
-  // More outlines than a data set holds, counted in full.
-  std::string many = "Major,Minor\n";
-  for (int r = 0; r < core::MaxOutlines + 9; ++r) many += "2,1\n";
-  EXPECT_THAT(refusal(many, mm),
-              HasSubstr("20010 outlines to import, but a data set holds at most 20001. Nothing was"));
-  many += "0.1,0.1\n0.1,0.1\n";
-  app::TableImportOptions dropping;
-  dropping.minimumSize = 0.5;
-  EXPECT_THAT(refusal(many, dropping),
-              HasSubstr("20010 outlines to import (besides 2 outlines below the minimum size)"));
 
   // A second table that lacks a column of the first.
   std::vector<app::NamedTable> two{{"a.csv", table(fixtures::SectionA)}, {"b.csv", table("Major,Minor\n1,1\n")}};

@@ -186,17 +186,17 @@ TEST_F(CommandLine, AFileThatIsNoSampleExitsWith2AndTheReadersMessage) {
   }
 }
 
-TEST_F(CommandLine, AFileLargerThanAnySampleIsRefusedUnread) {
+TEST_F(CommandLine, AFileTooLargeToHoldIsRefusedUnread) {
   const std::string path = save(sample(), "huge.csd");
-  std::filesystem::resize_file(path, (64 << 20) + 1);  // the rest reads as zero bytes
+  std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // a terabyte, sparse: the rest reads as zeros
   const std::string message =
-      "The file \"" + path + "\" was not read: at 65 MB it is larger than a sample file can be (64 MB at most)";
+      "The file \"" + path + "\" was not read: reading it needs about [0-9]+ MB of memory, and only [0-9]+ MB are free";
   Output calc = granostereo({"calc", path});
   EXPECT_EQ(calc.code, 2);
-  EXPECT_THAT(calc.err, HasSubstr(": Error: " + message + "\n"));
+  EXPECT_THAT(calc.err, testing::ContainsRegex(": Error: " + message + "\n"));
   Output convert = granostereo({"convert", path, folder.file("out.csd")});
   EXPECT_EQ(convert.code, 2);
-  EXPECT_EQ(convert.err, message + "\n");
+  EXPECT_THAT(convert.err, testing::MatchesRegex(message + "\n"));
   EXPECT_FALSE(std::filesystem::exists(folder.file("out.csd")));
 }
 

@@ -149,8 +149,6 @@ TEST_F(ImportCommand, SectionsAndTablesOfOtherPrograms) {
 TEST_F(ImportCommand, ATableThatCannotBeImportedLeavesEveryFileAsItWas) {
   const std::string good = write("Results.csv", fixtures::ImageJTable);
   const std::string target = write("kept.csd", "precious");
-  std::string many = "Major,Minor\n";
-  for (int r = 0; r <= 20001; ++r) many += "2,1\n";
   struct Case {
     std::vector<std::string> arguments;
     const char* message;
@@ -165,8 +163,6 @@ TEST_F(ImportCommand, ATableThatCannotBeImportedLeavesEveryFileAsItWas) {
         "-o", target},
        "UTF-16"},
       {{"import", good, folder.file("missing.csv"), "-o", target}, "I can't open the file"},
-      {{"import", write("many.csv", many), "-o", target},
-       "20002 outlines to import, but a data set holds at most 20001"},
       {{"import", good, "-o", target, "--shape", "1:2"}, "--shape is short:intermediate:long"},
       {{"import", good, "-o", target, "--pixel-size", "2", "--unit", "um"}, "--pixel-size goes with a table in pixels"},
       {{"import", good, "-o", target, "--measured-area", "3", "--image-size", "4x5"}, "either --measured-area or"},
@@ -249,8 +245,8 @@ TEST_F(ImportCommand, ATableLargerThanTheMemoryFreeIsRefusedWithTheProgramsMessa
   ASSERT_EQ(waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status)) << "the import ended by a signal";
   const std::string err = fixtures::bytesOf(said);
-  EXPECT_THAT(err, ::testing::StartsWith("2\n\"large.csv\" needs about ")) << err;
-  EXPECT_THAT(err, HasSubstr(" of memory, more than the ")) << err;
+  EXPECT_THAT(err, ::testing::StartsWith("2\nThe file \"large.csv\" was not read: reading it needs about ")) << err;
+  EXPECT_THAT(err, HasSubstr(" MB of memory, and only ")) << err;
   EXPECT_FALSE(std::filesystem::exists(folder.file("large.csd")));
 }
 

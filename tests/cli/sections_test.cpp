@@ -115,8 +115,8 @@ TEST_F(Sections, RefusedWithTheReasonAndNothingWritten) {
   const std::pair<std::vector<std::string>, std::string> cases[] = {
       {{a, b, "--pixel-size", "1,2,3"}, "--pixel-size is given 3 times for 2 tables"},
       {{a, b, "--unit", "um", "--measured-area", "1,2,3"}, "--measured-area is given 3 times for 2 tables"},
-      {{a, "--unit", "um", "--measured-area", "2.5cm2"}, "--measured-area is an area above 0"},
-      {{a, "--unit", "um", "--measured-area", "0"}, "--measured-area is an area above 0"},
+      {{a, "--unit", "um", "--measured-area", "2.5cm2"}, "--measured-area: A measured area is a number above 0"},
+      {{a, "--unit", "um", "--measured-area", "0"}, "--measured-area: A measured area is a number above 0"},
       {{a, "--unit", "um", "--measured-area", "100px"}, "A measured area in pixels goes with a table in pixels"},
       {{a, "--unit", "px", "--measured-area", "2mm2"}, "takes its measured area in px\u00B2"},
       {{noPositions, "--measured-area", "estimate"}, "can be estimated only from the outlines' positions"},

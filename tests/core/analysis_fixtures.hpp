@@ -28,7 +28,7 @@ inline core::DataSet anglesOf(const std::vector<double>& angles) {
 // Cells fromColumn..toColumn of a grid row.
 inline std::vector<std::string> cells(const core::TextGrid& grid, int row, int fromColumn, int toColumn) {
   std::vector<std::string> texts;
-  for (int c = fromColumn; c <= toColumn; ++c) texts.push_back(grid.cell(row, c));
+  for (int c = fromColumn; c <= toColumn; ++c) texts.emplace_back(grid.cell(row, c));
   return texts;
 }
 

@@ -32,7 +32,7 @@ DataSet sectionsOf(const KnownShape& shape, int outlines, uint32_t seed) {
   DataSet ds;
   ds.hasWidth = true;
   for (const SyntheticSection& s : generateSyntheticRock(recipe, random).sections)
-    if (ds.count < MaxOutlines) ds.outline(++ds.count) = outlineRecord(s.outline, MeasurementType::BoxLength);
+    ds.outline(++ds.count) = outlineRecord(s.outline, MeasurementType::BoxLength);
   return ds;
 }
 

@@ -79,13 +79,14 @@ TEST(SpatialStatistics, KeepsOutlinesStrictlyInsideTheWindowAndNothingElse) {
   EXPECT_EQ(d.circles.size(), 2u);
 }
 
-TEST(SpatialStatistics, EveryOutlineOfAFullDataSetTakesPart) {
+TEST(SpatialStatistics, EveryOutlineOfALargeDataSetTakesPart) {
+  constexpr int Outlines = 30000;  // more than the rows an outline grid shows
   std::vector<std::pair<double, double>> centres;
-  for (int i = 0; i < core::MaxOutlines; ++i) centres.push_back({i % 150, i / 150});
+  for (int i = 0; i < Outlines; ++i) centres.push_back({i % 150, i / 150});
   const core::DataSetDistribution d = gathered(positionsOf(centres, 1));
-  EXPECT_EQ(d.keptCount(), core::MaxOutlines);
-  EXPECT_FLOAT_EQ(d.keptOutlines.back().y, 133);
-  EXPECT_FLOAT_EQ(core::observedNearestNeighbours(d).distances, core::MaxOutlines);
+  EXPECT_EQ(d.keptCount(), Outlines);
+  EXPECT_FLOAT_EQ(d.keptOutlines.back().y, 199);
+  EXPECT_FLOAT_EQ(core::observedNearestNeighbours(d).distances, Outlines);
 }
 
 TEST(SpatialStatistics, BoxIsTheExtentOfTheOutlinesWhereverTheyLie) {

@@ -27,14 +27,20 @@ TEST(TextGrid, AResetGivesBackTheOriginalWhateverChanged) {
   };
   const Case cases[] = {
       {"set", [](TextGrid& g) { g.set(150, 2, "x"); }},
-      {"at", [](TextGrid& g) { g.at(7, 1) = "y"; }},
+      {"long cell", [](TextGrid& g) { g.set(7, 1, std::string(300, 'y')); }},
       {"rows far apart", [](TextGrid& g) { g.set(2, 1, "a"), g.set(199, 3, "b"); }},
-      {"caption row", [](TextGrid& g) { g.setRow(0, {"n", "m"}); }},
+      {"caption row",
+       [](TextGrid& g) {
+         g.setRow(0, {"n", "m"});
+       }},
       {"clear", [](TextGrid& g) { g.clear(1, 1); }},
       {"clear everything", [](TextGrid& g) { g.clear(0, 0); }},
       {"column", [](TextGrid& g) { g.clearColumn(0); }},
       {"row", [](TextGrid& g) { g.clearRow(3); }},
       {"deleted row", [](TextGrid& g) { g.deleteRow(2); }},
+      {"deleted rows", [](TextGrid& g) { g.deleteRows(5, 100); }},
+      {"grown", [](TextGrid& g) { g.resize(300); }},
+      {"shrunk", [](TextGrid& g) { g.resize(20); }},
       {"nothing", [](TextGrid&) {}},
   };
   TextGrid g = laidOut();
@@ -48,6 +54,63 @@ TEST(TextGrid, AResetGivesBackTheOriginalWhateverChanged) {
       ASSERT_EQ(g, original) << first.what << ", then " << second.what;
     }
   }
+}
+
+// Any text goes into a cell and comes out as it went in, whatever its length or bytes, and
+// whatever its neighbours hold; an emptied cell is as if never written.
+TEST(TextGrid, CellsKeepAnyTextWhateverTheirNeighbours) {
+  const std::string texts[] = {"",
+                               "1.5",
+                               std::string(127, 'a'),
+                               std::string(128, 'b'),
+                               std::string(20000, 'c'),
+                               std::string("nul\0inside\0", 12),
+                               "\x80\xff\x7f",
+                               "Grüße, 2 µm"};
+  for (const std::string& before : texts) {
+    for (const std::string& text : texts) {
+      TextGrid g(3, 4);
+      g.set(1, 0, before);
+      g.set(1, 3, before);
+      g.set(1, 2, text);
+      ASSERT_EQ(g.cell(1, 2), text);
+      ASSERT_EQ(g.cell(1, 0), before);
+      ASSERT_EQ(g.cell(1, 3), before);
+      EXPECT_EQ(g.cell(1, 1), "");
+      g.set(1, 2, "");
+      g.set(1, 3, "");
+      TextGrid written(3, 4);
+      written.set(1, 0, before);
+      EXPECT_EQ(g, written) << "an emptied cell is as if never written";
+    }
+  }
+}
+
+TEST(TextGrid, ACellTakesTextFromItsOwnRow) {
+  TextGrid g(2, 3);
+  g.setRow(1, {"first", "second", std::string(200, 'x')});
+  g.set(1, 0, g.cell(1, 2));
+  g.set(1, 2, g.cell(1, 1));
+  EXPECT_EQ(g.cell(1, 0), std::string(200, 'x'));
+  EXPECT_EQ(g.cell(1, 2), "second");
+}
+
+TEST(TextGrid, RowsGrowShrinkAndGoAsAsked) {
+  TextGrid g = laidOut();
+  g.resize(1000);
+  EXPECT_EQ(g.rows(), 1000);
+  EXPECT_EQ(g.cell(3, 3), "kept");
+  EXPECT_TRUE(g.empty(999, 0));
+  g.set(999, 1, "last");
+  g.deleteRows(1, 2);  // rows 1 and 2 go; row 3 becomes row 1
+  EXPECT_EQ((std::tuple{g.rows(), g.cell(1, 3), g.cell(997, 1)}), (std::tuple{998, "kept", "last"}));
+  g.deleteRows(990, 50);  // past the end: the rows there are
+  EXPECT_EQ(g.rows(), 990);
+  g.deleteRows(-1, 5);
+  g.deleteRows(990, 1);
+  EXPECT_EQ(g.rows(), 990) << "no row outside the grid";
+  g.resize(3);
+  EXPECT_EQ((std::tuple{g.rows(), g.cell(1, 3), g.cell(2, 0), g.cell(3, 0)}), (std::tuple{3, "kept", "4", ""}));
 }
 
 }  // namespace

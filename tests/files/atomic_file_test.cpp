@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 
 #include "files/killed_write.hpp"
@@ -76,6 +77,13 @@ TEST_P(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
   rlimit small = old;
   small.rlim_cur = 4096;
   setrlimit(RLIMIT_FSIZE, &small);
+  rlimit set{};
+  getrlimit(RLIMIT_FSIZE, &set);
+  if (set.rlim_cur != small.rlim_cur) {
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    GTEST_SKIP() << "this system limits no file's size";
+  }
   auto problem = replace(path, std::string(100000, 'x'));
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, oldHandler);
@@ -87,6 +95,7 @@ TEST_P(ReplaceFile, AFailedWriteLeavesThePreviousFileIntact) {
 }
 
 TEST_P(ReplaceFile, ASaveKilledHalfWayLeavesThePreviousFileAndNoTemporaryForLong) {
+  if (!fixtures::systemStartsProcesses()) GTEST_SKIP() << "this system starts no processes";
   const std::string path = folder.file("kept.csd");
   fixtures::writeBytes(path, "previous sample");
   ASSERT_TRUE(fixtures::killedWhileWriting([&] {
@@ -122,6 +131,7 @@ TEST_P(ReplaceFile, ReportsAFolderThatDoesNotExist) {
 }
 
 TEST(StaleTemporaries, OnlyTheTargetsOwnOfAnEndedProcessAreRemoved) {
+  if (!fixtures::systemStartsProcesses()) GTEST_SKIP() << "this system starts no processes";
   fixtures::TempFolder folder;
   const pid_t child = fork();
   ASSERT_GE(child, 0);

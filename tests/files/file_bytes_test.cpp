@@ -1,5 +1,4 @@
-// Reading a file whole: what was read is the file as it was opened, or nothing is used;
-// and the room in memory asked before a large read.
+// Reading a file whole: what was read is the file as it was opened, or nothing is used.
 #include "files/file_bytes.hpp"
 
 #include <gmock/gmock.h>
@@ -8,7 +7,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "files/memory_room.hpp"
 #include "files/sample_fixtures.hpp"
 
 namespace {
@@ -41,18 +39,6 @@ TEST(ReadWholeFile, WhatIsReadIsTheFileAsItWasOpened) {
   const auto grown = files::readWholeFile(stream(table + "2,3\n", table.size() + 4), table.size(), "t.csv");
   ASSERT_FALSE(grown.ok());
   EXPECT_THAT(grown.status().message(), HasSubstr("when it was opened, but it grew as it was read"));
-}
-
-TEST(MemoryRoom, AnInputLargerThanTheRoomGetsTheProgramsMessage) {
-  constexpr uint64_t megabyte = 1 << 20;
-  EXPECT_TRUE(files::checkMemoryFor(700 * megabyte, "\"t.csv\"", 800 * megabyte).ok());
-  EXPECT_TRUE(files::checkMemoryFor(700 * megabyte, "\"t.csv\"", std::nullopt).ok()) << "nothing known fits";
-  EXPECT_EQ(
-      files::checkMemoryFor(1400 * megabyte, "\"t.csv\"", 800 * megabyte).message(),
-      "\"t.csv\" needs about 1.4 GB of memory, more than the 800 MB free for the program: nothing of it was read");
-  const auto room = files::memoryRoom();
-  ASSERT_TRUE(room) << "the system tells the memory it has available";
-  EXPECT_GT(*room, 0u);
 }
 
 }  // namespace

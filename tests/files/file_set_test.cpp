@@ -53,6 +53,7 @@ TEST_F(FileSet, AReadOnlyFileOfTheSetStopsItBeforeAnythingIsWritten) {
 // A run killed while it writes the new set leaves the old set whole; the next run removes
 // what the killed one left.
 TEST_F(FileSet, ARunKilledWhileWritingLeavesTheOldSet) {
+  if (!fixtures::systemStartsProcesses()) GTEST_SKIP() << "this system starts no processes";
   ASSERT_FALSE(files::replaceFileSet(folder.path().string(), oldSet));
   ASSERT_TRUE(fixtures::killedWhileWriting([&] {
     (void)files::replaceFileSet(folder.path().string(),

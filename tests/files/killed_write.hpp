@@ -5,10 +5,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 
 namespace fixtures {
+
+// Whether this system starts processes: WebAssembly under Node has none, and no write can
+// be killed half-way there.
+inline bool systemStartsProcesses() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  if (child < 0) return errno != ENOSYS;
+  waitpid(child, nullptr, 0);
+  return true;
+}
 
 // Whether the write was killed (rather than run to its end); it must write past 64 KiB.
 inline bool killedWhileWriting(const std::function<void()>& write) {

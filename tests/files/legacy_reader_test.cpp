@@ -17,7 +17,7 @@ const std::string data = GRANOSTEREO_TEST_DATA;
 
 std::vector<std::string> column(const core::TextGrid& grid, int col, int rows) {
   std::vector<std::string> cells;
-  for (int r = 1; r <= rows; ++r) cells.push_back(grid.cell(r, col));
+  for (int r = 1; r <= rows; ++r) cells.emplace_back(grid.cell(r, col));
   return cells;
 }
 
@@ -135,15 +135,15 @@ TEST(LegacyReader, LayoutsAndTheirOutcomes) {
   }
 }
 
-// What of a file the reader left out, for the warnings of its results: values beyond the
-// grid, the rest after damaged data, a last line that may be cut, and the first data
+// What of a file the reader left out, for the warnings of its results: rows beyond the
+// frequency grid, the rest after damaged data, a last line that may be cut, and the first data
 // set's values of 0 or less that the format passes over.
 TEST(LegacyReader, SaysWhatOfTheFileItLeftOut) {
   using Reason = core::DataLeftOut::Reason;
   using Part = core::DataLeftOut::Part;
   const std::string header = "Granostereolab 1.3\n1 2 3\nM\n0\nP\n10\n0 10 3 0\nL\n";
-  std::string full = header;
-  for (int r = 1; r <= core::MaxOutlines + 3; ++r) full += std::to_string(r) + "\n";
+  std::string frequency = header;
+  for (int r = 1; r <= core::MaxFrequencyRows + 1; ++r) frequency += std::to_string(100 - r) + " 1\n";
   struct Case {
     const char* what;
     std::string text;
@@ -162,11 +162,10 @@ TEST(LegacyReader, SaysWhatOfTheFileItLeftOut) {
       {"damaged", header + "0\n1\nx\n3\n",
        {{Reason::FileCutShort, Part::File, 0, 11}, {Reason::NotPositive, Part::DataSet1, 1}},
        errorBox("Unexpected data in data file at or near line 11")},
-      {"beyond the grid",
-       full,
-       {{Reason::BeyondCapacity, Part::DataSet1, 3}},
-       {{files::MessageKind::Warning,
-         "The file holds more than 20001 outlines in the first data set; the rest were not read"}}},
+      {"beyond the frequency rows",
+       frequency,
+       {{Reason::BeyondCapacity, Part::FrequencyRows, 1}},
+       {{files::MessageKind::Warning, "The file holds more than 49 frequency rows; the rest were not read"}}},
   };
   for (const Case& test : cases) {
     files::SampleDocument c;
@@ -205,7 +204,7 @@ TEST(LegacyReader, ReportsAFileThatCannotBeOpenedWithTheSystemsReason) {
   }
 }
 
-TEST(LegacyReader, StopsAtTheCapacityOfTheGrids) {
+TEST(LegacyReader, StopsAtTheCapacityOfTheFrequencyGridAndGrowsTheOutlineGrids) {
   std::string text = "1 2 3\nM\n0\nP\n10\n0\nL\n";
   for (int i = 0; i < 50; ++i) text += std::to_string(100 - i) + " 1\n";
   files::SampleDocument frequency;
@@ -220,13 +219,12 @@ TEST(LegacyReader, StopsAtTheCapacityOfTheGrids) {
   raw += "2222222222\n4\n3333333333\nend\n";
   files::SampleDocument c;
   LegacyReadResult r = files::readLegacyText(raw, c, false);
-  EXPECT_EQ(r.read.ds1Count, 20001);
-  EXPECT_EQ(c.outlines1.cell(20001, files::LengthColumn), "20001.5000");
-  EXPECT_EQ(r.read.ds2Count, 1) << "reading goes on past the full grid";
+  EXPECT_EQ(r.read.ds1Count, 20005);
+  EXPECT_EQ((std::tuple{c.outlines1.rows(), c.outlines1.cell(20005, 0), c.outlines1.cell(20005, files::LengthColumn)}),
+            (std::tuple{20006, "20005", "20005.5000"}));
+  EXPECT_EQ(r.read.ds2Count, 1);
   EXPECT_EQ(c.notes, std::vector<std::string>{"end"});
-  EXPECT_EQ(r.read.messages, (std::vector<files::FileMessage>{
-                                 {files::MessageKind::Warning,
-                                  "The file holds more than 20001 outlines in the first data set; the rest were not read"}}));
+  EXPECT_TRUE(r.read.messages.empty());
 }
 
 TEST(LegacyReader, SecondFileModePutsTheFirstDataSetIntoDS2) {

@@ -22,10 +22,11 @@ files::SampleReadResult open(const std::string& bytes, files::SampleDocument& c)
 }
 
 void expectWithinCapacities(const files::SampleReadResult& r, const files::SampleDocument& c, const std::string& bytes) {
-  EXPECT_TRUE(r.ds1Count >= 0 && r.ds1Count <= core::MaxOutlines) << bytes;
-  EXPECT_TRUE(r.ds2Count >= 0 && r.ds2Count <= core::MaxOutlines) << bytes;
+  EXPECT_TRUE(r.ds1Count >= 0 && r.ds2Count >= 0) << bytes;
   EXPECT_TRUE(r.frequencyRowCount >= 0 && r.frequencyRowCount <= core::MaxFrequencyRows) << bytes;
-  EXPECT_EQ(c.outlines1.rows(), 20002);
+  // The outline grids grow to the rows read and no further.
+  EXPECT_EQ(c.outlines1.rows(), std::max(files::OutlineGridRows, r.ds1Count + 1)) << bytes;
+  EXPECT_EQ(c.outlines2.rows(), std::max(files::OutlineGridRows, r.ds2Count + 1)) << bytes;
   EXPECT_EQ(c.frequencyData.rows(), 50);
   EXPECT_TRUE(c.fabricQuality >= 0 && c.fabricQuality <= 10 && c.roundness >= 0 && c.roundness <= 10) << bytes;
 }
@@ -119,18 +120,26 @@ TEST(ReaderRobustness, DeeplyNestedAndOversizedDocuments) {
   }
   files::SampleDocument c;
   files::SampleReadResult r = open(manyOutlines, c);
-  EXPECT_EQ(r.ds1Count, core::MaxOutlines);
-  EXPECT_EQ(c.outlines1.cell(core::MaxOutlines, 1), "1e308");
+  EXPECT_EQ(r.ds1Count, 30000);
+  EXPECT_EQ(c.outlines1.cell(30000, 1), "1e308");
+  EXPECT_EQ(c.outlines1.cell(30000, 0), "30000");
+  EXPECT_TRUE(r.messages.empty());
 }
 
 TEST(ReaderRobustness, ALongLegacyFileOfJunk) {
   std::mt19937 random(7);
   std::string bytes = "1 2 3\nM\n0.5\nN\n10 20\n1\nL\n";
-  for (int i = 0; i < 100000; ++i) bytes += std::to_string(random() % 1000) + (i % 3 ? "\r\n" : "\n");
+  int positive = 0;  // the zeros are passed over
+  for (int i = 0; i < 100000; ++i) {
+    const auto value = random() % 1000;
+    positive += value > 0;
+    bytes += std::to_string(value) + (i % 3 ? "\r\n" : "\n");
+  }
   files::SampleDocument c;
   files::SampleReadResult r = open(bytes, c);
-  EXPECT_EQ(r.ds1Count, core::MaxOutlines);
-  EXPECT_EQ(r.messages.size(), 1u);
+  EXPECT_EQ(r.ds1Count, positive);
+  EXPECT_TRUE(r.messages.empty());
+  expectWithinCapacities(r, c, "100000 values");
 
   std::string junk(100000, '\0');
   for (char& ch : junk) ch = static_cast<char>(random());

@@ -148,17 +148,17 @@ TEST(ResultTable, HoldsTheCellsThereAreNotTheHeadersWidthForEveryRow) {
 }
 
 // A table file is read through the same gate as a sample file: the system's reason for
-// one that cannot be opened, and no read at all of one larger than any sample could hold.
+// one that cannot be opened, and no read at all of one larger than the memory could hold.
 TEST(ResultTable, AFileThatCannotBeReadIsRefusedWithTheReason) {
   fixtures::TempFolder folder;
   const std::string huge = folder.file("huge.csv");
   fixtures::writeBytes(huge, "Area,Feret\n1,2\n");
-  std::filesystem::resize_file(huge, (64 << 20) + 1);
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 40);  // a terabyte, sparse
   const std::pair<std::string, const char*> cases[] = {
       {"/no/such/folder/t.csv", "I can't open the file \"/no/such/folder/t.csv\""},
       {"/no/such/folder/t.csv", "(No such file or directory)"},
       {folder.path().string(), "(Is a directory)"},
-      {huge, "larger than a sample file can be (64 MB at most)"},
+      {huge, "was not read: reading it needs about 1048576 MB of memory"},
   };
   for (const auto& [path, message] : cases) {
     files::ResultTable table;

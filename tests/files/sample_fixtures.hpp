@@ -81,6 +81,7 @@ inline files::SampleDocument frequencySample() {
 
 // A data set of n outlines with every column filled.
 inline void fillOutlines(core::TextGrid& grid, int n) {
+  files::growOutlineGrid(grid, n);
   for (int r = 1; r <= n; ++r)
     grid.setRow(r, {std::to_string(1 + r % 97) + ".25", std::to_string(1 + r % 13) + ".5", "3.75", std::to_string(r % 180),
                     std::to_string(r) + ".5", std::to_string(2 * r) + ".25", "n" + std::to_string(r)},

@@ -7,6 +7,7 @@
 #include "files/sample_fixtures.hpp"
 #include "files/file_bytes.hpp"
 #include "files/legacy_reader.hpp"
+#include "files/memory_budget.hpp"
 #include "files/sample_writer.hpp"
 
 namespace {
@@ -204,7 +205,8 @@ TEST(XmlSampleReader, ReadsOutlinesAsTheFileOrdersThem) {
   EXPECT_EQ(result.ds1Count, 3);
   EXPECT_EQ(c.outlines1.cell(1, files::AngleColumn), "") << "as wide as long: no direction";
   EXPECT_EQ(c.outlines1.cell(2, files::AngleColumn), "45");
-  EXPECT_EQ((std::vector{c.outlines1.cell(3, 1), c.outlines1.cell(3, 2), c.outlines1.cell(3, 7)}), (std::vector<std::string>{"4", "9", "n"}))
+  EXPECT_EQ((std::vector{c.outlines1.cell(3, 1), c.outlines1.cell(3, 2), c.outlines1.cell(3, 7)}),
+            (std::vector<std::string_view>{"4", "9", "n"}))
       << "an outline without a length gives its values to the next row";
   EXPECT_EQ(c.outlines1.cell(4, files::AreaColumn), "1");
   EXPECT_EQ(c.outlines1.cell(4, files::LengthColumn), "");
@@ -304,15 +306,14 @@ TEST(XmlSampleReader, CountsWhatLiesBeyondTheGrids) {
                             "<roundness>0</roundness></sample_data><scale><scale_type>custom</scale_type>";
   const std::string outlines =
       start + "<bin_list>" + repeated("\"1\",", core::MaxCustomLimits + 2) + "\"1\"</bin_list></scale><size1>" +
-      repeated("<outline><col1>2</col1></outline><outline><col2>1</col2></outline>", core::MaxOutlines + 4) +
+      repeated("<outline><col1>2</col1></outline><outline><col2>1</col2></outline>", 20005) +
       "</size1></CSD_data>";
   for (const bool second : {false, true}) {
     files::SampleDocument c;
     const SampleReadResult r = files::readSampleXmlText(outlines, "big.csd", c, second);
-    EXPECT_EQ(r.leftOut, (std::vector<core::DataLeftOut>{{Reason::BeyondCapacity, Part::CustomLimits, 3},
-                                                         {Reason::BeyondCapacity,
-                                                          second ? Part::DataSet2 : Part::DataSet1, 4}}))
+    EXPECT_EQ(r.leftOut, (std::vector<core::DataLeftOut>{{Reason::BeyondCapacity, Part::CustomLimits, 3}}))
         << (r.messages.empty() ? "" : r.messages[0].text);
+    EXPECT_EQ(second ? r.ds2Count : r.ds1Count, 20005) << "a data set holds what the file holds";
   }
   const std::string frequency =
       start + "</scale><number_area><area1>1</area1>" +
@@ -335,40 +336,53 @@ TEST(XmlSampleReader, ExpandsOnlyThePredefinedEntities) {
   EXPECT_EQ(c.notes, (std::vector<std::string>{"R&amp;D", "<"}));
 }
 
-// The bound on the size of a sample file: any file larger is refused before it is read, by
-// both readers, and the largest sample the program can hold is read.
-TEST(SampleFileSize, AFileLargerThanAnySampleIsRefusedUnread) {
+// Reading is bounded by the memory it needs: a file too large to hold is refused before it
+// is read, by both readers, and a sample larger than the grids show is read whole.
+TEST(SampleFileSize, AFileTooLargeToHoldIsRefusedUnread) {
   fixtures::TempFolder folder;
   const std::pair<std::string, std::string> starts[] = {{"huge.csd", "<?xml version=\"1.0\"?>\r\n<CSD_data>"},
                                                         {"huge.txt", "1 2 3\nM\n0\nP\n10\n0\nL\n"}};
   for (const auto& [name, start] : starts) {
     const std::string path = folder.file(name);
     fixtures::writeBytes(path, start);
-    std::filesystem::resize_file(path, (64 << 20) + 1);  // the rest reads as zero bytes
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // a terabyte, sparse: the rest reads as zeros
     files::SampleDocument c;
     files::LegacyReadResult legacy = files::testAndReadLegacyFile(path, c, false);
     SampleReadResult r = legacy.isXml ? files::readSampleXml(path, c, false) : legacy.read;
     EXPECT_EQ(r.outcome, ReadOutcome::NotOpened) << name;
-    EXPECT_EQ(r.messages, (std::vector<files::FileMessage>{
-                              {files::MessageKind::Error, "The file \"" + path +
-                                                              "\" was not read: at 65 MB it is larger than a sample "
-                                                              "file can be (64 MB at most)"}}));
+    ASSERT_EQ(r.messages.size(), 1u) << name;
+    EXPECT_THAT(r.messages[0].text, testing::MatchesRegex("The file \"" + path +
+                                                          "\" was not read: reading it needs about [0-9]+ MB of "
+                                                          "memory, and only [0-9]+ MB are free"));
+    EXPECT_TRUE(c.outlines1 == files::SampleDocument().outlines1 && c.notes.empty()) << name;
   }
 }
 
-TEST(SampleFileSize, TheLargestSampleIsRead) {
+TEST(SampleFileSize, TheMessageRoundsTheNeedUpAndTheFreeMemoryDown) {
+  constexpr std::uint64_t MB = 1 << 20;
+  EXPECT_EQ(files::checkMemoryFor("f.csd", 3 * MB + 1, 2 * MB + MB / 2).message(),
+            "The file \"f.csd\" was not read: reading it needs about 4 MB of memory, and only 2 MB are free");
+  EXPECT_TRUE(files::checkMemoryFor("f.csd", 2 * MB, 2 * MB).ok());
+  EXPECT_TRUE(files::checkMemoryFor("f.csd", 1000 * MB, std::nullopt).ok()) << "nothing known, nothing refused";
+  EXPECT_GT(files::availableMemory().value_or(0), 0u) << "this system tells its memory";
+}
+
+TEST(SampleFileSize, ASampleLargerThanTheGridsShowIsReadWhole) {
   fixtures::TempFolder folder;
-  files::SampleDocument full = fixtures::rawSample();
-  fixtures::fillOutlines(full.outlines1, core::MaxOutlines);
-  fixtures::fillOutlines(full.outlines2, core::MaxOutlines);
-  const std::string path = folder.file("full.csd");
-  ASSERT_TRUE(files::writeSampleFile(full, path, "1.61").ok());
+  files::SampleDocument large = fixtures::rawSample();
+  fixtures::fillOutlines(large.outlines1, 30000);
+  fixtures::fillOutlines(large.outlines2, files::ShownOutlineRows);
+  const std::string path = folder.file("large.csd");
+  ASSERT_TRUE(files::writeSampleFile(large, path, "1.61").ok());
   files::SampleDocument c;
   SampleReadResult r = files::readSampleXml(path, c, false);
-  EXPECT_TRUE(r.messages.empty()) << std::filesystem::file_size(path) << " bytes";
-  EXPECT_EQ((std::tuple{r.ds1Count, r.ds2Count}), (std::tuple{core::MaxOutlines, core::MaxOutlines}));
-  EXPECT_LT(std::filesystem::file_size(path) * 4, files::MaxSampleFileBytes)
-      << "room for samples that other programs lay out more loosely";
+  EXPECT_TRUE(r.messages.empty());
+  EXPECT_EQ((std::tuple{r.ds1Count, r.ds2Count}), (std::tuple{30000, files::ShownOutlineRows}));
+  EXPECT_EQ((std::tuple{c.outlines1.rows(), c.outlines2.rows()}), (std::tuple{30001, files::OutlineGridRows}));
+  EXPECT_EQ(c.outlines1.cell(30000, 0), "30000");
+  EXPECT_EQ(c.outlines1.cell(30000, files::NotesColumn), "n30000");
+  EXPECT_TRUE(*files::sampleFileText(c, "large.csd", "1.61") == fixtures::bytesOf(path))
+      << "saved again, the same file";
 }
 
 }  // namespace

@@ -141,6 +141,41 @@ class ImportDialogTest : public QObject {
     QCOMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::EllipseMajor));  // cancelled
   }
 
+  void severalTablesTakeEachItsOwnPixelSizeAndArea() {
+    MessageBoxes boxes;
+    StartedWindow window;
+    const QString a = write("a.csv", fixtures::SectionA), b = write("b.csv", fixtures::SectionB);
+    bool seen = false;
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      seen = true;
+      in<QComboBox>(dialog, "unitChoice")->setCurrentIndex(0);  // pixels
+      in<QDoubleSpinBox>(dialog, "pixelSizeSpin")->setValue(0.5);
+      auto* sections = in<QTableWidget>(dialog, "sectionsTable");
+      QVERIFY(!sections->isEnabled());
+      in<QCheckBox>(dialog, "eachTableCheck")->setChecked(true);
+      QVERIFY(sections->isEnabled());
+      QVERIFY(!in<QDoubleSpinBox>(dialog, "pixelSizeSpin")->isEnabled());
+      QCOMPARE(sections->item(0, 0)->text(), QString("a.csv"));
+      QCOMPARE(sections->item(1, 1)->text(), QString("0.5"));  // from the pixel size for all
+      sections->item(1, 1)->setText("2");
+      sections->item(0, 2)->setText("1000000px");
+      sections->item(1, 2)->setText("wide");
+      QVERIFY(!in<QPushButton>(dialog, "importButton")->isEnabled());
+      QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("b.csv: A measured area is a number above 0"));
+      sections->item(1, 2)->setText("");
+      sections->item(1, 3)->setText("1000 x 800");
+      QVERIFY(in<QPushButton>(dialog, "importButton")->isEnabled());
+      press(dialog, "importButton");
+    });
+    drop(window.form.get(), {a, b});
+    QTRY_VERIFY(seen);
+    QTRY_COMPARE(window.w().input.pointCount1.caption, std::string("5 points"));
+    // 10^6 px of 0.5 um and 1000 x 800 px of 2 um: 0.25 + 3.2 mm^2; 20 px at 0.5 and 2 um.
+    QCOMPARE(window.w().sample.measuredArea1, std::string("3.45"));
+    QCOMPARE(window.w().sample.outlines1.cell(1, files::LengthColumn), std::string("0.01"));
+    QCOMPARE(window.w().sample.outlines1.cell(3, files::LengthColumn), std::string("0.04"));
+  }
+
   void aRefusedImportKeepsTheDialogOpenAndTheWindowAsItWas() {
     MessageBoxes boxes;
     StartedWindow window;

@@ -81,7 +81,7 @@ class PrintingTest : public QObject {
     ui::printReport(*pdfPrinter(file), w(), bench().calculation(), window->chartOfPage());
     QCOMPARE(pdfPages(file), 1);
     const QStringList lines = pdfText(file).split('\n');
-    auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
 
     qsizetype at = lineWith(lines, 0, {"Granostereo Lab -- demo.csd"});
     QVERIFY(at >= 0);
