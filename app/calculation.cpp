@@ -472,6 +472,7 @@ Status Calculation::correctAndShowResults() {
   const core::CsdResults results = derived_.results();
   if (!core::resultsAreFinite(results, core::summarise(results), calc.regression))
     return Status::error(msg::ResultsNotFinite);
+  derived_.showWarnings();
   derived_.drawCharts();
   s_.host.processPendingEvents();
 
