@@ -2,6 +2,7 @@
 // vector SVG in the print style: white, framed, the axis titles in the sample's unit, true
 // minus signs, the legend below the plot. The same SVG is shown and downloaded.
 import * as Plot from "@observablehq/plot";
+import { symbol, symbolCircle, symbolCross, symbolDiamond, symbolSquare, symbolStar, symbolTriangle } from "d3-shape";
 
 type Point = [number, number] | null;
 interface Series {
@@ -28,6 +29,7 @@ export interface Figure {
 export const ChartNames = ["Classic CSD", "Lognormal", "Fractal", "Histogram", "Shape", "Length against W/L", "Rose"];
 const Colours = ["#1f4e9c", "#b03a2e", "#1e8449", "#7d3c98", "#b9770e", "#117a8b"];
 const Symbols = ["circle", "square", "triangle", "diamond", "star", "cross"];
+const SymbolShapes = [symbolCircle, symbolSquare, symbolTriangle, symbolDiamond, symbolStar, symbolCross];
 const Width = 480;
 const PlotHeight = 340;
 const FontSize = 11;
@@ -82,8 +84,11 @@ function drawLegend(svg: SVGSVGElement, series: Series[], top: number) {
     if (s.look === "dashedLine") mark.setAttribute("stroke-dasharray", "5,3");
     group.append(mark);
     if (s.look === "markers" || s.look === "points") {
-      const dot = document.createElementNS(ns, "circle");
-      Object.entries({ cx: 51, cy: y - 4, r: 3, fill: colour }).forEach(([k, v]) => dot.setAttribute(k, String(v)));
+      // The sample's marker, as the plot draws it (a dot of radius 3).
+      const dot = document.createElementNS(ns, "path");
+      dot.setAttribute("d", symbol(SymbolShapes[s.sample % SymbolShapes.length], Math.PI * 9)() ?? "");
+      dot.setAttribute("transform", `translate(51,${y - 4})`);
+      dot.setAttribute("fill", colour);
       group.append(dot);
     }
     s.legend.split("\n").forEach((line, k) => {

@@ -199,3 +199,14 @@ test("bad input gets the window's message and loses nothing", async () => {
   await page.screenshot({ path: path.join(shots, "input-after-bad-number.png") });
   await context.close();
 });
+
+test("Compare samples overlays the classic plots of the samples chosen, each named", async () => {
+  const { page, context } = await fresh();
+  await page.fill("input[name=seed]", "1");
+  await page.setInputFiles("#compareFiles", ["basalt-plagioclase.csd", "granite-feldspar.csd"].map((f) => path.join(examples, f)));
+  await page.waitForFunction(() => document.querySelectorAll("#chart svg text").length > 0);
+  const legend = await page.textContent("#chart svg");
+  assert.match(legend, /basalt-plagioclase[^]*granite-feldspar/);
+  await page.screenshot({ path: path.join(shots, "compare-samples.png") });
+  await context.close();
+});
