@@ -61,12 +61,8 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   if (!openInput(run, options)) return;
   const bool holdsFrequencyData =
       !files::isResultTableFile(run.file) && workbench.sampleFiles().lastRead().holdsFrequencyData;
-  run.exitCode = exitCodeOf(app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData));
-  if (run.exitCode != Completed) return;
-  // A click on a "Select" box turns its tick over.
-  for (int row : options.toggles)
-    workbench.dispatch(
-        [&] { workbench.derivedResults().setIntervalSelected(row, !workbench.calculation().selection[row]); });
+  app::CalculationChoices choices{dataPage(options.mode), {}, {}, options.intervals};
+  run.exitCode = exitCodeOf(app::calculateOpenSample(workbench, choices, holdsFrequencyData));
 }
 
 }  // namespace cli
