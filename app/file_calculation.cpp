@@ -4,6 +4,25 @@
 
 namespace app {
 
+CalculationOutcome outcomeOf(const CalculationState& calc) {
+  if (!calc.calculationCompleted) return CalculationOutcome::Stopped;
+  return core::fromPartOfTheData(calc.warnings) ? CalculationOutcome::Partial : CalculationOutcome::Completed;
+}
+
+const char* outcomeName(CalculationOutcome outcome) {
+  switch (outcome) {
+    case CalculationOutcome::Completed:
+      return "completed";
+    case CalculationOutcome::Partial:
+      return "partial";
+    case CalculationOutcome::Stopped:
+      return "stopped";
+    case CalculationOutcome::Unreadable:
+      break;
+  }
+  return "unreadable";
+}
+
 void applyParameters(Workbench& workbench, const SampleParameters& parameters) {
   if (parameters.empty()) return;
   WindowState& w = workbench.view();
@@ -32,7 +51,8 @@ CalculationOutcome calculateOpenSample(Workbench& workbench, const CalculationCh
       choices.dataPage.value_or(holdsFrequencyData ? files::DataPage::FrequencyData : files::DataPage::FirstDataSet);
   workbench.dispatch([&] { workbench.calculator().calculate(); });
   if (!workbench.calculation().calculationCompleted) return CalculationOutcome::Stopped;
-  return chooseIntervals(workbench, choices.intervals) ? CalculationOutcome::Completed : CalculationOutcome::Stopped;
+  if (!chooseIntervals(workbench, choices.intervals)) return CalculationOutcome::Stopped;
+  return outcomeOf(workbench.calculation());
 }
 
 bool chooseIntervals(Workbench& workbench, const IntervalChoices& intervals) {
