@@ -424,6 +424,7 @@ Status Calculation::correctAndShowResults() {
   derived_.showIntervalResults();
   derived_.showSummary();
   derived_.fitAndShowRegression();
+  derived_.showWarnings();
   derived_.drawCharts();
   s_.host.processPendingEvents();
 

@@ -66,6 +66,7 @@ struct CalculationState {
   int overcorrectedAt = 0;                // the interval where the unfolding stopped, or 0
   core::UncountedOutlines uncounted;      // outlines no interval counts
   std::vector<core::ResultWarning> warnings;
+  std::optional<core::RatioTest> shapeTest;  // the model shape against the outlines' ratios, where binned
 
   // The limits of the last Calculate as the interval table showed them, each cut to 20
   // characters: "Load last size intervals" puts them into the custom limits.

@@ -4,6 +4,7 @@
 
 #include "app/result_tables.hpp"
 #include "app/window_state.hpp"
+#include "core/number_text.hpp"
 #include "files/sample_document.hpp"
 
 namespace app {
@@ -127,6 +128,54 @@ HintParts splitHint(const std::string& hint) {
   size_t bar = hint.find('|');
   if (bar == std::string::npos) return {hint, hint};
   return {hint.substr(0, bar), hint.substr(bar + 1)};
+}
+
+namespace {
+
+// A blank cell holds nothing (the lognormal table writes one space into its first row).
+bool rowHolds(const TextGrid& grid, int row, int fromColumn) {
+  for (int c = fromColumn; c < grid.columns(); ++c)
+    if (!core::isBlank(grid.cell(row, c))) return true;
+  return false;
+}
+
+int endOfRows(const TextGrid& grid, int first) {
+  int end = grid.rows();
+  while (end > first && !rowHolds(grid, end - 1, 0)) --end;
+  return end;
+}
+
+}  // namespace
+
+RowSpan shownRows(GridId id, const TextGrid& grid, int firstDataRow) {
+  switch (id) {
+    case GridId::IntervalTable: {
+      int end = 1;
+      while (end < grid.rows() && !grid.empty(end, LimitColumn)) ++end;
+      return {1, end};
+    }
+    // Row i of these is interval i of the interval table beside them.
+    case GridId::ResultsTable:
+    case GridId::DensityTable:
+    case GridId::FractalTable:
+      return {1, endOfRows(grid, 1)};
+    // These start with a row that is never a result: the lower edge of the first class, or
+    // the largest interval, which the lognormal page never plots.
+    case GridId::LognormalTable:
+    case GridId::OrientationTable:
+    case GridId::WidthLengthTable: {
+      int first = 1;
+      while (first < grid.rows() && !rowHolds(grid, first, 1)) ++first;
+      return {first, endOfRows(grid, first)};
+    }
+    default:
+      return {firstDataRow, grid.rows()};
+  }
+}
+
+bool holdsCheckBox(GridId id, const TextGrid& grid, int row) {
+  if (id != GridId::IntervalTable) return true;
+  return !grid.empty(row, LimitColumn) && !grid.empty(row + 1, LimitColumn);
 }
 
 }  // namespace app

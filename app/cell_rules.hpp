@@ -39,6 +39,22 @@ struct CellStyle {
 CellStyle cellStyle(GridId id, const core::TextGrid& grid, int row, int column,
                     std::optional<core::MeasurementType> measurement);
 
+// The grid rows a view shows, from first to one before end. A result table shows the rows
+// that hold results: it ends after the last row that holds any text, and the tables whose
+// first row is never a result (the lognormal, orientation and width/length tables) start
+// at the first row with a value beside its label. The interval table ends at its last
+// size limit. Every other grid shows all its rows from firstDataRow (below the caption row,
+// or 0 for a grid without one).
+struct RowSpan {
+  int first = 1, end = 1;
+  bool operator==(const RowSpan&) const = default;
+};
+RowSpan shownRows(GridId id, const core::TextGrid& grid, int firstDataRow);
+
+// Whether a row of a grid's check-box column holds a check box: in the interval table only
+// the rows that hold a size interval (its limit and the next row's).
+bool holdsCheckBox(GridId id, const core::TextGrid& grid, int row);
+
 // The hint of a cell as stored (a leading "|" keeps it out of the tooltip); empty for none.
 std::string cellHint(GridId id, const core::TextGrid& grid, int row, int column);
 

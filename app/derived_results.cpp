@@ -89,6 +89,7 @@ void DerivedResults::rederive() {
   showSummary();
   showWindowAreaPercent();
   fitAndShowRegression();
+  showWarnings();
   drawCharts();
 }
 
@@ -198,7 +199,12 @@ void DerivedResults::analyseShape() {
   }
   Charts& charts = view.charts;
   showWidthLengthTable(analysis, s_.decimalSeparator(), view.widthLengthTable);
-  view.shapeFit = analysis.binned ? "Model shape against the outlines: " + shapeFitText(analysis, s_.decimalSeparator()) : "";
+  s_.calc.shapeTest.reset();
+  view.shapeFit.clear();
+  if (analysis.binned) {
+    s_.calc.shapeTest = core::testModelShape(analysis);
+    view.shapeFit = shapeFitLines(analysis, s_.calc.sample, s_.calc.fixedSeed.value_or(1), s_.decimalSeparator());
+  }
   charts.sampleWidthLength = analysis.sampleCurve;
   charts.modelWidthLength = analysis.modelCurve;
   if (analysis.binned) charts.widthLengthMarkers = analysis.markers;
@@ -227,19 +233,22 @@ void DerivedResults::showIntervalResults() {
 }
 
 void DerivedResults::showSummary() {
-  const core::CsdResults shown = results();
-  const core::CsdSummary summary = core::summarise(shown);
+  const core::CsdSummary summary = core::summarise(results());
   app::showSummary(summary, s_.calc.hasErrorBounds(), s_.decimalSeparator(), s_.view.results.summaryTable);
-  showWarnings(shown, summary);
 }
 
-void DerivedResults::showWarnings(const core::CsdResults& shown, const core::CsdSummary& summary) {
+void DerivedResults::showWarnings() {
   CalculationState& calc = s_.calc;
+  const core::CsdResults shown = results();
+  const core::CsdSummary summary = core::summarise(shown);
   const auto& ds = calc.sample.dataSets;
   const bool raw = calc.sample.inputMode == core::InputMode::Raw;
-  const core::WarningInputs inputs{calc.overcorrectedAt, calc.uncounted,
-                                   raw ? core::areaFraction(ds[0], ds[1], calc.sizeWindow) : std::nullopt,
-                                   calc.sample.correctToPhaseAbundance, raw};
+  core::WarningInputs inputs{calc.overcorrectedAt, calc.uncounted,
+                             raw ? core::areaFraction(ds[0], ds[1], calc.sizeWindow) : std::nullopt,
+                             calc.sample.correctToPhaseAbundance, raw};
+  if (calc.regression.fitted()) inputs.regressionVolume = core::regressionVolume(calc.regression, calc.volumeFactor).percent;
+  inputs.shapeTest = calc.shapeTest;
+  inputs.shape = calc.sample.shape;
   calc.warnings = core::resultWarnings(shown, summary, inputs);
   std::vector<std::string>& texts = s_.view.results.warnings;
   texts.clear();

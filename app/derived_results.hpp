@@ -33,6 +33,8 @@ class DerivedResults {
   void showIntervalResults();
   void showSummary();
   void fitAndShowRegression();
+  // What makes the results doubtful, the regression's volume among it.
+  void showWarnings();
   void drawCharts();
   // The volume percent of the outlines inside the size window, on the summary table.
   void showWindowAreaPercent();
@@ -44,7 +46,6 @@ class DerivedResults {
   core::Status analyseDataSetDistribution(int dataSet, bool recompute);
   void reportProximityPass(int dataSet, int pass, int passes);
   void showOrientationTableAndRose();
-  void showWarnings(const core::CsdResults& shown, const core::CsdSummary& summary);
   void rederive();
 
   WindowSession& s_;

@@ -95,11 +95,25 @@ void ShapeChoice::estimateAndOffer() {
   const char sep = s_.decimalSeparator();
   std::vector<std::string>& lines = s_.view.results.shapeEstimate;
   lines = shapeEstimateLines(*found, sep);
+  // The shape as "Use it" types it, fitted as the Shape page fits the typed shape: the same
+  // fit that page states after the next Calculate.
+  const core::ShapeCandidate typed = asTyped(found->best.shape);
+  const core::ShapeFit fit =
+      core::fitShape(found->sampleBins, typed, shapeEstimationOptions(s_.calc.sample, s_.calc.fixedSeed.value_or(1)));
+  lines.push_back("As typed, " + shapeText(typed, sep) + ", with no parameter fitted: " +
+                  ratioTestText(core::testRatios(found->sampleBins, fit.modelBins, 0), sep) +
+                  ", as the Shape page states it after Calculate");
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   const int answer = s_.host.ask({"Estimate shape", text + "\nUse this shape for the correction? Calculate again to apply it.",
                                   {"Use it", "Keep mine"}, 0});
   if (answer == 0) useShape(found->best.shape);
+}
+
+// Two decimals, as the dimensions are typed.
+core::ShapeCandidate asTyped(const core::ShapeCandidate& shape) {
+  auto typed = [](float v) { return static_cast<float>(*core::parseNumber(core::formatFixed(v, 2, '.'), '.')); };
+  return {typed(shape.intermediate), typed(shape.longest), shape.roundness};
 }
 
 void ShapeChoice::useShape(const core::ShapeCandidate& shape) {

@@ -15,6 +15,9 @@ core::ShapeEstimationOptions shapeEstimationOptions(const core::Sample& sample, 
 // The same from the input page, before any Calculate (Box Length when no type is chosen).
 core::ShapeEstimationOptions shapeEstimationOptions(const files::SampleDocument& typed, uint32_t seed);
 
+// The shape as it reads back from the dimensions useShape types: I and L to two decimals.
+core::ShapeCandidate asTyped(const core::ShapeCandidate& shape);
+
 class ShapeChoice {
  public:
   explicit ShapeChoice(WindowSession& session) : s_(session) {}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/shape_choice.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
@@ -37,11 +38,22 @@ std::string shapeFitText(const core::ShapeAnalysis& analysis, char sep) {
   return ratioTestText(core::testModelShape(analysis), sep);
 }
 
+std::string shapeFitLines(const core::ShapeAnalysis& analysis, const core::Sample& sample, uint32_t seed, char sep) {
+  const core::ShapeModel& shape = sample.shape;
+  const core::ShapeCandidate candidate{shape.I / shape.S, shape.L / shape.S, shape.roundness};
+  const core::ShapeFit exact = core::fitShape(analysis.sampleBins, candidate, shapeEstimationOptions(sample, seed));
+  return "Model shape against the outlines, with the correction's own sections: " + shapeFitText(analysis, sep) +
+         "\nWith the sections measured exactly, as Estimate shape measures them: " +
+         ratioTestText(core::testRatios(analysis.sampleBins, exact.modelBins, 0), sep);
+}
+
 std::vector<std::string> shapeEstimateLines(const core::ShapeEstimate& e, char sep) {
   std::vector<std::string> lines;
   lines.push_back("Best shape S : I : L = " + shapeText(e.best.shape, sep) + ", from " + std::to_string(e.outlines) +
                   " outlines");
-  lines.push_back("Fit: " + ratioTestText(e.goodness, sep));
+  // The Shape page states the same sections' fit of a shape with no parameter fitted.
+  lines.push_back("Fit: " + ratioTestText(e.goodness, sep) +
+                  " (sections measured exactly, three of the degrees of freedom taken by the fitted shape)");
   float iLow = e.best.shape.intermediate, iHigh = iLow, lLow = e.best.shape.longest, lHigh = lLow;
   float ratioLow = iLow / lLow, ratioHigh = ratioLow;
   int rLow = e.best.shape.roundness, rHigh = rLow;

@@ -1,6 +1,7 @@
 #pragma once
 // The shape estimate and the ratio test in the user's words, for the Shape page, the
 // question that offers the shape and the command line's text report.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ std::string ratioTestText(const core::RatioTest& test, char decimalSeparator);
 
 // The Shape page's model sections against the outlines' ratios, no parameter fitted.
 std::string shapeFitText(const core::ShapeAnalysis& analysis, char decimalSeparator);
+
+// The Shape page's two fits of the sample's model shape, a line each: with the correction's
+// own sections, and with sections measured exactly, as Estimate shape measures them (with
+// the estimate's seed), so that the estimate's fit of the same shape is recognised.
+std::string shapeFitLines(const core::ShapeAnalysis& analysis, const core::Sample& sample, uint32_t seed,
+                          char decimalSeparator);
 
 // The best shape, its fit, the shapes as likely and, where it applies, why to be wary of it.
 std::vector<std::string> shapeEstimateLines(const core::ShapeEstimate& estimate, char decimalSeparator);

@@ -34,9 +34,27 @@ std::string columnList(const files::ResultTable& table) {
   return list;
 }
 
-core::Status missingColumn(const std::string& tableName, const std::string& column, const files::ResultTable& table) {
+// option: what chooses the column, named in the message when given.
+core::Status missingColumn(const std::string& tableName, const std::string& column, const files::ResultTable& table,
+                           const std::string& option = {}) {
   return core::Status::error(quoted(tableName) + " has no column " + quoted(column) +
-                             "; its columns are: " + columnList(table));
+                             (option.empty() ? "" : " (" + option + ")") + "; its columns are: " + columnList(table));
+}
+
+// A table without a header row whose lengths nobody chose: what it needs.
+core::Status unnamedColumns(const files::ResultTable& table, const std::string& tableName, const ColumnNames& options) {
+  std::string first;
+  for (size_t c = 0; c < std::min<size_t>(table.columns.size(), 6) && table.rowCount() > 0; ++c)
+    first += (c > 0 ? ", " : "") + std::string(table.cell(0, c));
+  if (table.columns.size() > 6) first += ", \u2026";
+  const std::string what =
+      options.length.empty()
+          ? "choose its columns by their numbers"
+          : "name its columns with --no-header --columns NAME,NAME,... (as ImageJ names them: Area, X, Y, Major, "
+            "Minor, Angle, ...), or choose them by number, as " +
+                options.length + " 5 " + options.width + " 6";
+  return core::Status::error(quoted(tableName) + " has no header row: its first row holds only numbers (" + first +
+                             "), so its columns have no names. To import it, " + what);
 }
 
 bool given(const ColumnChoice& choice) { return choice && !choice->empty(); }
@@ -62,12 +80,12 @@ std::string partnerOf(const files::ResultTable& table, const std::string& column
 
 // A chosen column as the table writes its name, or the status that it is missing.
 core::Status resolve(const files::ResultTable& table, const std::string& tableName, const ColumnChoice& choice,
-                     std::string& column) {
+                     std::string& column, const std::string& option) {
   if (!choice) return {};
   column.clear();
   if (choice->empty()) return {};
   auto found = table.findColumn(*choice);
-  if (!found) return missingColumn(tableName, *choice, table);
+  if (!found) return missingColumn(tableName, *choice, table, option);
   column = table.columns[*found];
   return {};
 }
@@ -252,17 +270,18 @@ core::Status checkOptions(const TableImportOptions& o) {
 }
 
 core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const std::string& tableName,
-                                         const ColumnChoices& choices) {
+                                         const ColumnChoices& choices, const ColumnNames& options) {
   ColumnNames n;
   if (given(choices.aspectRatio) && given(choices.length))
     return core::Status::error("Choose either a column of lengths or one of aspect ratios, not both");
   if (choices.length && choices.length->empty()) return core::Status::error("The lengths need a column");
 
   if (given(choices.length)) {
-    if (auto status = resolve(table, tableName, choices.length, n.length); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.length, n.length, options.length); !status.ok()) return status;
     n.width = partnerOf(table, n.length);
   } else if (given(choices.aspectRatio)) {
-    if (auto status = resolve(table, tableName, choices.aspectRatio, n.aspectRatio); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.aspectRatio, n.aspectRatio, options.aspectRatio); !status.ok())
+      return status;
   } else if (table.findColumn("Major")) {
     n.length = firstPresent(table, {"Major"});
     n.width = firstPresent(table, {"Minor"});
@@ -271,18 +290,21 @@ core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const 
     n.width = firstPresent(table, {"MinFeret"});
   } else if (!choices.aspectRatio && table.findColumn("AR") && table.findColumn("Area")) {
     n.aspectRatio = firstPresent(table, {"AR"});
+  } else if (!table.hasHeader) {
+    return unnamedColumns(table, tableName, options);
   } else {
-    return core::Status::error(quoted(tableName) +
-                               " has no column of lengths (ImageJ's Major, Feret, or Area with AR); its columns are: " +
-                               columnList(table) + ". Choose the column of lengths");
+    return core::Status::error(
+        quoted(tableName) + " has no column of lengths (ImageJ's Major, Feret, or Area with AR); its columns are: " +
+        columnList(table) + ". Choose the column of lengths" +
+        (options.length.empty() ? "" : " with " + options.length + " (its name, or its number)"));
   }
   if (n.aspectRatio.empty())
-    if (auto status = resolve(table, tableName, choices.width, n.width); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.width, n.width, options.width); !status.ok()) return status;
 
   // The angle that belongs to the lengths: the Feret diameter's own, else the ellipse's.
   n.angle = files::comparableColumnName(n.length) == "feret" ? firstPresent(table, {"FeretAngle", "Angle"})
                                                              : firstPresent(table, {"Angle", "FeretAngle"});
-  if (auto status = resolve(table, tableName, choices.angle, n.angle); !status.ok()) return status;
+  if (auto status = resolve(table, tableName, choices.angle, n.angle, options.angle); !status.ok()) return status;
 
   if (!choices.x && !choices.y) {
     for (auto [x, y] : {std::pair{"X", "Y"}, {"XM", "YM"}})
@@ -291,15 +313,15 @@ core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const 
         n.y = firstPresent(table, {y});
       }
   } else {
-    if (auto status = resolve(table, tableName, choices.x, n.x); !status.ok()) return status;
-    if (auto status = resolve(table, tableName, choices.y, n.y); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.x, n.x, options.x); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.y, n.y, options.y); !status.ok()) return status;
     if (!choices.y) n.y = partnerOf(table, n.x);
     if (!choices.x) n.x = partnerOf(table, n.y);
   }
   if (n.x.empty() != n.y.empty()) return core::Status::error("The positions need both an X and a Y column");
 
   n.area = firstPresent(table, {"Area"});
-  if (auto status = resolve(table, tableName, choices.area, n.area); !status.ok()) return status;
+  if (auto status = resolve(table, tableName, choices.area, n.area, options.area); !status.ok()) return status;
   if (!n.aspectRatio.empty() && n.area.empty())
     return core::Status::error("Sizes from an aspect ratio need the outlines' areas: choose the column of areas");
   return n;
@@ -331,7 +353,7 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
                                               std::optional<core::MeasurementType> kept, char sep) {
   if (auto status = checkOptions(o); !status.ok()) return status;
   if (tables.empty()) return core::Status::error("No table to import");
-  auto names = chooseColumns(tables.front().table, tables.front().fileName, o.columns);
+  auto names = chooseColumns(tables.front().table, tables.front().fileName, o.columns, o.columnOptions);
   if (!names.ok()) return names.status();
   const ColumnNames& n = *names;
 
@@ -619,7 +641,7 @@ bool TableImport::importTables(const std::vector<std::string>& paths, const Tabl
   std::vector<NamedTable> tables(paths.size());
   for (size_t k = 0; k < paths.size(); ++k) {
     tables[k].fileName = files::fileNameOf(paths[k]);
-    if (!s_.report(files::readResultTableFile(paths[k], tables[k].table))) return false;
+    if (!s_.report(files::readResultTableFile(paths[k], tables[k].table, options.layout))) return false;
   }
   const auto imported = importOutlines(tables, options, w.sample.measurement, w.sample.decimalSeparator);
   if (!s_.report(imported.status())) return false;

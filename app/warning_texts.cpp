@@ -1,5 +1,6 @@
 #include "app/warning_texts.hpp"
 
+#include "app/shape_estimate_texts.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
@@ -16,6 +17,12 @@ std::string intervalName(int i, const core::CsdResults& r, char sep) {
 
 std::string percent(double value, char sep) { return core::formatFixed(value, 1, sep); }
 
+// "1 : 6 : 6, roundness 0"
+std::string shapeText(const core::ShapeModel& shape, char sep) {
+  return core::formatGeneral(shape.S, 4, sep) + " : " + core::formatGeneral(shape.I, 4, sep) + " : " +
+         core::formatGeneral(shape.L, 4, sep) + ", roundness " + std::to_string(shape.roundness);
+}
+
 }  // namespace
 
 std::string warningText(const core::ResultWarning& w, const core::CsdResults& r, char sep) {
@@ -26,6 +33,28 @@ std::string warningText(const core::ResultWarning& w, const core::CsdResults& r,
              " is overcorrected: the larger crystals explain more sections than were counted in it." +
              (w.interval < r.limitCount() - 1 ? " The smaller intervals were not corrected and take no part in the results."
                                               : "");
+    case Kind::VolumeAboveHundred: {
+      const bool csd = w.volumePercent > 100;
+      const std::string csdVolume =
+          "the volume of the CSD, " + percent(w.volumePercent, sep) + " \u00b1 " + percent(w.volumeError, sep) + " %,";
+      const std::string regression =
+          w.regressionVolume ? "the volume of the regression line, " + percent(*w.regressionVolume, sep) + " %," : "";
+      std::string text = csd && w.regressionVolume ? csdVolume + " and " + regression + " are"
+                         : csd                     ? csdVolume + " is"
+                                                   : regression + " is";
+      text[0] = 'T';
+      return text +
+             " above 100 %, which is impossible: the crystals cannot take more room than the whole rock. Likely "
+             "causes: the standard correction's overestimate of the small crystals (the full-kernel correction "
+             "does not have it), a crystal shape too flat or too long for these sections (try Estimate shape), a "
+             "measured area too small or in another unit than the lengths, or small intervals overcorrected or "
+             "overcounted.";
+    }
+    case Kind::ShapeRejected:
+      return "The outlines' width/length ratios reject the model shape " + shapeText(w.shape, sep) + ": " +
+             ratioTestText(w.shapeTest, sep) +
+             ". The correction takes every crystal to have this shape: try Estimate shape on the Shape page, or "
+             "the fabric and section orientation of the rock.";
     case Kind::VolumeDiffersFromAreaFraction:
       return "The volume of the CSD, " + percent(w.volumePercent, sep) + " \u00b1 " + percent(w.volumeError, sep) +
              " %, differs from the area fraction of the outlines on the section, " + percent(w.measured.percent, sep) +
@@ -56,6 +85,8 @@ const char* warningKindName(core::ResultWarning::Kind kind) {
     case Kind::OutlinesNotCounted: return "outlines_not_counted";
     case Kind::FewOutlines: return "few_outlines";
     case Kind::BelowEmptyInterval: return "below_empty_interval";
+    case Kind::VolumeAboveHundred: return "volume_above_100_percent";
+    case Kind::ShapeRejected: return "shape_rejected_by_ratios";
   }
   return "";
 }

@@ -1,5 +1,6 @@
 #include "cli/text_report.hpp"
 
+#include <sstream>
 #include <algorithm>
 #include <vector>
 
@@ -82,7 +83,8 @@ void writeTextReport(std::ostream& out, const SampleRun& run) {
   writeTable(out, "Fractal", r.fractalTable, 0);
   writeTable(out, "Histogram (population density)", r.densityTable, 0);
   writeTable(out, "Shape (inter. width / inter. length)", r.widthLengthTable, 1);
-  if (!r.shapeFit.empty()) out << "  " << r.shapeFit << '\n';
+  std::istringstream fits(r.shapeFit);
+  for (std::string line; std::getline(fits, line);) out << "  " << line << '\n';
   writeLabelled(out, "Orientation", r.orientationSummary);
   writeTable(out, "Orientation classes", r.orientationTable, 1);
   writeLabelled(out, "Distribution", r.spatialTable);

@@ -1,7 +1,8 @@
 # The Debian package of the program (cpack -G DEB in the build folder): everything
 # cmake --install puts in place, below /usr. Its dependencies are the Debian packages of the
 # libraries the programs link (found by dpkg-shlibdeps), the Qt platform plugins that show
-# the window, and Carlito, the font of the printed report.
+# the window, and Carlito, the font of the printed report. libtiff and libpng, which read the
+# segmented images, come in through dpkg-shlibdeps.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME granostereolab)
 set(CPACK_PACKAGE_VENDOR "Tarnveld Geoscience")

@@ -14,8 +14,9 @@ PlanePoint minus(PlanePoint a, PlanePoint b) { return {a.x - b.x, a.y - b.y}; }
 double dot(PlanePoint a, PlanePoint b) { return a.x * b.x + a.y * b.y; }
 double cross(PlanePoint a, PlanePoint b) { return a.x * b.y - a.y * b.x; }
 
-// Andrew's monotone chain: the hull without collinear points, anticlockwise in a
-// Y-upwards frame.
+}  // namespace
+
+// Andrew's monotone chain.
 std::vector<PlanePoint> convexHull(std::span<const PlanePoint> points) {
   std::vector<PlanePoint> sorted(points.begin(), points.end());
   std::sort(sorted.begin(), sorted.end(),
@@ -33,6 +34,8 @@ std::vector<PlanePoint> convexHull(std::span<const PlanePoint> points) {
   hull.resize(k - 1);  // the last point is the first again
   return hull;
 }
+
+namespace {
 
 // The ellipse of equal area and equal aspect ratio as the box.
 void setEquivalentEllipse(OutlineMeasures& m) {

@@ -2,6 +2,7 @@
 // Exact measures of a crystal outline on the section plane, as the user measures them:
 // X to the right and Y downwards, as the outline views draw the positions.
 #include <span>
+#include <vector>
 
 #include "core/sample.hpp"
 
@@ -23,6 +24,10 @@ struct OutlineMeasures {
   double x = 0;      // centre of the area
   double y = 0;
 };
+
+// The convex hull of the points, anticlockwise in a Y-upwards frame, without collinear
+// points; empty when they span no area.
+std::vector<PlanePoint> convexHull(std::span<const PlanePoint> points);
 
 // The convex hull of the points, measured. Its long axis is the long side of the box.
 // Points that span no area give all zeros.

@@ -53,6 +53,18 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
   };
   if (in.overcorrectedAt > 0) add(Kind::Overcorrected, in.overcorrectedAt, 0);
 
+  // Crystals cannot take more room than the whole rock.
+  const bool csdAbove = summary.intervalsSummed > 0 && summary.volumePercent > 100;
+  const bool regressionAbove = in.regressionVolume && *in.regressionVolume > 100;
+  if (csdAbove || regressionAbove) {
+    ResultWarning& w = add(Kind::VolumeAboveHundred, 0, 0);
+    if (csdAbove) {
+      w.volumePercent = summary.volumePercent;
+      w.volumeError = summary.volumePercentError;
+    }
+    if (regressionAbove) w.regressionVolume = in.regressionVolume;
+  }
+
   if (in.measured && !in.correctedToPhaseAbundance && summary.intervalsSummed > 0) {
     const double combined = std::hypot(summary.volumePercentError, in.measured->error);
     if (std::fabs(summary.volumePercent - in.measured->percent) > combined) {
@@ -76,6 +88,11 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
       if (const int n = outlinesIn(i); n < FewOutlines) add(Kind::FewOutlines, i, n);
       if (i > 1 && outlinesIn(i - 1) == 0 && outlinesIn(i) > 0) add(Kind::BelowEmptyInterval, i, outlinesIn(i));
     }
+  }
+  if (in.shapeTest && in.shapeTest->pValue && *in.shapeTest->pValue < ShapeRejectedBelow) {
+    ResultWarning& w = add(Kind::ShapeRejected, 0, 0);
+    w.shapeTest = *in.shapeTest;
+    w.shape = in.shape;
   }
   return warnings;
 }

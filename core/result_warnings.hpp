@@ -1,13 +1,14 @@
 #pragma once
-// Results that should not reach a user without a word: an overcorrected interval, a CSD
-// volume that disagrees with the phase's area fraction on the section, outlines that were
-// not counted, and selected intervals that hold very few outlines or lie below an empty
-// one. They add to the results; nothing is changed or unselected for them.
+// Results that should not reach a user without a word: an overcorrected interval, a volume
+// above 100 %, a CSD volume that disagrees with the phase's area fraction on the section,
+// outlines that were not counted, selected intervals that hold very few outlines or lie
+// below an empty one, and a model shape the outlines' width/length ratios reject. They add to the results; nothing is changed or unselected for them.
 #include <optional>
 #include <vector>
 
 #include "core/csd_results.hpp"
 #include "core/sample.hpp"
+#include "core/shape_estimation.hpp"
 #include "core/size_window.hpp"
 #include "core/summary_parameters.hpp"
 
@@ -33,14 +34,28 @@ std::optional<AreaFraction> areaFraction(const DataSet& ds1, const DataSet& ds2,
 // Fewer outlines than this make a selected interval's population density unreliable.
 inline constexpr int FewOutlines = 3;
 
+// Below this p-value of the G test the outlines' width/length ratios reject the model shape.
+inline constexpr double ShapeRejectedBelow = 0.001;
+
 struct ResultWarning {
-  enum class Kind { Overcorrected, VolumeDiffersFromAreaFraction, OutlinesNotCounted, FewOutlines, BelowEmptyInterval };
+  enum class Kind {
+    Overcorrected,
+    VolumeAboveHundred,
+    VolumeDiffersFromAreaFraction,
+    OutlinesNotCounted,
+    FewOutlines,
+    BelowEmptyInterval,
+    ShapeRejected
+  };
   Kind kind = Kind::Overcorrected;
   int interval = 0;   // the interval concerned
   int outlines = 0;   // how many outlines (not counted, or in the interval)
   bool above = true;  // outlines not counted: above the largest limit, or below the smallest
   double volumePercent = 0, volumeError = 0;  // the CSD's volume and its error
   AreaFraction measured;                      // the area fraction it is compared with
+  std::optional<double> regressionVolume;     // above 100 %: the regression line's volume
+  RatioTest shapeTest;                        // the model shape rejected by the outlines' ratios
+  ShapeModel shape;
 };
 
 struct WarningInputs {
@@ -49,6 +64,9 @@ struct WarningInputs {
   std::optional<AreaFraction> measured;
   bool correctedToPhaseAbundance = false;  // the volume was made to match a typed abundance
   bool countsKnown = true;                 // outline counts per interval (not frequency data)
+  std::optional<double> regressionVolume;  // the volume percent of the fitted regression line
+  std::optional<RatioTest> shapeTest;      // the model shape against the outlines' ratios
+  ShapeModel shape;                        // the model shape
 };
 
 std::vector<ResultWarning> resultWarnings(const CsdResults& results, const CsdSummary& summary,

@@ -124,7 +124,7 @@ CrystalAxes drawAxes(const CrystalFabric& fabric, RandomSource& random) {
 }
 
 // The section by z = 0 of a block centred at the given height; false when it misses.
-bool cutBlock(const std::array<Vec3, 3>& semiAxes, double height, OutlineMeasures& outline) {
+bool cutBlock(const std::array<Vec3, 3>& semiAxes, double height, SyntheticSection& section) {
   std::array<Vec3, 8> corners;
   for (size_t c = 0; c < 8; ++c) {
     corners[c] = {0, 0, height};
@@ -141,13 +141,20 @@ bool cutBlock(const std::array<Vec3, 3>& semiAxes, double height, OutlineMeasure
       points[count++] = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
     }
   }
+  OutlineMeasures& outline = section.outline;
   outline = measureConvexOutline(std::span(points.data(), count));
-  return outline.area > 0;
+  if (!(outline.area > 0)) return false;
+  const std::vector<PlanePoint> hull = convexHull(std::span(points.data(), count));
+  section.shape.cornerCount = static_cast<int>(std::min(hull.size(), section.shape.corners.size()));
+  for (int k = 0; k < section.shape.cornerCount; ++k)
+    section.shape.corners[static_cast<size_t>(k)] = {hull[static_cast<size_t>(k)].x - outline.x,
+                                                     hull[static_cast<size_t>(k)].y - outline.y};
+  return true;
 }
 
 // The section by z = 0 of an ellipsoid centred at the given height: with M the matrix
 // of the ellipsoid and P = (p, -height), P'MP <= 1 is an ellipse in p.
-bool cutEllipsoid(const std::array<Vec3, 3>& semiAxes, double height, OutlineMeasures& outline) {
+bool cutEllipsoid(const std::array<Vec3, 3>& semiAxes, double height, SyntheticSection& section) {
   double M[3][3] = {};
   for (const Vec3& a : semiAxes) {
     const double v[3] = {a.x, a.y, a.z};
@@ -164,17 +171,21 @@ bool cutEllipsoid(const std::array<Vec3, 3>& semiAxes, double height, OutlineMea
   const double radius = std::hypot((M[0][0] - M[1][1]) / 2, M[0][1]);
   // The major axis runs across the direction of the largest eigenvalue.
   const double phi = 0.5 * std::atan2(2 * M[0][1], M[0][0] - M[1][1]);
-  outline = measureEllipse({-q * solved.x, -q * solved.y}, std::sqrt(K / (mean - radius)),
-                           std::sqrt(K / (mean + radius)), {-std::sin(phi), std::cos(phi)});
+  SectionShape& shape = section.shape;
+  shape.semiMajor = std::sqrt(K / (mean - radius));
+  shape.semiMinor = std::sqrt(K / (mean + radius));
+  shape.majorDirection = {-std::sin(phi), std::cos(phi)};
+  section.outline =
+      measureEllipse({-q * solved.x, -q * solved.y}, shape.semiMajor, shape.semiMinor, shape.majorDirection);
   return true;
 }
 
 bool cutCrystal(const SyntheticRockSpec& recipe, double size, const CrystalAxes& a, double height,
-                OutlineMeasures& outline) {
+                SyntheticSection& section) {
   const auto h = halfExtents(recipe);
   const std::array<Vec3, 3> semiAxes = {size * h[0] * a.l, size * h[1] * a.i, size * h[2] * a.s};
-  return recipe.form == CrystalForm::Block ? cutBlock(semiAxes, height, outline)
-                                         : cutEllipsoid(semiAxes, height, outline);
+  return recipe.form == CrystalForm::Block ? cutBlock(semiAxes, height, section)
+                                           : cutEllipsoid(semiAxes, height, section);
 }
 
 }  // namespace
@@ -196,7 +207,7 @@ SyntheticRock generateSyntheticRock(const SyntheticRockSpec& recipe, RandomSourc
     const double height = (2 * random.next() - 1) * reach * size;
     const CrystalAxes axes = drawAxes(recipe.fabric, random);
     SyntheticSection section;
-    if (!cutCrystal(recipe, size, axes, height, section.outline)) continue;
+    if (!cutCrystal(recipe, size, axes, height, section)) continue;
     // The rock looks the same everywhere, so the section's centre is uniform in the frame.
     section.outline.x = W * random.next();
     section.outline.y = W * random.next();

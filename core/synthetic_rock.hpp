@@ -28,6 +28,7 @@
 // equivalent to filling a slab of space around the plane with crystal centres, each
 // slab as thick as the crystal that may reach the plane, and keeping the sections
 // centred in the frame.
+#include <array>
 #include <limits>
 #include <string>
 #include <vector>
@@ -61,8 +62,18 @@ struct SyntheticRockSpec {
   double side = 1;  // W
 };
 
+// The outline of a section around the centre of its area (outline.x, outline.y): a block's
+// is a convex polygon of at most six corners, an ellipsoid's an ellipse.
+struct SectionShape {
+  std::array<PlanePoint, 6> corners{};  // in order round the polygon, relative to the centre
+  int cornerCount = 0;                  // 0 for an ellipse
+  double semiMajor = 0, semiMinor = 0;
+  PlanePoint majorDirection;
+};
+
 struct SyntheticSection {
   OutlineMeasures outline;
+  SectionShape shape;
   double crystalSize = 0;  // L of the crystal that was cut
 };
 

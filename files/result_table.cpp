@@ -152,13 +152,54 @@ std::optional<size_t> ResultTable::findColumn(std::string_view name) const {
   if (wanted.empty()) return std::nullopt;
   for (size_t c = 0; c < columns.size(); ++c)
     if (comparableColumnName(columns[c]) == wanted) return c;
-  return std::nullopt;
+  // A column by its number in the file.
+  if (!std::all_of(wanted.begin(), wanted.end(), [](char c) { return c >= '0' && c <= '9'; }) || wanted.size() > 9)
+    return std::nullopt;
+  const size_t first = skippedIndexColumn ? 2 : 1;  // the number of columns[0]
+  const size_t number = std::stoul(wanted);
+  if (number < first || number - first >= columns.size()) return std::nullopt;
+  return number - first;
+}
+
+bool namesColumns(std::string_view line, char separator) {
+  for (size_t start = 0;;) {
+    size_t end = line.size();
+    bool quoted = false;
+    for (size_t i = start; i < line.size(); ++i) {
+      if (line[i] == '"') quoted = !quoted;
+      if (!quoted && separator != 0 && line[i] == separator) {
+        end = i;
+        break;
+      }
+    }
+    std::string_view field = core::trimmed(line.substr(start, end - start));
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+    if (!core::isBlank(field) && !core::parseNumber(field, '.') && !core::parseNumber(field, ',')) return true;
+    if (end == line.size()) return false;
+    start = end + 1;
+  }
 }
 
 namespace {
 
+// The names of a table without a header row: those given, then "column 7" for the others.
+void nameColumns(const TableLayout& layout, size_t fields, ResultTable& table) {
+  table.hasHeader = false;
+  table.columns = layout.columnNames;
+  for (std::string& name : table.columns) name = std::string(core::trimmed(name));
+  if (table.columns.size() > 1 && table.columns.front().empty()) {
+    table.columns.erase(table.columns.begin());
+    table.skippedIndexColumn = true;
+  }
+  const size_t first = table.skippedIndexColumn ? 2 : 1;
+  for (size_t c = table.columns.size(); c + (first - 1) < fields; ++c)
+    table.columns.push_back("column " + std::to_string(c + first));
+  for (size_t c = 0; c < table.columns.size(); ++c)
+    if (table.columns[c].empty()) table.columns[c] = "column " + std::to_string(c + first);
+}
+
 // Reads the table whose file's text table.text holds.
-core::Status readText(const std::string& fileName, ResultTable& table) {
+core::Status readText(const std::string& fileName, ResultTable& table, const TableLayout& layout) {
   const std::string name = quoted(fileName);
   std::string_view bytes = table.text;
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
@@ -186,13 +227,26 @@ core::Status readText(const std::string& fileName, ResultTable& table) {
     return {};
   };
 
+  // A first row of numbers is data: a table without a header row.
+  const std::string_view firstLine = bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
+  const bool header = !layout.noHeader && namesColumns(firstLine, table.separator);
+  if (header && !layout.columnNames.empty())
+    return core::Status::error(name + " names its columns in its first row (" + std::string(firstLine.substr(0, 60)) +
+                               "): the column names given are for a table without a header row; leave them out to "
+                               "take its own, or read that row as data (--no-header)");
+  std::vector<uint32_t> firstRow;
   if (auto status = nextRecord(); !status.ok()) return status;
   if (fields.empty()) return core::Status::error(name + " is empty: it holds no table");
-  for (uint32_t start : fields) table.columns.emplace_back(core::trimmed(table.text.c_str() + start));
-  // ImageJ writes its row numbers in a first column whose name is blank.
-  if (table.columns.size() > 1 && table.columns.front().empty()) {
-    table.columns.erase(table.columns.begin());
-    table.skippedIndexColumn = true;
+  if (header) {
+    for (uint32_t start : fields) table.columns.emplace_back(core::trimmed(table.text.c_str() + start));
+    // ImageJ writes its row numbers in a first column whose name is blank.
+    if (table.columns.size() > 1 && table.columns.front().empty()) {
+      table.columns.erase(table.columns.begin());
+      table.skippedIndexColumn = true;
+    }
+  } else {
+    nameColumns(layout, fields.size(), table);
+    firstRow = fields;
   }
   const size_t width = table.columns.size();
   size_t lines = 1;
@@ -200,9 +254,14 @@ core::Status readText(const std::string& fileName, ResultTable& table) {
     ++lines, ++at;
   table.starts.reserve(width * lines);
 
-  bool first = true;
-  while (!splitter.atEnd()) {
-    if (auto status = nextRecord(); !status.ok()) return status;
+  bool first = header;
+  while (!firstRow.empty() || !splitter.atEnd()) {
+    if (!firstRow.empty()) {
+      fields.swap(firstRow);
+      firstRow.clear();
+    } else if (auto status = nextRecord(); !status.ok()) {
+      return status;
+    }
     if (fields.empty()) break;
     // Row numbers without a name in the header: every row has one value more. (A row that
     // only ends in a separator has a blank value more at its end instead.)
@@ -214,7 +273,8 @@ core::Status readText(const std::string& fileName, ResultTable& table) {
     if (count > width &&
         !std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(skipped + width), fields.end(), isBlankField))
       return core::Status::error(name + ", line " + std::to_string(splitter.line()) + ": " + std::to_string(count) +
-                                 " values, but the header names " + std::to_string(width) + " columns");
+                                 " values, but the " + (header ? "header names " : "table has ") +
+                                 std::to_string(width) + " columns");
     // A missing cell is the NUL that ends the text.
     for (size_t c = 0; c < width; ++c)
       table.starts.push_back(c < count ? fields[skipped + c] : static_cast<uint32_t>(table.text.size()));
@@ -225,18 +285,19 @@ core::Status readText(const std::string& fileName, ResultTable& table) {
 
 }  // namespace
 
-core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table) {
+core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table,
+                             const TableLayout& layout) {
   table = ResultTable();
   table.text.assign(bytes);
-  return readText(fileName, table);
+  return readText(fileName, table, layout);
 }
 
-core::Status readResultTableFile(const std::string& path, ResultTable& table) {
+core::Status readResultTableFile(const std::string& path, ResultTable& table, const TableLayout& layout) {
   auto bytes = readFileBytes(path);
   if (!bytes.ok()) return bytes.status();
   table = ResultTable();
   table.text = std::move(bytes).take();
-  return readText(fileNameOf(path), table);
+  return readText(fileNameOf(path), table, layout);
 }
 
 namespace {

@@ -12,11 +12,21 @@
 
 namespace files {
 
+// How the first row of a table is taken. By itself the reader takes it as the header when
+// it names columns; a first row of numbers only is data, and the columns have no names.
+struct TableLayout {
+  bool noHeader = false;                 // the first row is data, whatever it holds
+  std::vector<std::string> columnNames;  // of a table without a header row, from the first column
+};
+
 struct ResultTable {
   // What the reader found out about the file.
   char separator = ',';             // ',', ';', '\t', or 0 for a table of one column
   char decimalSeparator = '.';      // ',' when the numbers are written with a decimal comma
   bool skippedIndexColumn = false;  // a leading column of row numbers without a name
+  // False for a table whose first row is data: its columns are the names given, and
+  // "column 7" where none is.
+  bool hasHeader = true;
 
   std::vector<std::string> columns;  // the names, trimmed, as written
 
@@ -27,7 +37,8 @@ struct ResultTable {
     return text.c_str() + starts[row * columns.size() + column];
   }
   // The column of that name: case does not matter, nor blanks around it, nor a trailing
-  // "." (ImageJ writes "Perim." and "Circ.").
+  // "." (ImageJ writes "Perim." and "Circ."). A whole number that names no column is the
+  // column's number in the file, from 1 (a column of row numbers without a name counts).
   std::optional<size_t> findColumn(std::string_view name) const;
 
   // The cells lie in the file's text, each quoted field unquoted in place and every cell
@@ -46,10 +57,16 @@ std::string comparableColumnName(std::string_view name);
 // unnamed index column. Refused, with the message, when the bytes are no such table;
 // table is then left incomplete. fileName names the file in the messages. (A status and
 // the table filled in place: a table of many thousand rows is not copied.)
-core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table);
+// The layout says how the first row is taken; names given for a table whose first row
+// names its columns are refused.
+core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table,
+                             const TableLayout& layout = {});
 
 // Reads the table file at path (the message names the file, without its folder).
-core::Status readResultTableFile(const std::string& path, ResultTable& table);
+core::Status readResultTableFile(const std::string& path, ResultTable& table, const TableLayout& layout = {});
+
+// Whether a first row names columns: a field that is neither blank nor a number.
+bool namesColumns(std::string_view firstLine, char separator);
 
 // Whether the file at path is a results table rather than a sample file: a readable file
 // that does not start as a sample file does (with "<?xml" or "Granostereolab"), and has a

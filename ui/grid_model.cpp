@@ -17,9 +17,9 @@ QString toText(std::string_view cell) { return QString::fromUtf8(cell.data(), st
 GridModel::GridModel(core::TextGrid& grid, GridLayout layout, const std::optional<core::MeasurementType>& measurement,
                      QObject* parent)
     : QAbstractTableModel(parent), grid_(grid), layout_(layout), measurement_(measurement),
-      shownRows_(grid.rows()), shownColumns_(grid.columns()) {}
+      shown_(app::shownRows(layout.id, grid, firstRow())), shownColumns_(grid.columns()) {}
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : grid_.rows() - firstRow(); }
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_.end - shown_.first; }
 
 int GridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : grid_.columns() - firstColumn();
@@ -55,8 +55,10 @@ QVariant GridModel::cellRole(int row, int column, int role) const {
 QVariant GridModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int row = gridRow(index.row()), column = gridColumn(index.column());
-  if (role == Qt::CheckStateRole && column == layout_.checkColumn)
+  if (role == Qt::CheckStateRole && column == layout_.checkColumn) {
+    if (!app::holdsCheckBox(layout_.id, grid_, row)) return {};
     return grid_.cell(row, column) == "1" ? Qt::Checked : Qt::Unchecked;
+  }
   return cellRole(row, column, role);
 }
 
@@ -74,7 +76,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (gridColumn(index.column()) == layout_.checkColumn) return f | Qt::ItemIsUserCheckable;
+  if (gridColumn(index.column()) == layout_.checkColumn)
+    return app::holdsCheckBox(layout_.id, grid_, gridRow(index.row())) ? f | Qt::ItemIsUserCheckable : f;
   return layout_.editable ? f | Qt::ItemIsEditable : f;
 }
 
@@ -82,6 +85,7 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
   if (!index.isValid()) return false;
   const int row = gridRow(index.row()), column = gridColumn(index.column());
   if (role == Qt::CheckStateRole && column == layout_.checkColumn) {
+    if (!app::holdsCheckBox(layout_.id, grid_, row)) return false;
     const bool checked = value.toInt() == Qt::Checked;
     grid_.set(row, column, checked ? "1" : "0");
     emit dataChanged(index, index);
@@ -106,9 +110,10 @@ void GridModel::setTitleUnit(std::vector<int> gridColumns, const QString& unit) 
 }
 
 void GridModel::refresh() {
-  if (grid_.rows() != shownRows_ || grid_.columns() != shownColumns_) {
+  const app::RowSpan shown = app::shownRows(layout_.id, grid_, firstRow());
+  if (shown != shown_ || grid_.columns() != shownColumns_) {
     beginResetModel();
-    shownRows_ = grid_.rows();
+    shown_ = shown;
     shownColumns_ = grid_.columns();
     endResetModel();
     return;

@@ -39,9 +39,9 @@ class GridModel : public QAbstractTableModel {
 
   const GridLayout& layout() const { return layout_; }
   core::TextGrid& grid() { return grid_; }
-  int gridRow(int modelRow) const { return modelRow + firstRow(); }
+  int gridRow(int modelRow) const { return modelRow + shown_.first; }
   int gridColumn(int modelColumn) const { return modelColumn + firstColumn(); }
-  int modelRow(int gridRow) const { return gridRow - firstRow(); }
+  int modelRow(int gridRow) const { return gridRow - shown_.first; }
   int modelColumn(int gridColumn) const { return gridColumn - firstColumn(); }
 
  signals:
@@ -56,7 +56,8 @@ class GridModel : public QAbstractTableModel {
   core::TextGrid& grid_;
   GridLayout layout_;
   const std::optional<core::MeasurementType>& measurement_;
-  int shownRows_, shownColumns_;
+  app::RowSpan shown_;  // the grid rows the view shows
+  int shownColumns_;
   std::vector<int> unitColumns_;
   QString unit_;
 };

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QSplitter>
 #include <QTabBar>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -93,7 +94,6 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   auto* intervals = new QGroupBox(" Number of outlines in area measured ");
   auto* intervalsLayout = new QVBoxLayout(intervals);
   intervalsLayout->addWidget(selectionScopeLabel);
-  intervalsLayout->addWidget(intervalGrid, 1);
   // What the results should not show without a word stays in sight, not in a box to click away.
   warningsLabel = named(new QLabel, "warningsLabel");
   warningsLabel->setWordWrap(true);
@@ -104,11 +104,18 @@ ResultsPage::ResultsPage(app::Workbench& workbench, Dispatch dispatch, QWidget* 
   warningsArea->setWidget(warningsLabel);
   warningsArea->setWidgetResizable(true);
   warningsArea->setFrameShape(QFrame::NoFrame);
-  warningsArea->setMaximumHeight(170);
+  warningsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // The warnings wrap to the width of the interval table; their length sets no width.
   warningsArea->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   warningsArea->setVisible(false);
-  intervalsLayout->addWidget(warningsArea);
+  // The table and the warnings share the column: each as tall as it needs where both fit,
+  // the warnings scrolling in the larger share where they do not; the divider moves.
+  intervalSplitter = named(new QSplitter(Qt::Vertical), "intervalSplitter");
+  intervalSplitter->addWidget(intervalGrid);
+  intervalSplitter->addWidget(warningsArea);
+  intervalSplitter->setChildrenCollapsible(false);
+  intervalSplitter->installEventFilter(this);
+  intervalsLayout->addWidget(intervalSplitter, 1);
 
   resultTabs = named(new QTabWidget, "resultTabs");
   // Every page's title in full: the tabs take the width they need.
@@ -415,6 +422,7 @@ void ResultsPage::showProximityPage() {
 
 bool ResultsPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
+    if (watched == intervalSplitter) fitWarnings();
     if (watched == outlineArea1_) fitOutlineViews();
     if (watched == rosePanel_) {
       // The rose diagram stays square.
@@ -505,6 +513,17 @@ void ResultsPage::showWarnings() {
     text += "<p style='margin: 0 0 4px 0'>\u26a0 " + QString::fromStdString(warning).toHtmlEscaped() + "</p>";
   warningsLabel->setText(text);
   warningsArea->setVisible(!w.results.warnings.empty());
+  fitWarnings();
+}
+
+void ResultsPage::fitWarnings() {
+  if (!warningsArea->isVisibleTo(this)) return;
+  const int total = intervalSplitter->height() - intervalSplitter->handleWidth();
+  const int table = intervalGrid->horizontalHeader()->height() + intervalGrid->verticalHeader()->length() +
+                    2 * intervalGrid->frameWidth();
+  const int warnings = warningsLabel->heightForWidth(std::max(1, warningsArea->viewport()->width())) + 2;
+  const int shown = table + warnings <= total ? total - table : std::min(warnings, std::max(total / 2, total - table));
+  intervalSplitter->setSizes({total - shown, shown});
 }
 
 // The sample's length unit beside the sizes of the tables and the charts.

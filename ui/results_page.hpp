@@ -14,6 +14,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
 
 namespace ui {
@@ -46,6 +47,8 @@ class ResultsPage : public QWidget {
   QWidget* buildProximityPage();
   void showCharts();
   void showWarnings();
+  // Shares the column between the interval table and the warnings as their texts need.
+  void fitWarnings();
   void showLengthUnit();
   void showEmptyPageNotes();
   void fitOutlineViews();
@@ -68,6 +71,7 @@ class ResultsPage : public QWidget {
   QPushButton* estimateShapeButton;
   QLabel* shapeEstimateLabel;
   QScrollArea* warningsArea;
+  QSplitter* intervalSplitter;
   QTabWidget* resultTabs;
   GridView* resultsGrid;
   GridView* summaryGrid;

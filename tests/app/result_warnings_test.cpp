@@ -7,6 +7,7 @@
 #include "app/scripted_host.hpp"
 #include "app/synthetic_sample.hpp"
 #include "app/workbench.hpp"
+#include "core/number_text.hpp"
 
 using namespace app;
 using testing::HasSubstr;
@@ -48,6 +49,27 @@ TEST_F(Warnings, TheStandardCorrectionOfTheBasaltSaysWhatToDistrust) {
 
   workbench.dispatch([&] { workbench.sampleFiles().newSample(); });
   EXPECT_TRUE(w.results.warnings.empty());
+}
+
+TEST_F(Warnings, AnImpossibleVolumeAndAShapeTheRatiosRejectAreNamed) {
+  open("basalt-plagioclase.csd");
+  // An area a fifth of the one measured makes every volume five times larger; needles are
+  // not the blocks these outlines were cut from.
+  const double area = *core::parseNumber(w.sample.measuredArea1, '.');
+  w.sample.measuredArea1 = core::formatGeneral(area / 5, 8, '.');
+  w.sample.dimensions.set(2, 1, "1");
+  w.sample.dimensions.set(3, 1, "10");
+  calculate();
+  ASSERT_TRUE(workbench.calculation().calculationCompleted);
+  EXPECT_THAT(w.results.warnings, testing::Contains(testing::AllOf(
+                                      testing::StartsWith("The volume of the CSD, "),
+                                      HasSubstr(" %, which is impossible: the crystals cannot take more room than "
+                                                "the whole rock. Likely causes: the standard correction's overestimate"))));
+  EXPECT_THAT(w.results.warnings,
+              testing::Contains(testing::StartsWith(
+                  "The outlines' width/length ratios reject the model shape 1 : 1 : 10, roundness 0: G = ")));
+  // The Shape page states the same test.
+  EXPECT_THAT(w.results.shapeFit, HasSubstr("p < 0.001"));
 }
 
 TEST_F(Warnings, NoneForACleanSyntheticSampleWithTheFullKernel) {

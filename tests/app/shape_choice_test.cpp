@@ -42,7 +42,9 @@ TEST_F(ShapeChoice, NeedsACalculation) {
 TEST_F(ShapeChoice, TheAcceptedEstimateBecomesTheModelShape) {
   calculatePrisms();
   // The Shape page scores the typed shape (1:1:3) against the outlines.
-  EXPECT_EQ(w.results.shapeFit.rfind("Model shape against the outlines: G = ", 0), 0u) << w.results.shapeFit;
+  EXPECT_EQ(w.results.shapeFit.rfind("Model shape against the outlines, with the correction's own sections: G = ", 0),
+            0u)
+      << w.results.shapeFit;
   w.modified = false;
   choice.estimateAndOffer();
   ASSERT_EQ(host.questions.size(), 1u);
@@ -56,6 +58,15 @@ TEST_F(ShapeChoice, TheAcceptedEstimateBecomesTheModelShape) {
   EXPECT_NEAR(std::log(dimension(2)), 0, std::log(1.25));
   EXPECT_NEAR(std::log(dimension(3) / 3), 0, std::log(1.25));
   EXPECT_TRUE(w.modified);
+  // The estimate states the fit the Shape page states for the shape as typed, once calculated.
+  const std::string& typedFit = w.results.shapeEstimate.back();
+  ASSERT_EQ(typedFit.rfind("As typed, 1 : ", 0), 0u) << typedFit;
+  const std::string fit = typedFit.substr(typedFit.find("G = "), typedFit.find(", as the Shape page") - typedFit.find("G = "));
+  calculation.calculate();
+  ASSERT_TRUE(calc.calculationCompleted);
+  EXPECT_NE(w.results.shapeFit.find("\nWith the sections measured exactly, as Estimate shape measures them: " + fit),
+            std::string::npos)
+      << fit << "\n" << w.results.shapeFit;
 
   // Kept: the typed shape stays.
   w.sample.dimensions.set(2, 1, "2");

@@ -215,3 +215,66 @@ TEST_F(ImportCommand, ConvertLeavesTheTargetAsItWasWhenTheReadFailed) {
 }
 
 }  // namespace
+
+// A table without a header row, as ImageJ macros write them: refused with what to add,
+// then read with its columns named or chosen by number, every row an outline.
+TEST_F(ImportCommand, TablesWithoutAHeaderRow) {
+  const std::string headed = imageJResults(120);
+  std::string bare = headed.substr(headed.find('\n') + 1);  // every row keeps its row number
+  std::filesystem::create_directories(folder.file("named"));
+  std::filesystem::create_directories(folder.file("bare"));
+  const std::string withHeader = write("named/Results.csv", headed), without = write("bare/Results.csv", bare);
+
+  const CommandOutput refused = runGranostereo({"import", without, "-o", folder.file("bare/s.csd"), "--unit", "px"});
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_THAT(refused.err, HasSubstr("\"Results.csv\" has no header row: its first row holds only numbers (1, "));
+  EXPECT_THAT(refused.err, HasSubstr("--no-header --columns NAME,NAME,..."));
+  EXPECT_THAT(refused.err, HasSubstr("--length 5 --width 6"));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("bare/s.csd")));
+
+  // Named, the table makes the very sample its headed twin makes.
+  ASSERT_EQ(runGranostereo({"import", withHeader, "-o", folder.file("named/s.csd"), "--unit", "px"}).code, 0);
+  const CommandOutput named =
+      runGranostereo({"import", without, "-o", folder.file("bare/s.csd"), "--unit", "px", "--no-header", "--columns",
+                      "n,Area,X,Y,Major,Minor,Angle,Circ.,Feret,FeretAngle,MinFeret,AR"});
+  ASSERT_EQ(named.code, 0) << named.err;
+  EXPECT_THAT(named.out, HasSubstr(": 120 outlines from 1 table"));
+  EXPECT_EQ(fixtures::bytesOf(folder.file("bare/s.csd")), fixtures::bytesOf(folder.file("named/s.csd")));
+
+  // By number, counted in the file as a spreadsheet shows it: the same outlines.
+  const CommandOutput numbered = runGranostereo({"import",
+                                                 without,
+                                                 "-o",
+                                                 folder.file("bare/n.csd"),
+                                                 "--unit",
+                                                 "px",
+                                                 "--length",
+                                                 "5",
+                                                 "--width",
+                                                 "6",
+                                                 "--angle",
+                                                 "7",
+                                                 "--x",
+                                                 "3",
+                                                 "--y",
+                                                 "4",
+                                                 "--area",
+                                                 "2",
+                                                 "--measurement",
+                                                 "ellipse-major"});
+  ASSERT_EQ(numbered.code, 0) << numbered.err;
+  const std::string sample = fixtures::bytesOf(folder.file("named/s.csd"));
+  const std::string byNumber = fixtures::bytesOf(folder.file("bare/n.csd"));
+  const auto outlines = [](const std::string& text) {
+    return text.substr(text.find("<outline>"), text.find("</size1>") - text.find("<outline>"));
+  };
+  EXPECT_EQ(outlines(byNumber), outlines(sample));
+  EXPECT_THAT(byNumber, HasSubstr("<li>Columns: Length = column 5, Width = column 6, Angle = column 7"));
+
+  // A name that is not there, or names given to a headed table, are refused with the option.
+  CommandOutput missing = runGranostereo({"import", withHeader, "-o", folder.file("x.csd"), "--width", "Breadth"});
+  EXPECT_THAT(missing.err, HasSubstr("has no column \"Breadth\" (--width); its columns are: Area, X, Y, Major"));
+  CommandOutput twice = runGranostereo({"import", withHeader, "-o", folder.file("x.csd"), "--columns", "A,B"});
+  EXPECT_EQ(twice.code, 2);
+  EXPECT_THAT(twice.err, HasSubstr("names its columns in its first row"));
+}

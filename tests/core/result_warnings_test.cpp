@@ -83,6 +83,46 @@ TEST(ResultWarnings, VolumeAgainstTheAreaFractionBeyondTheirCombinedError) {
   EXPECT_TRUE(Counted().warnings(inputs, summary).empty());
 }
 
+TEST(ResultWarnings, AVolumeAbove100PercentIsImpossible) {
+  struct Case {
+    double csd;
+    std::optional<double> regression;
+    bool warned;
+    std::optional<double> regressionNamed;
+  };
+  const Case cases[] = {{111, std::nullopt, true, std::nullopt},
+                        {99, 132.0, true, 132.0},
+                        {111, 132.0, true, 132.0},
+                        {99, 99.5, false, std::nullopt},
+                        {100, 100.0, false, std::nullopt}};
+  for (const Case& c : cases) {
+    CsdSummary summary;
+    summary.intervalsSummed = 3;
+    summary.volumePercent = c.csd;
+    summary.volumePercentError = 7;
+    WarningInputs inputs;
+    inputs.regressionVolume = c.regression;
+    const auto warnings = Counted().warnings(inputs, summary);
+    ASSERT_EQ(kinds(warnings), c.warned ? std::vector<Kind>{Kind::VolumeAboveHundred} : std::vector<Kind>{}) << c.csd;
+    if (!c.warned) continue;
+    EXPECT_EQ(warnings[0].regressionVolume, c.regressionNamed) << c.csd;
+    EXPECT_DOUBLE_EQ(warnings[0].volumePercent, c.csd > 100 ? c.csd : 0) << c.csd;
+  }
+}
+
+TEST(ResultWarnings, AShapeTheRatiosRejectBelowOnePerMille) {
+  WarningInputs inputs;
+  inputs.shape = {1, 6, 6, 0};
+  inputs.shapeTest = RatioTest{647.1, 14, 0.0009};
+  const auto rejected = Counted().warnings(inputs);
+  ASSERT_EQ(kinds(rejected), std::vector<Kind>{Kind::ShapeRejected});
+  EXPECT_EQ(rejected[0].shape.L, 6);
+  inputs.shapeTest = RatioTest{30, 14, 0.002};
+  EXPECT_TRUE(Counted().warnings(inputs).empty());
+  inputs.shapeTest = RatioTest{30, 0, std::nullopt};  // too few bins for a test
+  EXPECT_TRUE(Counted().warnings(inputs).empty());
+}
+
 TEST(ResultWarnings, AreaFractionAndItsCountingError) {
   DataSet ds = test::dataSetOf({{.length = 1, .area = 3}, {.length = 2, .area = 4}, {.length = 9, .area = 12}});
   ds.hasArea = true;

@@ -337,6 +337,9 @@ class MainWindowTest : public QObject {
   void selectBoxesWriteOneOrZero() {
     MessageBoxes boxes;
     Window window;
+    app::fillDemoSample(window.w(), {300, false, true, 3});
+    window.form->refresh();
+    QTest::mouseClick(window.widget<QToolButton>("calculateButton"), Qt::LeftButton);
     ui::GridModel* csd = window.grid("intervalGrid")->gridModel();
     const QModelIndex select = csd->index(csd->modelRow(3), csd->modelColumn(5));
     QVERIFY(csd->flags(select) & Qt::ItemIsUserCheckable);

@@ -105,18 +105,35 @@ class WindowGuidanceTest : public QObject {
     QCOMPARE(window->form->focusWidget(), widget<QLineEdit>("measuredArea2Edit"));
   }
 
-  void aTickInARowWithoutIntervalIsTakenBack() {
+  // The interval table shows the intervals there are and the lower limit of the smallest,
+  // which holds no interval and so no box to tick; the tables beside it end with it.
+  void theIntervalTableShowsItsIntervalsAndNoBoxWithoutOne() {
     MessageBoxes boxes;
     window = std::make_unique<StartedWindow>();
+    ui::GridModel* intervals = widget<ui::GridView>("intervalGrid")->gridModel();
+    QCOMPARE(intervals->rowCount(), 0);
     app::fillDemoSample(window->w(), {300, false, true, 3});
     window->form->refresh();
     window->click("calculateButton");
     QVERIFY(window->bench().calculation().calculationCompleted);
-    ui::GridModel* intervals = widget<ui::GridView>("intervalGrid")->gridModel();
-    const QModelIndex lastRow = intervals->index(intervals->modelRow(50), intervals->modelColumn(app::SelectColumn));
-    QVERIFY(intervals->setData(lastRow, Qt::Checked, Qt::CheckStateRole));
-    QCOMPARE(boxes.texts, QStringList{"Row 50 holds no size interval, so it cannot be ticked"});
-    QCOMPARE(intervals->data(lastRow, Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    const app::TextGrid& table = window->w().results.intervalTable;
+    int limits = 0;
+    while (!table.empty(limits + 1, app::LimitColumn)) ++limits;
+    QVERIFY(limits > 3);
+    QCOMPARE(intervals->rowCount(), limits);
+    const QModelIndex last = intervals->index(intervals->modelRow(limits), intervals->modelColumn(app::SelectColumn));
+    QVERIFY(!(intervals->flags(last) & Qt::ItemIsUserCheckable));
+    QVERIFY(!intervals->data(last, Qt::CheckStateRole).isValid());
+    QVERIFY(!intervals->setData(last, Qt::Checked, Qt::CheckStateRole));
+    const QModelIndex first = intervals->index(intervals->modelRow(1), intervals->modelColumn(app::SelectColumn));
+    QVERIFY(intervals->flags(first) & Qt::ItemIsUserCheckable);
+    QCOMPARE(widget<ui::GridView>("resultsGrid")->gridModel()->rowCount(), limits - 1);
+    QCOMPARE(widget<ui::GridView>("densityGrid")->gridModel()->rowCount(), limits);
+    // The width/length table starts at its first class, not at the edge 0.0 below it.
+    ui::GridModel* ratios = widget<ui::GridView>("widthLengthGrid")->gridModel();
+    QCOMPARE(ratios->data(ratios->index(0, 0), Qt::DisplayRole).toString(), QString("0.05"));
+    QCOMPARE(ratios->rowCount(), 20);
+    QVERIFY(boxes.texts.isEmpty());
   }
 
   void emptyPagesSayWhy() {
