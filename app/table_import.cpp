@@ -8,6 +8,7 @@
 
 #include "app/sample_files.hpp"
 #include "core/library_shims.hpp"
+#include "core/number_range.hpp"
 #include "core/number_text.hpp"
 #include "files/legacy_reader.hpp"
 #include "files/paths.hpp"
@@ -111,6 +112,10 @@ core::Status findColumns(const files::ResultTable& table, const std::string& tab
     if (name->empty()) continue;
     *index = table.findColumn(*name);
     if (!*index) return missingColumn(tableName, *name, table);
+    // Two columns of one name: which one is meant cannot be told.
+    if (const size_t alike = table.columnsNamed(*name); alike > 1)
+      return core::Status::error(quoted(tableName) + " has " + std::to_string(alike) + " columns named " +
+                                 quoted(*name) + ": rename all but one of them, so that it is clear which is meant");
   }
   return {};
 }
@@ -174,6 +179,19 @@ class RowReader {
   void startRow(size_t row) { row_ = row; }
   bool failed() const { return !status_.ok(); }
   core::Status status() const { return status_; }
+
+  // The cell's number times factor, the unit conversion: refused when it lies beyond the
+  // calculations' range, so that no sample holds a number they cannot take.
+  double scaled(size_t column, double factor) {
+    const double value = (*this)(column)*factor;
+    if (!failed() && !core::withinRange(value)) fail(column, beyondRange(table_.cell(row_, column)));
+    return value;
+  }
+
+  static std::string beyondRange(std::string_view cell) {
+    return quoted(core::trimmed(cell)) +
+           " is, in the sample's unit, larger than the program calculates with (numbers up to 1E15)";
+  }
 
   double operator()(size_t column) {
     if (failed()) return 0;
@@ -262,6 +280,8 @@ core::Status checkOptions(const TableImportOptions& o) {
       return core::Status::error("Give every table its measured area, or none of them: the areas add up");
   }
   if (!(o.minimumSize >= 0)) return core::Status::error("The minimum size must not be negative");
+  if (!core::withinRange(o.minimumSize))
+    return core::Status::error(core::tooLargeMessage(core::formatGeneral(o.minimumSize, NoteDigits)));
   if (o.dataSet != 1 && o.dataSet != 2) return core::Status::error("The data set is 1 or 2");
   if (o.semiAxes && given(o.columns.aspectRatio))
     return core::Status::error(
@@ -390,26 +410,28 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
     for (size_t row = 0; row < t.table.rowCount(); ++row) {
       read.startRow(row);
       ImportedOutline outline;
-      if (c.area) outline.area = read(*c.area) * areaScale;
+      if (c.area) outline.area = read.scaled(*c.area, areaScale);
       if (c.aspectRatio) {
-        const double aspectRatio = read(*c.aspectRatio);
+        const double aspectRatio = read.scaled(*c.aspectRatio, 1);
         if (!(aspectRatio > 0)) read.fail(*c.aspectRatio, "an aspect ratio must be larger than 0");
         if (outline.area < 0) read.fail(*c.area, "an area must not be negative");
         outline.length = std::sqrt(4 * outline.area * aspectRatio / Pi);
         outline.width = aspectRatio > 0 ? outline.length / aspectRatio : 0;
+        if (!read.failed() && !core::withinRange(outline.length))
+          read.fail(*c.aspectRatio, RowReader::beyondRange(t.table.cell(row, *c.aspectRatio)));
       } else {
-        outline.length = read(*c.length) * axisScale;
+        outline.length = read.scaled(*c.length, axisScale);
         if (outline.length < 0) read.fail(*c.length, "a length must not be negative");
         if (c.width) {
-          outline.width = read(*c.width) * axisScale;
+          outline.width = read.scaled(*c.width, axisScale);
           if (outline.width < 0) read.fail(*c.width, "a width must not be negative");
         }
       }
       // Length is the long dimension, whichever column holds it.
       if (outline.width > outline.length) std::swap(outline.length, outline.width);
-      if (c.angle) outline.angle = angleFromImageJ(read(*c.angle));
-      if (c.x) outline.x = read(*c.x) * scale;
-      if (c.y) outline.y = read(*c.y) * scale;
+      if (c.angle) outline.angle = angleFromImageJ(read.scaled(*c.angle, 1));
+      if (c.x) outline.x = read.scaled(*c.x, scale);
+      if (c.y) outline.y = read.scaled(*c.y, scale);
       if (read.failed()) return read.status();
 
       if (o.minimumSize > 0) {
@@ -468,6 +490,9 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
     d.measuredArea = areaInSampleUnit(o.measuredArea, o.measuredAreaUnit, o.pixelSize, o.sampleUnit);
   else if (sectionOf(o, 0).areaSource != MeasuredAreaSource::Empty)
     d.measuredArea = std::accumulate(areas.begin(), areas.end(), 0.0);
+  if (d.measuredArea && !core::withinRange(*d.measuredArea))
+    return core::Status::error("The measured area, " + number(*d.measuredArea, sep) + " " + unit +
+                               "\u00B2, is larger than the program calculates with (numbers up to 1E15)");
 
   for (size_t k = 0; k < tables.size(); ++k) {
     const size_t end = k + 1 < tables.size() ? firstOutline[k + 1] : d.outlines.size();

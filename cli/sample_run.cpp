@@ -21,6 +21,7 @@ int exitCodeOf(app::CalculationOutcome outcome) {
   switch (outcome) {
     case app::CalculationOutcome::Completed:
       return Completed;
+    case app::CalculationOutcome::Partial:
     case app::CalculationOutcome::Stopped:
       return Stopped;
     case app::CalculationOutcome::Unreadable:
@@ -35,7 +36,7 @@ bool openInput(SampleRun& run, const CalcOptions& options) {
   app::CalculationChoices choices{dataPage(options.mode), options.settings, options.parameters};
   if (!files::isResultTableFile(run.file)) {
     const bool opened = app::openWithChoices(workbench, run.file, choices);
-    if (!opened) run.exitCode = Unusable;
+    if (!opened) run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
     return opened;
   }
   // The table into data set 1 of a new sample; the settings come first, so that the
@@ -47,7 +48,7 @@ bool openInput(SampleRun& run, const CalcOptions& options) {
   intoFirst.dataSet = 1;
   if (ok) workbench.dispatch([&] { ok = tables.importTables({run.file}, intoFirst); });
   if (ok) app::applyParameters(workbench, options.parameters);
-  if (!ok) run.exitCode = Unusable;
+  if (!ok) run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
   return ok;
 }
 
@@ -62,8 +63,9 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   if (!openInput(run, options)) return;
   const bool holdsFrequencyData =
       !files::isResultTableFile(run.file) && workbench.sampleFiles().lastRead().holdsFrequencyData;
-  run.exitCode = exitCodeOf(app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData));
-  if (run.exitCode != Completed) return;
+  run.outcome = app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData);
+  run.exitCode = exitCodeOf(run.outcome);
+  if (!workbench.calculation().calculationCompleted) return;
   // A click on a "Select" box turns its tick over.
   for (int row : options.toggles)
     workbench.dispatch(

@@ -13,6 +13,7 @@
 #include "core/number_text.hpp"
 #include "files/file_bytes.hpp"
 #include "files/file_messages.hpp"
+#include "files/memory_budget.hpp"
 #include "files/paths.hpp"
 
 namespace files {
@@ -147,6 +148,14 @@ std::string comparableColumnName(std::string_view name) {
   return result;
 }
 
+size_t ResultTable::columnsNamed(std::string_view name) const {
+  const std::string wanted = comparableColumnName(name);
+  if (wanted.empty()) return 0;
+  return static_cast<size_t>(std::count_if(columns.begin(), columns.end(), [&](const std::string& column) {
+    return comparableColumnName(column) == wanted;
+  }));
+}
+
 std::optional<size_t> ResultTable::findColumn(std::string_view name) const {
   const std::string wanted = comparableColumnName(name);
   if (wanted.empty()) return std::nullopt;
@@ -181,6 +190,22 @@ bool namesColumns(std::string_view line, char separator) {
 }
 
 namespace {
+
+// Room for the cells of the rows below the header, estimated before any is held: no more
+// than the header's columns a line, nor than the separators and line ends that end cells.
+core::Status reserveCells(ResultTable& table, const std::string& fileName, size_t width) {
+  const std::string& text = table.text;
+  const auto count = [&](char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); };
+  const size_t lines = std::max(count('\n'), count('\r')) + 1;
+  const size_t cellEnds = (table.separator != 0 ? count(table.separator) : 0) + lines;
+  const size_t cells = std::min(width * lines, cellEnds);
+  const uint64_t bytes = sizeof(uint32_t) * (static_cast<uint64_t>(cells) + lines + 1);
+  if (auto room = checkMemoryFor(fileName, bytes); !room.ok()) return room;
+  table.starts.reserve(cells);
+  table.rowStarts.reserve(lines + 1);
+  table.rowStarts.push_back(0);
+  return {};
+}
 
 // The names of a table without a header row: those given, then "column 7" for the others.
 void nameColumns(const TableLayout& layout, size_t fields, ResultTable& table) {
@@ -237,7 +262,11 @@ core::Status readText(const std::string& fileName, ResultTable& table, const Tab
   std::vector<uint32_t> firstRow;
   if (auto status = nextRecord(); !status.ok()) return status;
   if (fields.empty()) return core::Status::error(name + " is empty: it holds no table");
+  // The header's fields; the empty ones at its end name a column only where a row has a
+  // value below them.
+  size_t headerFields = fields.size();
   if (header) {
+    while (fields.size() > 1 && isBlankField(fields.back())) fields.pop_back();
     for (uint32_t start : fields) table.columns.emplace_back(core::trimmed(table.text.c_str() + start));
     // ImageJ writes its row numbers in a first column whose name is blank.
     if (table.columns.size() > 1 && table.columns.front().empty()) {
@@ -247,14 +276,15 @@ core::Status readText(const std::string& fileName, ResultTable& table, const Tab
   } else {
     nameColumns(layout, fields.size(), table);
     firstRow = fields;
+    headerFields = table.columns.size() + (table.skippedIndexColumn ? 1 : 0);
   }
   const size_t width = table.columns.size();
-  size_t lines = 1;
-  for (const char* at = bytes.data(); (at = static_cast<const char*>(std::memchr(at, '\n', bytes.end() - at)));)
-    ++lines, ++at;
-  table.starts.reserve(width * lines);
+  // The values a row may have after its row number: as many as the header has fields.
+  const size_t allowed = headerFields - (table.skippedIndexColumn ? 1 : 0);
+  if (auto status = reserveCells(table, fileName, width); !status.ok()) return status;
 
   bool first = header;
+  size_t widest = 0;  // of the rows' cells
   while (!firstRow.empty() || !splitter.atEnd()) {
     if (!firstRow.empty()) {
       fields.swap(firstRow);
@@ -265,20 +295,26 @@ core::Status readText(const std::string& fileName, ResultTable& table, const Tab
     if (fields.empty()) break;
     // Row numbers without a name in the header: every row has one value more. (A row that
     // only ends in a separator has a blank value more at its end instead.)
-    if (first && !table.skippedIndexColumn && fields.size() == width + 1 && !isBlankField(fields.back()))
+    if (first && !table.skippedIndexColumn && fields.size() == headerFields + 1 && !isBlankField(fields.back()))
       table.skippedIndexColumn = true;
     first = false;
     const size_t skipped = table.skippedIndexColumn && fields.size() > 1 ? 1 : 0;
     const size_t count = fields.size() - skipped;
-    if (count > width &&
-        !std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(skipped + width), fields.end(), isBlankField))
+    if (count > allowed &&
+        !std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(skipped + allowed), fields.end(), isBlankField))
       return core::Status::error(name + ", line " + std::to_string(splitter.line()) + ": " + std::to_string(count) +
                                  " values, but the " + (header ? "header names " : "table has ") +
-                                 std::to_string(width) + " columns");
-    // A missing cell is the NUL that ends the text.
-    for (size_t c = 0; c < width; ++c)
-      table.starts.push_back(c < count ? fields[skipped + c] : static_cast<uint32_t>(table.text.size()));
+                                 std::to_string(allowed) + " columns");
+    // The row's cells to its last one that is not blank.
+    size_t kept = std::min(count, allowed);
+    while (kept > 0 && isBlankField(fields[skipped + kept - 1])) --kept;
+    widest = std::max(widest, kept);
+    table.starts.insert(table.starts.end(), fields.begin() + static_cast<std::ptrdiff_t>(skipped),
+                        fields.begin() + static_cast<std::ptrdiff_t>(skipped + kept));
+    table.rowStarts.push_back(static_cast<uint32_t>(table.starts.size()));
   }
+  // Values below empty names at the header's end keep their columns, without a name.
+  if (widest > table.columns.size()) table.columns.resize(widest);
   table.decimalSeparator = detectDecimalSeparator(table);
   return {};
 }

@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -165,6 +170,18 @@ TEST_F(ImportCommand, ATableThatCannotBeImportedLeavesEveryFileAsItWas) {
       {{"import", good, "-o", target, "--length", "Length"}, "\"Results.csv\" has no column \"Length\""},
       {{"import", good, "-o", target, "--settings", good}, "Unexpected data in data file"},
       {{"import", good, "-o", good}, "The sample would replace the table"},
+      // Numbers the calculations could not take, before or after the unit conversion.
+      {{"import", write("huge.csv", "Major,Minor\n1,1\n1e308,1\n"), "-o", target},
+       "\"huge.csv\", row 2, column \"Major\": \"1e308\" is, in the sample's unit, larger than the program "
+       "calculates with (numbers up to 1E15)"},
+      {{"import", write("um.csv", "Major,Minor,X,Y\n1,1,2,2\n1,1,2,3e14\n"), "-o", target, "--unit", "um",
+        "--measured-area", "1e16"},
+       "'1E16' is larger than the program calculates with"},
+      {{"import", write("px.csv", "Major,Minor,X,Y\n1,1,2,2\n1,1,2,3e14\n"), "-o", target, "--unit", "px",
+        "--pixel-size", "1e4"},
+       "row 2, column \"Y\": \"3e14\" is, in the sample's unit, larger than"},
+      {{"import", write("twice.csv", "Major,Minor,Area,Major\n2,1,1,3\n"), "-o", target},
+       "\"twice.csv\" has 2 columns named \"Major\": rename all but one of them"},
   };
   for (const Case& c : cases) {
     CommandOutput o = runGranostereo(c.arguments);
@@ -192,6 +209,45 @@ TEST_F(ImportCommand, CalcOnATableThatCannotBeReadExitsWithItsMessage) {
   EXPECT_THAT(o.objects()[0]["messages"][0]["text"].get<std::string>(), HasSubstr("has no column of lengths"));
   EXPECT_EQ(o.objects()[1]["exitCode"], 0) << "the batch goes on";
   EXPECT_EQ(runGranostereo({"calc", good, "--scale", "log10:11"}).code, 2);
+}
+
+// The address space the process takes now, from the system's account of it.
+uint64_t addressSpace() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  return 0;
+}
+
+// Under a memory limit, a table whose cells need more than is free is refused with the
+// program's message before they are held, never a failed allocation.
+TEST_F(ImportCommand, ATableLargerThanTheMemoryFreeIsRefusedWithTheProgramsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+  // 16 MB of one-digit cells, whose places take 48 MB more.
+  std::string bytes = "Major,Minor\n";
+  for (int r = 0; r < 4 << 20; ++r) bytes += "1,1\n";
+  const std::string table = write("large.csv", bytes);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  const std::string said = folder.file("said.txt");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{addressSpace() + (40 << 20), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const CommandOutput o = runGranostereo({"import", table, "-o", folder.file("large.csd")});
+    fixtures::writeBytes(said, std::to_string(o.code) + "\n" + o.err);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the import ended by a signal";
+  const std::string err = fixtures::bytesOf(said);
+  EXPECT_THAT(err, ::testing::StartsWith("2\nThe file \"large.csv\" was not read: reading it needs about ")) << err;
+  EXPECT_THAT(err, HasSubstr(" MB of memory, and only ")) << err;
+  EXPECT_FALSE(std::filesystem::exists(folder.file("large.csd")));
 }
 
 TEST_F(ImportCommand, ConvertLeavesTheTargetAsItWasWhenTheReadFailed) {

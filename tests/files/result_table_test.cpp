@@ -76,12 +76,18 @@ TEST(ResultTable, ReadsTheLayoutsOfSpreadsheetsAndOtherPrograms) {
        '.',
        {"Area", "Feret"},
        {"5", "6"}},
-      {"a separator ending every line is no index",
+      {"a separator ending every line is no index, and no column",
        "Area,Feret,\n3,4,\n5,6,\n",
        ',',
        '.',
-       {"Area", "Feret", ""},
-       {"5", "6", ""}},
+       {"Area", "Feret"},
+       {"5", "6"}},
+      {"values below empty names at the header's end keep their columns",
+       "Area,Feret,,,,\n3,4,,7\n5,6\n",
+       ',',
+       '.',
+       {"Area", "Feret", "", ""},
+       {"5", "6", "", ""}},
       {"quotes, doubled quotes and a line end inside quotes",
        "Name,Feret\n\"a \"\"b\"\"\nc\",7\n",
        ',',
@@ -169,6 +175,21 @@ TEST(ResultTable, RefusesWhatIsNoTableWithAMessage) {
     const core::Status status = files::readResultTable(bytes, "t.csv", table);
     EXPECT_FALSE(status.ok()) << bytes;
     EXPECT_THAT(status.message(), HasSubstr(message)) << bytes;
+  }
+}
+
+// A spreadsheet's header that runs on with empty names to its last column, and rows that
+// do too: the table holds the cells there are, not the header's width for every row.
+TEST(ResultTable, HoldsTheCellsThereAreNotTheHeadersWidthForEveryRow) {
+  for (const std::string padding : {std::string(), std::string(16381, ',')}) {
+    std::string bytes = "Area,Major,Minor" + std::string(16381, ',') + "\n";
+    for (int r = 0; r < 1000; ++r) bytes += "12.5,4.25,3." + std::to_string(r) + padding + "\n";
+    const files::ResultTable t = read(bytes);
+    EXPECT_EQ(t.columns, (std::vector<std::string>{"Area", "Major", "Minor"}));
+    ASSERT_EQ(t.rowCount(), 1000u);
+    EXPECT_EQ(row(t, 999), (std::vector<std::string>{"12.5", "4.25", "3.999"}));
+    EXPECT_LE(t.starts.capacity(), 3u * 1002) << "cells a row: " << t.starts.capacity() / 1000;
+    EXPECT_LE(t.rowStarts.capacity(), 1003u);
   }
 }
 
