@@ -204,7 +204,8 @@ json orientationJson(const CalculationState& calc) {
 json shapeJson(const CalculationState& calc, double smoothing) {
   const core::DataSet& ds2 = calc.sample.dataSets[1];
   const core::ShapeAnalysis analysis =
-      core::analyseShape(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, calc.model, smoothing);
+      core::analyseShape(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, calc.model, smoothing,
+                         {.sampleCurve = false, .modelCurve = false, .scatter = false});
   if (!analysis.shown || !analysis.binned) return nullptr;
   int samples = 0, sections = 0;
   for (int g = 1; g <= core::WidthLengthBinCount; ++g) {

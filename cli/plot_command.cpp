@@ -66,7 +66,8 @@ int plot(const PlotOptions& o, const FigureWriter& write, std::ostream& out, std
     }
   const app::CalculationChoices choices{std::nullopt, o.settings, *parameters, *intervals};
   const app::CalculatedSamples calculated =
-      app::calculateFigureSamples(o.files, choices, o.seed.value_or(clockTicks()));
+      app::calculateFigureSamples(o.files, choices, o.seed.value_or(clockTicks()),
+                                  o.chart == app::FigureKind::Shape || o.chart == app::FigureKind::LengthAgainstRatio);
   // A figure without one of the samples asked for would pass for the whole comparison.
   if (calculated.worst != app::CalculationOutcome::Completed) {
     for (const std::string& problem : calculated.problems) err << problem << '\n';

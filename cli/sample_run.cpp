@@ -56,6 +56,7 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   app::WindowState& w = run.window;
   app::Workbench& workbench = run.workbench;
   w.results.calculateProximity = options.proximity;
+  w.results.shapeChartsShown = options.jsonGrids;
   if (options.smoothing) w.results.smoothing = *options.smoothing;
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
   workbench.fixSeed(options.seed);
