@@ -9,6 +9,7 @@
 
 #include "cli/convert.hpp"
 #include "cli/import.hpp"
+#include "cli/interval_options.hpp"
 #include "cli/plot_command.hpp"
 #include "cli/plot_program.hpp"
 #include "cli/result_output.hpp"
@@ -95,7 +96,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
       ->excludes(jsonFlag);
   calcCommand->add_option("--csv", calc.csvFolder,
                           "Write the interval table, summary and regression of each file as CSV into this folder");
-  addCalculationOptions(*calcCommand, calc, separator);
+  IntervalOptions calcIntervals;
+  addCalculationOptions(*calcCommand, calc, separator, calcIntervals);
   SampleOptions calcSample;
   addSampleOptions(*calcCommand, calcSample);
   TableOptions calcTables;
@@ -133,10 +135,12 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   if (*shapeCommand) return estimateShape(shapeOptions, out, err);
   if (*plotCommand) {
     // Checked here, so that a usage error is told without the drawing program.
-    if (const auto parameters = sampleParameters(plotOptions.sample); !parameters.ok()) {
-      err << parameters.status().message() << '\n';
-      return Unusable;
-    }
+    for (const core::Status& status :
+         {sampleParameters(plotOptions.sample).status(), intervalChoices(plotOptions.intervals).status()})
+      if (!status.ok()) {
+        err << status.message() << '\n';
+        return Unusable;
+      }
     out.flush();
     return runPlotProgram(argumentsAfter("plot", argc, argv), err);
   }
@@ -147,10 +151,13 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     return Unusable;
   }
   const auto parameters = sampleParameters(calcSample);
-  if (!parameters.ok()) {
-    err << parameters.status().message() << '\n';
-    return Unusable;
-  }
+  const auto intervals = intervalChoices(calcIntervals);
+  for (const core::Status& status : {parameters.status(), intervals.status()})
+    if (!status.ok()) {
+      err << status.message() << '\n';
+      return Unusable;
+    }
+  calc.intervals = *intervals;
   calc.tableImport = *tableImport;
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;

@@ -19,13 +19,11 @@ std::optional<files::DataPage> dataPage(const std::string& mode) {
 
 }  // namespace
 
-void addCalculationOptions(CLI::App& command, CalcOptions& calc, std::string& separator) {
+void addCalculationOptions(CLI::App& command, CalcOptions& calc, std::string& separator, IntervalOptions& intervals) {
   command.add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
   command.add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
       ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
-  command.add_option("--toggle", calc.toggles, "Click the \"Select\" box of these interval-table rows in turn")
-      ->delimiter(',')
-      ->check(CLI::Range(1, 50));
+  addIntervalOptions(command, intervals);
   command.add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
   command.add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
   command.add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
@@ -73,18 +71,15 @@ void calculateOpenSample(SampleRun& run, const CalcOptions& options) {
   app::WindowState& w = run.window;
   app::Workbench& workbench = run.workbench;
   w.results.calculateProximity = options.proximity;
+  w.results.shapeChartsShown = options.jsonGrids;
   if (options.smoothing) w.results.smoothing = *options.smoothing;
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
   workbench.fixSeed(options.seed);
   const bool holdsFrequencyData =
       !files::isResultTableFile(run.file) && workbench.sampleFiles().lastRead().holdsFrequencyData;
-  run.outcome = app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData);
+  app::CalculationChoices choices{dataPage(options.mode), {}, {}, options.intervals};
+  run.outcome = app::calculateOpenSample(workbench, choices, holdsFrequencyData);
   run.exitCode = exitCodeOf(run.outcome);
-  if (!workbench.calculation().calculationCompleted) return;
-  // A click on a "Select" box turns its tick over.
-  for (int row : options.toggles)
-    workbench.dispatch(
-        [&] { workbench.derivedResults().setIntervalSelected(row, !workbench.calculation().selection[row]); });
 }
 
 void calculate(SampleRun& run, const CalcOptions& options) {

@@ -9,10 +9,7 @@
 #include "app/file_calculation.hpp"
 #include "app/workbench.hpp"
 #include "cli/cli_host.hpp"
-
-namespace CLI {
-class App;
-}
+#include "cli/interval_options.hpp"
 
 namespace cli {
 
@@ -23,7 +20,7 @@ struct CalcOptions {
   bool jsonGrids = false;  // the window's tables as shown
   std::optional<std::string> csvFolder;
   std::string mode = "auto";  // auto, raw, raw-ds2, freq
-  std::vector<int> toggles;   // interval-table rows whose "Select" box is clicked, in turn
+  app::IntervalChoices intervals;  // after the correction's selection
   bool proximity = false;
   std::optional<double> smoothing;
   std::string onAreaWarning = "continue";  // or exit
@@ -37,9 +34,10 @@ struct CalcOptions {
 };
 
 // The options of calc that say how each sample is calculated: the seed, the input page,
-// the clicks on "Select" boxes, the proximity, the smoothing, the answer to the area
-// warning and the decimal separator (its text, for calc.decimalSeparator once parsed).
-void addCalculationOptions(CLI::App& command, CalcOptions& calc, std::string& separator);
+// the intervals chosen (for calc.intervals once read), the proximity, the smoothing, the
+// answer to the area warning and the decimal separator (its text, for
+// calc.decimalSeparator once parsed).
+void addCalculationOptions(CLI::App& command, CalcOptions& calc, std::string& separator, IntervalOptions& intervals);
 
 struct SampleRun {
   std::string file;

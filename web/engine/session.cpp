@@ -205,7 +205,8 @@ std::string Session::calculate(const std::vector<std::string>& arguments) {
   CLI::App command{"Calculate", "calc"};
   cli::CalcOptions options;
   std::string separator = ".";
-  cli::addCalculationOptions(command, options, separator);
+  cli::IntervalOptions intervalOptions;
+  cli::addCalculationOptions(command, options, separator, intervalOptions);
   cli::SampleOptions sampleOptions;
   cli::addSampleOptions(command, sampleOptions);
   const size_t first = run_->host.messages.size();
@@ -213,6 +214,9 @@ std::string Session::calculate(const std::vector<std::string>& arguments) {
   if (const auto usage = parse(command, arguments)) return refuse(*usage);
   const auto parameters = cli::sampleParameters(sampleOptions);
   if (!parameters.ok()) return refuse(parameters.status().message());
+  const auto intervals = cli::intervalChoices(intervalOptions);
+  if (!intervals.ok()) return refuse(intervals.status().message());
+  options.intervals = *intervals;
   options.decimalSeparator = separator.front();
 
   // Each result carries the messages of the open and of its own Calculate, as calc's does.
