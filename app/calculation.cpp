@@ -6,9 +6,11 @@
 
 #include "app/outline_reading.hpp"
 #include "app/result_tables.hpp"
+#include "core/finite_results.hpp"
 #include "core/full_kernel.hpp"
 #include "core/intake.hpp"
 #include "core/messages.hpp"
+#include "core/number_range.hpp"
 #include "core/number_text.hpp"
 #include "core/shape_model.hpp"
 #include "core/unfolding.hpp"
@@ -44,10 +46,10 @@ class CalculateRun {
   BusyCursor busy_;
 };
 
-// A measured area must be given and positive.
+// A measured area must be given and positive, and within the range of the calculations.
 core::Checked<std::optional<double>> readArea(const std::string& text, char sep) {
   if (isBlank(text)) return std::optional<double>();
-  auto value = core::readNumber(text, sep);
+  auto value = core::readDivisor(text, sep);
   if (!value.ok()) return value.status();
   return *value > 0 ? std::optional(*value) : std::nullopt;
 }
@@ -124,6 +126,7 @@ Status Calculation::checkParameters() {
   calc.dataPageAtCalculate = typed.dataPage;
   calc.overcorrectedAt = 0;
   calc.uncounted = {};
+  calc.leftOut.clear();
   calc.warnings.clear();
   s_.view.results.warnings.clear();
   s_.view.results.shapeEstimate.clear();
@@ -135,12 +138,12 @@ Status Calculation::checkParameters() {
   s.dataSets[1].hasPosition = !typed.outlines2.empty(1, files::XColumn);
 
   if (typed.correctToPhaseAbundance) {
-    auto abundance = core::readNumber(typed.phaseAbundance, sep);
+    auto abundance = core::readNumberInRange(typed.phaseAbundance, sep);
     if (!abundance.ok()) return markField(abundance.status(), InputField::PhaseAbundance);
     if (!(*abundance > 0)) return markField(Status::error(msg::NoPhaseAbundance), InputField::PhaseAbundance);
   }
 
-  auto vesiclePercent = core::readNumber(typed.vesiclePercent, sep);
+  auto vesiclePercent = core::readNumberInRange(typed.vesiclePercent, sep);
   if (!vesiclePercent.ok()) return markField(vesiclePercent.status(), InputField::VesiclePercent);
   const float vesicleFactor = core::vesicleFactor(*vesiclePercent);
   if (vesicleFactor < 0.009) return markField(Status::error(msg::VesiclePercent), InputField::VesiclePercent);
@@ -162,7 +165,7 @@ Status Calculation::checkParameters() {
     if (typed.dimensions.empty(row, 1)) return markField(Status::error(msg::NoDimensions), InputField::Dimensions, row);
   float* dimensions[] = {&s.shape.S, &s.shape.I, &s.shape.L};
   for (int row = 1; row <= 3; ++row) {
-    auto value = core::readNumber(typed.dimensions.cell(row, 1), sep);
+    auto value = core::readDivisor(typed.dimensions.cell(row, 1), sep);
     if (!value.ok()) return markField(value.status(), InputField::Dimensions, row);
     *dimensions[row - 1] = static_cast<float>(*value);
   }
@@ -239,7 +242,7 @@ Status Calculation::readScale() {
       scale.log2Item = typed.log2Step;
       break;
     case core::SizeScaleKind::Linear: {
-      auto interval = core::readNumber(typed.linearInterval, s_.decimalSeparator());
+      auto interval = core::readDivisor(typed.linearInterval, s_.decimalSeparator());
       if (!interval.ok()) return markField(interval.status(), InputField::LinearInterval);
       scale.interval = *interval;
       break;
@@ -247,7 +250,7 @@ Status Calculation::readScale() {
     case core::SizeScaleKind::Custom:
       scale.customLimits.clear();
       for (int r = 1; r < typed.customLimits.rows() && !typed.customLimits.empty(r, 0); ++r) {
-        auto limit = core::readNumber(typed.customLimits.cell(r, 0), s_.decimalSeparator());
+        auto limit = core::readNumberInRange(typed.customLimits.cell(r, 0), s_.decimalSeparator());
         if (!limit.ok()) return markField(limit.status(), InputField::CustomLimits, r, 0);
         scale.customLimits.push_back(*limit);
       }
@@ -291,13 +294,15 @@ Status Calculation::readOutlinesAndCount() {
     using Kind = OutlineReadProblem::Kind;
     if (problem.kind == Kind::None) continue;
     source.currentRow = problem.row;
-    const Status status =
-        problem.kind == Kind::Unreadable
-            ? Status::error(std::string(msg::ConversionProblem) + msg::LineBreak + problem.rowText)
-            : Status::notice(problem.kind == Kind::ZeroLength ? source.zeroMessage : source.negativeMessage);
+    Status status = Status::notice(problem.kind == Kind::ZeroLength ? source.zeroMessage : source.negativeMessage);
+    if (problem.kind == Kind::Unreadable)
+      status = Status::error(std::string(msg::ConversionProblem) + msg::LineBreak + problem.rowText);
+    if (problem.kind == Kind::OutOfRange)
+      status = Status::error(std::string(msg::OutOfRange) + msg::LineBreak + problem.rowText);
     return markField(status, source.field, problem.row, column);
   }
   if (!ds2.present) ds2.count = 0;
+  noteDataLeftOut();
 
   if (Status status = readScale(); !status.ok()) return status;
   double largest = 1e-12, smallest = 1e12;
@@ -337,6 +342,45 @@ Status Calculation::readOutlinesAndCount() {
   return {};
 }
 
+// What of the sample this Calculate does not use: what the read of its file left out of
+// the data it reads, and the rows below the end of each data set (or of the frequency
+// rows).
+void Calculation::noteDataLeftOut() {
+  using Part = core::DataLeftOut::Part;
+  const files::SampleDocument& typed = s_.view.sample;
+  CalculationState& calc = s_.calc;
+  const core::Sample& s = calc.sample;
+  const bool raw = s.inputMode == core::InputMode::Raw;
+  const bool custom = s.scale.kind == core::SizeScaleKind::Custom || typed.scale == core::SizeScaleKind::Custom;
+  auto used = [&](Part part) {
+    switch (part) {
+      case Part::DataSet1:
+        return raw;
+      case Part::DataSet2:
+        return raw && s.dataSets[1].present;
+      case Part::FrequencyRows:
+        return !raw;
+      case Part::CustomLimits:
+        return raw && custom;
+      case Part::File:
+        return true;
+    }
+    return true;
+  };
+  for (const core::DataLeftOut& d : calc.leftOutByRead)
+    if (used(d.part)) calc.leftOut.push_back(d);
+  auto below = [&](const TextGrid& grid, int column, Part part) {
+    if (auto rows = rowsBelowTheEnd(grid, column, 1, part)) calc.leftOut.push_back(*rows);
+  };
+  if (raw) {
+    const int column = files::sizeColumn(s.measurement);
+    below(typed.outlines1, column, Part::DataSet1);
+    if (s.dataSets[1].present) below(typed.outlines2, column, Part::DataSet2);
+  } else {
+    below(typed.frequencyData, 0, Part::FrequencyRows);
+  }
+}
+
 // Frequency data: the limits and numbers per area come from the frequency grid.
 Status Calculation::readFrequencyData() {
   const files::SampleDocument& typed = s_.view.sample;
@@ -347,14 +391,14 @@ Status Calculation::readFrequencyData() {
   int rows = 0;
   for (int r = 1; r <= core::MaxFrequencyRows && !typed.frequencyData.empty(r, 0); ++r) {
     core::SizeInterval& interval = calc.table.at(r);
-    auto limit = core::readNumber(typed.frequencyData.cell(r, 0), sep);
+    auto limit = core::readNumberInRange(typed.frequencyData.cell(r, 0), sep);
     if (!limit.ok()) return markField(limit.status(), InputField::FrequencyData, r, 0);
     interval.upperLimit = *limit;
     // The limit as typed: the zero rule below may move the table's copy.
     calc.shownLimits[r] = *limit;
     intervalTable.set(r, LimitColumn, typed.frequencyData.cell(r, 0));
     if (!typed.frequencyData.empty(r, 1)) {
-      auto number = core::readNumber(typed.frequencyData.cell(r, 1), sep);
+      auto number = core::readNumberInRange(typed.frequencyData.cell(r, 1), sep);
       if (!number.ok()) return markField(number.status(), InputField::FrequencyData, r, 1);
       interval.numberPerArea = *number / calc.sample.frequencyArea;
       interval.observedNumberPerArea = interval.numberPerArea;
@@ -362,6 +406,7 @@ Status Calculation::readFrequencyData() {
     }
     rows = r;
   }
+  noteDataLeftOut();
   // With fewer than two limits there is no interval to correct.
   if (rows < 2) return Status::error("Please enter at least two size intervals of frequency data");
   calc.table.limitCount = rows;
@@ -423,6 +468,10 @@ Status Calculation::correctAndShowResults() {
   derived_.showIntervalResults();
   derived_.showSummary();
   derived_.fitAndShowRegression();
+  // Results that are not numbers throughout are no results, whatever else was shown.
+  const core::CsdResults results = derived_.results();
+  if (!core::resultsAreFinite(results, core::summarise(results), calc.regression))
+    return Status::error(msg::ResultsNotFinite);
   derived_.showWarnings();
   derived_.drawCharts();
   s_.host.processPendingEvents();

@@ -22,6 +22,7 @@ class Calculation {
   core::Status readScale();
   core::Status readOutlinesAndCount();
   core::Status readFrequencyData();
+  void noteDataLeftOut();
   core::Status checkIntervalTable();
   core::Status correctAndShowResults();
   void showAreaPercentage();

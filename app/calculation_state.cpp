@@ -8,6 +8,7 @@ CalculationState CalculationState::withoutResults() {
   CalculationState fresh;
   fresh.fixedSeed = fixedSeed;
   fresh.errorWeighting = errorWeighting;
+  fresh.leftOutByRead = leftOutByRead;
   std::swap(fresh.kernel, kernel);
   return fresh;
 }

@@ -52,6 +52,10 @@ struct CalculationState {
   float phaseFactor = 1;  // f, the phase-abundance size factor
   core::SizeWindow sizeWindow;
   bool errorWeighting = false;  // set by the sample-file readers
+  // What of the sample's file its read could not take or passed over (kept until another
+  // sample replaces it), and what of all the sample's data the last Calculate left out.
+  std::vector<core::DataLeftOut> leftOutByRead;
+  std::vector<core::DataLeftOut> leftOut;
 
   core::ModelSamples model;
   core::FullKernelWorkspace kernel;
@@ -73,7 +77,8 @@ struct CalculationState {
   uint32_t nextSeed(uint32_t tickCount) const { return fixedSeed ? *fixedSeed : tickCount; }
 
   // A state without results that keeps what is not a result: the fixed seed, the error
-  // weighting the sample file chose and the working memory of the full kernel.
+  // weighting the sample file chose, what its read left out and the working memory of the
+  // full kernel.
   CalculationState withoutResults();
 };
 

@@ -235,6 +235,7 @@ void DerivedResults::showWarnings() {
   core::WarningInputs inputs{calc.overcorrectedAt, calc.uncounted,
                              raw ? core::areaFraction(ds[0], ds[1], calc.sizeWindow) : std::nullopt,
                              calc.sample.correctToPhaseAbundance, raw};
+  inputs.leftOut = calc.leftOut;
   if (calc.regression.fitted()) inputs.regressionVolume = core::regressionVolume(calc.regression, calc.volumeFactor).percent;
   inputs.shapeTest = calc.shapeTest;
   inputs.shape = calc.sample.shape;

@@ -2,6 +2,25 @@
 
 namespace app {
 
+CalculationOutcome outcomeOf(const CalculationState& calc) {
+  if (!calc.calculationCompleted) return CalculationOutcome::Stopped;
+  return core::fromPartOfTheData(calc.warnings) ? CalculationOutcome::Partial : CalculationOutcome::Completed;
+}
+
+const char* outcomeName(CalculationOutcome outcome) {
+  switch (outcome) {
+    case CalculationOutcome::Completed:
+      return "completed";
+    case CalculationOutcome::Partial:
+      return "partial";
+    case CalculationOutcome::Stopped:
+      return "stopped";
+    case CalculationOutcome::Unreadable:
+      break;
+  }
+  return "unreadable";
+}
+
 void applyParameters(Workbench& workbench, const SampleParameters& parameters) {
   if (parameters.empty()) return;
   WindowState& w = workbench.view();
@@ -29,7 +48,7 @@ CalculationOutcome calculateOpenSample(Workbench& workbench, const CalculationCh
   w.sample.dataPage =
       choices.dataPage.value_or(holdsFrequencyData ? files::DataPage::FrequencyData : files::DataPage::FirstDataSet);
   workbench.dispatch([&] { workbench.calculator().calculate(); });
-  return workbench.calculation().calculationCompleted ? CalculationOutcome::Completed : CalculationOutcome::Stopped;
+  return outcomeOf(workbench.calculation());
 }
 
 CalculationOutcome openAndCalculate(Workbench& workbench, const std::string& path, const CalculationChoices& choices) {

@@ -9,7 +9,15 @@
 
 namespace app {
 
-enum class CalculationOutcome { Completed, Stopped, Unreadable };
+// From best to worst: ran to its end on all the data; ran to its end, but on part of the
+// data, as its warnings say (a file read only in part); stopped; file not read.
+enum class CalculationOutcome { Completed, Partial, Stopped, Unreadable };
+
+// How the last Calculate of the workbench's window ended.
+CalculationOutcome outcomeOf(const CalculationState& calc);
+
+// The outcome as the results name it: "completed", "partial", "stopped", "unreadable".
+const char* outcomeName(CalculationOutcome outcome);
 
 struct CalculationChoices {
   // Otherwise the frequency data when the file holds them, else the first data set.

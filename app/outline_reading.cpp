@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/number_range.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_document.hpp"
 
@@ -32,7 +33,13 @@ OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char 
   const int lastRow = grid.rows() - 1;
   for (int r = 1; r <= lastRow && !grid.empty(r, sizeColumn); ++r) {
     auto unreadable = [&] { return OutlineReadProblem{OutlineReadProblem::Kind::Unreadable, r, rowText(grid, r)}; };
-    auto number = [&](int column) { return core::parseNumber(grid.cell(r, column), sep); };
+    bool outOfRange = false;
+    // A number beyond the calculations' range is read, and the row refused at its end.
+    auto number = [&](int column) {
+      auto value = core::parseNumber(grid.cell(r, column), sep);
+      if (value && !core::withinRange(*value)) outOfRange = true;
+      return value;
+    };
     core::OutlineRecord& o = ds.outline(r);
 
     std::optional<double> length = number(LengthColumn);
@@ -66,9 +73,22 @@ OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char 
       o.x = *x;
       o.y = *y;
     }
+    if (outOfRange) return {OutlineReadProblem::Kind::OutOfRange, r, rowText(grid, r)};
+    // Measured by its width, an outline of zero width is an intersection of zero size.
+    if (sizeColumn == WidthColumn && o.width == 0) return {OutlineReadProblem::Kind::ZeroLength, r, {}};
     ds.count = r;
   }
   return {};
+}
+
+std::optional<core::DataLeftOut> rowsBelowTheEnd(const core::TextGrid& grid, int sizeColumn, int firstRow,
+                                                 core::DataLeftOut::Part part) {
+  int end = firstRow;
+  while (end < grid.rows() && !grid.empty(end, sizeColumn)) ++end;
+  int below = 0;
+  for (int r = end + 1; r < grid.rows(); ++r) below += grid.empty(r, sizeColumn) ? 0 : 1;
+  if (below == 0) return std::nullopt;
+  return core::DataLeftOut{core::DataLeftOut::Reason::BelowEmptyRow, part, below, end};
 }
 
 }  // namespace app

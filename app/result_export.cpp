@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/file_calculation.hpp"
 #include "app/record/out_of_date.hpp"
 #include "app/result_csv.hpp"
 #include "app/result_json.hpp"
@@ -27,7 +28,10 @@ void ResultExport::exportResults() {
   const auto chosen = s_.host.chooseFileToSave(dialog);
   if (!chosen) return;
   const std::string path = files::withDefaultExtension(*chosen, ".json");
-  const nlohmann::ordered_json result = resultJson(s_.calc, s_.view, {sampleFile, "completed", 0, {}});
+  // A result from part of the data says so, as calc does with its exit code.
+  const CalculationOutcome outcome = outcomeOf(s_.calc);
+  const nlohmann::ordered_json result =
+      resultJson(s_.calc, s_.view, {sampleFile, outcomeName(outcome), outcome == CalculationOutcome::Partial, {}});
   // The JSON and its tables as one set: a save stopped part way leaves no table beside a
   // JSON of another calculation without a word.
   const std::filesystem::path target(path);

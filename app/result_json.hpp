@@ -20,7 +20,7 @@ inline constexpr const char* ResultSchema = "granostereo.result/1";
 // run ended.
 struct ResultContext {
   std::string file;                       // as given; empty for a sample never saved
-  std::string outcome = "completed";      // completed, stopped or unreadable
+  std::string outcome = "completed";      // completed, partial, stopped or unreadable
   int exitCode = 0;
   std::vector<RecordedMessage> messages;  // the boxes the run showed
 };

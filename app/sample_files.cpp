@@ -82,6 +82,10 @@ void SampleFiles::resetToNewSample(bool keepFirstDataSet) {
   // The stored results go with the tables that showed them: a later click on a "Select"
   // box has nothing to re-derive until the next Calculate.
   s_.calc = s_.calc.withoutResults();
+  // What a read left out goes with the data it belonged to.
+  std::erase_if(s_.calc.leftOutByRead, [keepFirstDataSet](const core::DataLeftOut& d) {
+    return !keepFirstDataSet || d.part != core::DataLeftOut::Part::DataSet1;
+  });
 }
 
 // Reads the file at path into a window reset for it. In second-file mode the file's first
@@ -99,6 +103,7 @@ void SampleFiles::openFile(const std::string& path, bool secondFileMode) {
   read = legacy.isXml ? files::readSampleXml(path, w.sample, secondFileMode) : std::move(legacy.read);
   if (legacy.isXml) show(s_.host, read.messages);
   if (read.errorWeighting) s_.calc.errorWeighting = *read.errorWeighting;
+  s_.calc.leftOutByRead.insert(s_.calc.leftOutByRead.end(), read.leftOut.begin(), read.leftOut.end());
   if (read.failed()) {
     // The window holds part of the file and matches no file.
     if (read.outcome == files::ReadOutcome::Incomplete) w.modified = true;

@@ -8,6 +8,7 @@
 
 #include "app/sample_files.hpp"
 #include "core/library_shims.hpp"
+#include "core/number_range.hpp"
 #include "core/number_text.hpp"
 #include "files/legacy_reader.hpp"
 #include "files/paths.hpp"
@@ -34,9 +35,27 @@ std::string columnList(const files::ResultTable& table) {
   return list;
 }
 
-core::Status missingColumn(const std::string& tableName, const std::string& column, const files::ResultTable& table) {
+// option: what chooses the column, named in the message when given.
+core::Status missingColumn(const std::string& tableName, const std::string& column, const files::ResultTable& table,
+                           const std::string& option = {}) {
   return core::Status::error(quoted(tableName) + " has no column " + quoted(column) +
-                             "; its columns are: " + columnList(table));
+                             (option.empty() ? "" : " (" + option + ")") + "; its columns are: " + columnList(table));
+}
+
+// A table without a header row whose lengths nobody chose: what it needs.
+core::Status unnamedColumns(const files::ResultTable& table, const std::string& tableName, const ColumnNames& options) {
+  std::string first;
+  for (size_t c = 0; c < std::min<size_t>(table.columns.size(), 6) && table.rowCount() > 0; ++c)
+    first += (c > 0 ? ", " : "") + std::string(table.cell(0, c));
+  if (table.columns.size() > 6) first += ", \u2026";
+  const std::string what =
+      options.length.empty()
+          ? "choose its columns by their numbers"
+          : "name its columns with --no-header --columns NAME,NAME,... (as ImageJ names them: Area, X, Y, Major, "
+            "Minor, Angle, ...), or choose them by number, as " +
+                options.length + " 5 " + options.width + " 6";
+  return core::Status::error(quoted(tableName) + " has no header row: its first row holds only numbers (" + first +
+                             "), so its columns have no names. To import it, " + what);
 }
 
 bool given(const ColumnChoice& choice) { return choice && !choice->empty(); }
@@ -62,12 +81,12 @@ std::string partnerOf(const files::ResultTable& table, const std::string& column
 
 // A chosen column as the table writes its name, or the status that it is missing.
 core::Status resolve(const files::ResultTable& table, const std::string& tableName, const ColumnChoice& choice,
-                     std::string& column) {
+                     std::string& column, const std::string& option) {
   if (!choice) return {};
   column.clear();
   if (choice->empty()) return {};
   auto found = table.findColumn(*choice);
-  if (!found) return missingColumn(tableName, *choice, table);
+  if (!found) return missingColumn(tableName, *choice, table, option);
   column = table.columns[*found];
   return {};
 }
@@ -93,6 +112,10 @@ core::Status findColumns(const files::ResultTable& table, const std::string& tab
     if (name->empty()) continue;
     *index = table.findColumn(*name);
     if (!*index) return missingColumn(tableName, *name, table);
+    // Two columns of one name: which one is meant cannot be told.
+    if (const size_t alike = table.columnsNamed(*name); alike > 1)
+      return core::Status::error(quoted(tableName) + " has " + std::to_string(alike) + " columns named " +
+                                 quoted(*name) + ": rename all but one of them, so that it is clear which is meant");
   }
   return {};
 }
@@ -156,6 +179,19 @@ class RowReader {
   void startRow(size_t row) { row_ = row; }
   bool failed() const { return !status_.ok(); }
   core::Status status() const { return status_; }
+
+  // The cell's number times factor, the unit conversion: refused when it lies beyond the
+  // calculations' range, so that no sample holds a number they cannot take.
+  double scaled(size_t column, double factor) {
+    const double value = (*this)(column)*factor;
+    if (!failed() && !core::withinRange(value)) fail(column, beyondRange(table_.cell(row_, column)));
+    return value;
+  }
+
+  static std::string beyondRange(std::string_view cell) {
+    return quoted(core::trimmed(cell)) +
+           " is, in the sample's unit, larger than the program calculates with (numbers up to 1E15)";
+  }
 
   double operator()(size_t column) {
     if (failed()) return 0;
@@ -244,6 +280,8 @@ core::Status checkOptions(const TableImportOptions& o) {
       return core::Status::error("Give every table its measured area, or none of them: the areas add up");
   }
   if (!(o.minimumSize >= 0)) return core::Status::error("The minimum size must not be negative");
+  if (!core::withinRange(o.minimumSize))
+    return core::Status::error(core::tooLargeMessage(core::formatGeneral(o.minimumSize, NoteDigits)));
   if (o.dataSet != 1 && o.dataSet != 2) return core::Status::error("The data set is 1 or 2");
   if (o.semiAxes && given(o.columns.aspectRatio))
     return core::Status::error(
@@ -252,17 +290,18 @@ core::Status checkOptions(const TableImportOptions& o) {
 }
 
 core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const std::string& tableName,
-                                         const ColumnChoices& choices) {
+                                         const ColumnChoices& choices, const ColumnNames& options) {
   ColumnNames n;
   if (given(choices.aspectRatio) && given(choices.length))
     return core::Status::error("Choose either a column of lengths or one of aspect ratios, not both");
   if (choices.length && choices.length->empty()) return core::Status::error("The lengths need a column");
 
   if (given(choices.length)) {
-    if (auto status = resolve(table, tableName, choices.length, n.length); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.length, n.length, options.length); !status.ok()) return status;
     n.width = partnerOf(table, n.length);
   } else if (given(choices.aspectRatio)) {
-    if (auto status = resolve(table, tableName, choices.aspectRatio, n.aspectRatio); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.aspectRatio, n.aspectRatio, options.aspectRatio); !status.ok())
+      return status;
   } else if (table.findColumn("Major")) {
     n.length = firstPresent(table, {"Major"});
     n.width = firstPresent(table, {"Minor"});
@@ -271,18 +310,21 @@ core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const 
     n.width = firstPresent(table, {"MinFeret"});
   } else if (!choices.aspectRatio && table.findColumn("AR") && table.findColumn("Area")) {
     n.aspectRatio = firstPresent(table, {"AR"});
+  } else if (!table.hasHeader) {
+    return unnamedColumns(table, tableName, options);
   } else {
-    return core::Status::error(quoted(tableName) +
-                               " has no column of lengths (ImageJ's Major, Feret, or Area with AR); its columns are: " +
-                               columnList(table) + ". Choose the column of lengths");
+    return core::Status::error(
+        quoted(tableName) + " has no column of lengths (ImageJ's Major, Feret, or Area with AR); its columns are: " +
+        columnList(table) + ". Choose the column of lengths" +
+        (options.length.empty() ? "" : " with " + options.length + " (its name, or its number)"));
   }
   if (n.aspectRatio.empty())
-    if (auto status = resolve(table, tableName, choices.width, n.width); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.width, n.width, options.width); !status.ok()) return status;
 
   // The angle that belongs to the lengths: the Feret diameter's own, else the ellipse's.
   n.angle = files::comparableColumnName(n.length) == "feret" ? firstPresent(table, {"FeretAngle", "Angle"})
                                                              : firstPresent(table, {"Angle", "FeretAngle"});
-  if (auto status = resolve(table, tableName, choices.angle, n.angle); !status.ok()) return status;
+  if (auto status = resolve(table, tableName, choices.angle, n.angle, options.angle); !status.ok()) return status;
 
   if (!choices.x && !choices.y) {
     for (auto [x, y] : {std::pair{"X", "Y"}, {"XM", "YM"}})
@@ -291,15 +333,15 @@ core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const 
         n.y = firstPresent(table, {y});
       }
   } else {
-    if (auto status = resolve(table, tableName, choices.x, n.x); !status.ok()) return status;
-    if (auto status = resolve(table, tableName, choices.y, n.y); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.x, n.x, options.x); !status.ok()) return status;
+    if (auto status = resolve(table, tableName, choices.y, n.y, options.y); !status.ok()) return status;
     if (!choices.y) n.y = partnerOf(table, n.x);
     if (!choices.x) n.x = partnerOf(table, n.y);
   }
   if (n.x.empty() != n.y.empty()) return core::Status::error("The positions need both an X and a Y column");
 
   n.area = firstPresent(table, {"Area"});
-  if (auto status = resolve(table, tableName, choices.area, n.area); !status.ok()) return status;
+  if (auto status = resolve(table, tableName, choices.area, n.area, options.area); !status.ok()) return status;
   if (!n.aspectRatio.empty() && n.area.empty())
     return core::Status::error("Sizes from an aspect ratio need the outlines' areas: choose the column of areas");
   return n;
@@ -331,7 +373,7 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
                                               std::optional<core::MeasurementType> kept, char sep) {
   if (auto status = checkOptions(o); !status.ok()) return status;
   if (tables.empty()) return core::Status::error("No table to import");
-  auto names = chooseColumns(tables.front().table, tables.front().fileName, o.columns);
+  auto names = chooseColumns(tables.front().table, tables.front().fileName, o.columns, o.columnOptions);
   if (!names.ok()) return names.status();
   const ColumnNames& n = *names;
 
@@ -368,26 +410,28 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
     for (size_t row = 0; row < t.table.rowCount(); ++row) {
       read.startRow(row);
       ImportedOutline outline;
-      if (c.area) outline.area = read(*c.area) * areaScale;
+      if (c.area) outline.area = read.scaled(*c.area, areaScale);
       if (c.aspectRatio) {
-        const double aspectRatio = read(*c.aspectRatio);
+        const double aspectRatio = read.scaled(*c.aspectRatio, 1);
         if (!(aspectRatio > 0)) read.fail(*c.aspectRatio, "an aspect ratio must be larger than 0");
         if (outline.area < 0) read.fail(*c.area, "an area must not be negative");
         outline.length = std::sqrt(4 * outline.area * aspectRatio / Pi);
         outline.width = aspectRatio > 0 ? outline.length / aspectRatio : 0;
+        if (!read.failed() && !core::withinRange(outline.length))
+          read.fail(*c.aspectRatio, RowReader::beyondRange(t.table.cell(row, *c.aspectRatio)));
       } else {
-        outline.length = read(*c.length) * axisScale;
+        outline.length = read.scaled(*c.length, axisScale);
         if (outline.length < 0) read.fail(*c.length, "a length must not be negative");
         if (c.width) {
-          outline.width = read(*c.width) * axisScale;
+          outline.width = read.scaled(*c.width, axisScale);
           if (outline.width < 0) read.fail(*c.width, "a width must not be negative");
         }
       }
       // Length is the long dimension, whichever column holds it.
       if (outline.width > outline.length) std::swap(outline.length, outline.width);
-      if (c.angle) outline.angle = angleFromImageJ(read(*c.angle));
-      if (c.x) outline.x = read(*c.x) * scale;
-      if (c.y) outline.y = read(*c.y) * scale;
+      if (c.angle) outline.angle = angleFromImageJ(read.scaled(*c.angle, 1));
+      if (c.x) outline.x = read.scaled(*c.x, scale);
+      if (c.y) outline.y = read.scaled(*c.y, scale);
       if (read.failed()) return read.status();
 
       if (o.minimumSize > 0) {
@@ -446,6 +490,9 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
     d.measuredArea = areaInSampleUnit(o.measuredArea, o.measuredAreaUnit, o.pixelSize, o.sampleUnit);
   else if (sectionOf(o, 0).areaSource != MeasuredAreaSource::Empty)
     d.measuredArea = std::accumulate(areas.begin(), areas.end(), 0.0);
+  if (d.measuredArea && !core::withinRange(*d.measuredArea))
+    return core::Status::error("The measured area, " + number(*d.measuredArea, sep) + " " + unit +
+                               "\u00B2, is larger than the program calculates with (numbers up to 1E15)");
 
   for (size_t k = 0; k < tables.size(); ++k) {
     const size_t end = k + 1 < tables.size() ? firstOutline[k + 1] : d.outlines.size();
@@ -658,7 +705,7 @@ bool TableImport::importTables(const std::vector<std::string>& paths, const Tabl
   std::vector<NamedTable> tables(paths.size());
   for (size_t k = 0; k < paths.size(); ++k) {
     tables[k].fileName = files::fileNameOf(paths[k]);
-    if (!s_.report(files::readResultTableFile(paths[k], tables[k].table))) return false;
+    if (!s_.report(files::readResultTableFile(paths[k], tables[k].table, options.layout))) return false;
   }
   const auto imported = importOutlines(tables, options, w.sample.measurement, w.sample.decimalSeparator);
   if (!s_.report(imported.status())) return false;

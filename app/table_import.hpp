@@ -41,6 +41,8 @@ struct ColumnNames {
 
 struct TableImportOptions {
   ColumnChoices columns;
+  files::TableLayout layout;  // how the tables' first rows are taken
+  ColumnNames columnOptions;  // what chooses each column, for the refusals; none in the window
   bool semiAxes = false;  // the length and width columns hold semi-axes: both x 2
   TableUnit unit = TableUnit::Millimetre;
   double pixelSize = 0;  // micrometres per pixel, for TableUnit::Pixel (0 with SampleUnit::Pixel)
@@ -66,8 +68,11 @@ core::Status checkOptions(const TableImportOptions& options);
 // others by ImageJ's names (lengths from Major and Minor, else Feret and MinFeret, else
 // Area and AR; the angle that goes with the lengths; X and Y, else XM and YM; Area).
 // Refused when a chosen column is missing or the table gives no lengths.
+// A table without a header row has its lengths chosen by number, or is refused with what
+// it needs. options: what chooses each column (--length on the command line), named in the
+// refusals when given.
 core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const std::string& tableName,
-                                         const ColumnChoices& choices);
+                                         const ColumnChoices& choices, const ColumnNames& options = {});
 
 // The measurement type of the imported lengths: the ellipse axes for Major or an aspect
 // ratio (or semi-axes), the maximum length for Feret, the box for ImageJ's Width and

@@ -17,6 +17,51 @@ std::string intervalName(int i, const core::CsdResults& r, char sep) {
 
 std::string percent(double value, char sep) { return core::formatFixed(value, 1, sep); }
 
+// "12 outlines of data set 1", "1 frequency row".
+std::string countOf(int count, core::DataLeftOut::Part part) {
+  using Part = core::DataLeftOut::Part;
+  const bool one = count == 1;
+  switch (part) {
+    case Part::DataSet1:
+    case Part::DataSet2:
+      return std::to_string(count) + (one ? " outline of data set " : " outlines of data set ") +
+             (part == Part::DataSet1 ? "1" : "2");
+    case Part::FrequencyRows:
+      return std::to_string(count) + (one ? " frequency row" : " frequency rows");
+    case Part::CustomLimits:
+      return std::to_string(count) + (one ? " custom size limit" : " custom size limits");
+    case Part::File:
+      break;
+  }
+  return std::to_string(count) + (one ? " value" : " values");
+}
+
+constexpr const char* FromPartOfTheData = " These results are from part of the data.";
+
+std::string leftOutText(const core::DataLeftOut& d) {
+  using Reason = core::DataLeftOut::Reason;
+  const bool one = d.count == 1;
+  switch (d.reason) {
+    case Reason::BeyondCapacity:
+      return countOf(d.count, d.part) + (one ? " was" : " were") +
+             " not read: the file holds more than the program can take." + FromPartOfTheData;
+    case Reason::FileCutShort:
+      return "The file could not be read past line " + std::to_string(d.line) + ": what follows was not read." +
+             FromPartOfTheData;
+    case Reason::LastLineCut:
+      return "The file's last line, line " + std::to_string(d.line) +
+             ", has no line end: the file may have been cut short there, and its last value may be incomplete." +
+             " These results may be from part of the data.";
+    case Reason::BelowEmptyRow:
+      return countOf(d.count, d.part) + " below row " + std::to_string(d.line) + (one ? " was" : " were") +
+             " not used: a data set ends at its first row without a size.";
+    case Reason::NotPositive:
+      return countOf(d.count, d.part) + " of 0 or less in the file" + (one ? " was" : " were") +
+             " passed over, as the first data set of an older sample file is read.";
+  }
+  return {};
+}
+
 // "1 : 6 : 6, roundness 0"
 std::string shapeText(const core::ShapeModel& shape, char sep) {
   return core::formatGeneral(shape.S, 4, sep) + " : " + core::formatGeneral(shape.I, 4, sep) + " : " +
@@ -73,6 +118,8 @@ std::string warningText(const core::ResultWarning& w, const core::CsdResults& r,
     case Kind::BelowEmptyInterval:
       return intervalName(w.interval, r, sep) + " is used although the interval above it holds no outline: "
              "its crystals may be too few to be measured reliably.";
+    case Kind::DataLeftOut:
+      return leftOutText(w.leftOut);
   }
   return {};
 }
@@ -87,6 +134,7 @@ const char* warningKindName(core::ResultWarning::Kind kind) {
     case Kind::BelowEmptyInterval: return "below_empty_interval";
     case Kind::VolumeAboveHundred: return "volume_above_100_percent";
     case Kind::ShapeRejected: return "shape_rejected_by_ratios";
+    case Kind::DataLeftOut: return "data_left_out";
   }
   return "";
 }

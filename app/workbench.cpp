@@ -1,6 +1,9 @@
 #include "app/workbench.hpp"
 
 #include <exception>
+#include <new>
+
+#include "core/messages.hpp"
 
 namespace app {
 
@@ -21,6 +24,9 @@ void Workbench::dispatch(const std::function<void()>& event) {
   if (session_.running) return;
   try {
     event();
+  } catch (const std::bad_alloc&) {
+    // The allocation that failed is named in the program's words, not the library's.
+    session_.host.showMessage(MessageKind::Error, core::msg::NotEnoughMemory);
   } catch (const std::exception& e) {
     session_.host.showMessage(MessageKind::Error, e.what());
   }

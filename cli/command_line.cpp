@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <new>
 
 #include "cli/convert.hpp"
 #include "cli/import.hpp"
@@ -18,6 +19,7 @@
 #include "cli/text_report.hpp"
 #include "cli/validate.hpp"
 #include "cli/window_grids_json.hpp"
+#include "core/messages.hpp"
 
 namespace cli {
 
@@ -77,9 +79,7 @@ std::vector<std::string> argumentsAfter(const std::string& word, int argc, const
   return std::vector<std::string>(argv + std::min(i + 1, argc), argv + argc);
 }
 
-}  // namespace
-
-int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
   CLI::App app{"Granostereolab: 3-D crystal size distributions from 2-D measurements of crystal sections", "granostereo"};
   app.require_subcommand(1);
 
@@ -171,6 +171,18 @@ int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;
   return calculateAll(calc, out, err);
+}
+
+}  // namespace
+
+int run(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  // What the window's dispatch does not catch, between one file's run and the next.
+  try {
+    return runCommand(argc, argv, out, err);
+  } catch (const std::bad_alloc&) {
+    err << core::msg::NotEnoughMemory << '\n';
+    return Unusable;
+  }
 }
 
 }  // namespace cli

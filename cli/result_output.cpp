@@ -9,21 +9,10 @@
 
 namespace cli {
 
-namespace {
-
-const char* outcomeName(int exitCode) {
-  switch (exitCode) {
-    case Completed: return "completed";
-    case Stopped: return "stopped";
-    default: return "unreadable";
-  }
-}
-
-}  // namespace
 
 nlohmann::ordered_json resultOf(const SampleRun& run) {
   return app::resultJson(run.workbench.calculation(), run.window,
-                         {run.file, outcomeName(run.exitCode), run.exitCode, run.host.messages});
+                         {run.file, app::outcomeName(run.outcome), run.exitCode, run.host.messages});
 }
 
 std::vector<files::FileInSet> csvFiles(const SampleRun& run) {

@@ -22,6 +22,7 @@ int exitCodeOf(app::CalculationOutcome outcome) {
   switch (outcome) {
     case app::CalculationOutcome::Completed:
       return Completed;
+    case app::CalculationOutcome::Partial:
     case app::CalculationOutcome::Stopped:
       return Stopped;
     case app::CalculationOutcome::Unreadable:
@@ -37,12 +38,12 @@ bool openInput(SampleRun& run, const CalcOptions& options) {
   const bool image = files::isImageFile(run.file);
   if (!image && !files::isResultTableFile(run.file)) {
     const bool opened = app::openWithChoices(workbench, run.file, choices);
-    if (!opened) run.exitCode = Unusable;
+    if (!opened) run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
     return opened;
   }
   if (image && !options.imageImport.ok()) {
     run.host.showMessage(app::MessageKind::Error, options.imageImport.status().message());
-    run.exitCode = Unusable;
+    run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
     return false;
   }
   // The table or image into data set 1 of a new sample; the settings come first, so that
@@ -60,7 +61,7 @@ bool openInput(SampleRun& run, const CalcOptions& options) {
     workbench.dispatch([&] { ok = tables.importTables({run.file}, intoFirst); });
   }
   if (ok) app::applyParameters(workbench, options.parameters);
-  if (!ok) run.exitCode = Unusable;
+  if (!ok) run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
   return ok;
 }
 
@@ -74,8 +75,9 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   if (!openInput(run, options)) return;
   const bool holdsFrequencyData = !files::isImageFile(run.file) && !files::isResultTableFile(run.file) &&
                                   workbench.sampleFiles().lastRead().holdsFrequencyData;
-  run.exitCode = exitCodeOf(app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData));
-  if (run.exitCode != Completed) return;
+  run.outcome = app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData);
+  run.exitCode = exitCodeOf(run.outcome);
+  if (!workbench.calculation().calculationCompleted) return;
   // A click on a "Select" box turns its tick over.
   for (int row : options.toggles)
     workbench.dispatch(

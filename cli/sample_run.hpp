@@ -39,17 +39,19 @@ struct SampleRun {
   app::WindowState window;
   CliHost host;
   app::Workbench workbench{window, host};
-  int exitCode = 0;
+  app::CalculationOutcome outcome = app::CalculationOutcome::Completed;
+  int exitCode = 0;  // of the outcome
 };
 
 // The exit code of calc for how a file's Calculate ended.
 int exitCodeOf(app::CalculationOutcome outcome);
 
-// Opens the file (imports a results table or an image) with the options' settings and parameters;
-// false, with the run's exit code set, when it could not be read.
+// Opens the file (imports a results table or an image) with the options' settings and
+// parameters; false, with the run's outcome and exit code set, when it could not be read.
 bool openInput(SampleRun& run, const CalcOptions& options);
 
-// Opens the input and, when it could be read, calculates. Sets the run's exit code.
+// Opens the input and, when it could be read, calculates. Sets the run's outcome and
+// exit code.
 void calculate(SampleRun& run, const CalcOptions& options);
 
 }  // namespace cli

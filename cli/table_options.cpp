@@ -23,7 +23,8 @@ void addTableOptions(CLI::App& command, TableOptions& o, TableOptionSet set) {
   auto column = [&](const char* name, std::optional<std::string>& target, const char* what) {
     command.add_option(name, target, what)->group(group)->type_name("COL");
   };
-  column("--length", o.length, "Column of the lengths (default: Major, else Feret)");
+  // Each names its column, or gives its number in the file from 1.
+  column("--length", o.length, "Column of the lengths, by name or number (default: Major, else Feret)");
   column("--width", o.width, "Column of the widths (default: the partner of the lengths: Minor, MinFeret)");
   column("--aspect-ratio", o.aspectRatio, "Column of aspect ratios: lengths and widths of the ellipse of that area");
   column("--angle", o.angle, "Column of the angles (default: Angle, or FeretAngle with Feret lengths)");
@@ -31,6 +32,16 @@ void addTableOptions(CLI::App& command, TableOptions& o, TableOptionSet set) {
   column("--y", o.y, "Column of the Y-centres (default: Y, else YM)");
   column("--area", o.area, "Column of the outline areas (default: Area)");
   command.add_flag("--semi-axes", o.semiAxes, "The lengths and widths are semi-axes: both are doubled")->group(group);
+  command
+      .add_flag("--no-header", o.noHeader,
+                "The first row is data, not column names (a first row of numbers only is always data)")
+      ->group(group);
+  command
+      .add_option("--columns", o.columnNames,
+                  "Names of the columns of a table without a header row, from the first: Area,X,Y,Major,...")
+      ->delimiter(',')
+      ->group(group)
+      ->type_name("NAME,...");
   command
       .add_option(
           "--unit", o.unit,
@@ -85,6 +96,8 @@ core::Checked<app::TableImportOptions> tableImportOptions(const TableOptions& o,
   options.columns = {columnChoice(o.length), columnChoice(o.width), columnChoice(o.aspectRatio), columnChoice(o.angle),
                      columnChoice(o.x),      columnChoice(o.y),     columnChoice(o.area)};
   options.semiAxes = o.semiAxes;
+  options.layout = {o.noHeader, o.columnNames};
+  options.columnOptions = {"--length", "--width", "--aspect-ratio", "--angle", "--x", "--y", "--area"};
   const std::string unit = o.unit.value_or(!o.pixelSizes.empty() ? "px" : "mm");
   options.unit = unit == "px"   ? app::TableUnit::Pixel
                  : unit == "mm" ? app::TableUnit::Millimetre

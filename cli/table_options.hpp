@@ -13,9 +13,11 @@
 namespace cli {
 
 struct TableOptions {
-  // A column name, or "none" to leave the measure out; unset: ImageJ's columns.
+  // A column name or number, or "none" to leave the measure out; unset: ImageJ's columns.
   std::optional<std::string> length, width, aspectRatio, angle, x, y, area;
   bool semiAxes = false;
+  bool noHeader = false;                 // the first row is data
+  std::vector<std::string> columnNames;  // of a table without a header row
   std::optional<std::string> unit;  // px, um or mm
   // One value for every table, or one for each in the tables' order.
   std::vector<double> pixelSizes;          // micrometres per pixel

@@ -92,7 +92,10 @@ void writeTextReport(std::ostream& out, const SampleRun& run) {
     out << "Warnings:\n";
     for (const std::string& warning : w.results.warnings) out << "  " << warning << '\n';
   }
-  out << (run.exitCode == Completed ? "Calculate ran to its end." : "Calculate stopped.") << "\n\n";
+  const char* ending = "Calculate stopped.";
+  if (run.outcome == app::CalculationOutcome::Completed) ending = "Calculate ran to its end.";
+  if (run.outcome == app::CalculationOutcome::Partial) ending = "Calculate ran to its end on part of the data.";
+  out << ending << "\n\n";
 }
 
 }  // namespace cli

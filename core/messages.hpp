@@ -23,6 +23,16 @@ inline constexpr const char* IntersectionNegative = "Intersection is negative";
 inline constexpr const char* IntersectionNegative2 = "Second data set: Intersection is negative";
 inline constexpr const char* ConversionProblem =
     "I have a problem with the conversion of the size data in this line. Perhaps the decimal separator (dot or comma) is not correct here.";
+// The message of an allocation that failed all the same.
+inline constexpr const char* NotEnoughMemory =
+    "There is not enough memory for this, so it was stopped. Close other programs, or work on a smaller part of "
+    "the data";
+
+inline constexpr const char* OutOfRange =
+    "A number in this line is larger than the program calculates with (numbers up to 1E15):";
+inline constexpr const char* ResultsNotFinite =
+    "The results are not finite numbers: the sizes, areas or crystal dimensions are too far apart for the "
+    "calculations. Check their units";
 
 // The line break inside multi-line messages.
 inline constexpr const char* LineBreak = "\r\n";

@@ -51,6 +51,8 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
     w.outlines = outlines;
     return w;
   };
+  // What was left out first: it says what all the others are about.
+  for (const DataLeftOut& leftOut : in.leftOut) add(Kind::DataLeftOut, 0, leftOut.count).leftOut = leftOut;
   if (in.overcorrectedAt > 0) add(Kind::Overcorrected, in.overcorrectedAt, 0);
 
   // Crystals cannot take more room than the whole rock.
@@ -95,6 +97,12 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
     w.shape = in.shape;
   }
   return warnings;
+}
+
+bool fromPartOfTheData(const std::vector<ResultWarning>& warnings) {
+  return std::any_of(warnings.begin(), warnings.end(), [](const ResultWarning& w) {
+    return w.kind == ResultWarning::Kind::DataLeftOut && leavesResultsPartial(w.leftOut);
+  });
 }
 
 }  // namespace core

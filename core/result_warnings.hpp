@@ -1,12 +1,15 @@
 #pragma once
-// Results that should not reach a user without a word: an overcorrected interval, a volume
-// above 100 %, a CSD volume that disagrees with the phase's area fraction on the section,
-// outlines that were not counted, selected intervals that hold very few outlines or lie
-// below an empty one, and a model shape the outlines' width/length ratios reject. They add to the results; nothing is changed or unselected for them.
+// Results that should not reach a user without a word: data of the sample left out, an
+// overcorrected interval, a volume above 100 %, a CSD volume that disagrees with the
+// phase's area fraction on the section, outlines that were not counted, selected intervals
+// that hold very few outlines or lie below an empty one, and a model shape the outlines'
+// width/length ratios reject. They add to the results; nothing is changed or unselected
+// for them.
 #include <optional>
 #include <vector>
 
 #include "core/csd_results.hpp"
+#include "core/data_left_out.hpp"
 #include "core/sample.hpp"
 #include "core/shape_estimation.hpp"
 #include "core/size_window.hpp"
@@ -45,7 +48,8 @@ struct ResultWarning {
     OutlinesNotCounted,
     FewOutlines,
     BelowEmptyInterval,
-    ShapeRejected
+    ShapeRejected,
+    DataLeftOut
   };
   Kind kind = Kind::Overcorrected;
   int interval = 0;   // the interval concerned
@@ -53,6 +57,7 @@ struct ResultWarning {
   bool above = true;  // outlines not counted: above the largest limit, or below the smallest
   double volumePercent = 0, volumeError = 0;  // the CSD's volume and its error
   AreaFraction measured;                      // the area fraction it is compared with
+  core::DataLeftOut leftOut;                  // data left out: what, why, how many
   std::optional<double> regressionVolume;     // above 100 %: the regression line's volume
   RatioTest shapeTest;                        // the model shape rejected by the outlines' ratios
   ShapeModel shape;
@@ -64,10 +69,14 @@ struct WarningInputs {
   std::optional<AreaFraction> measured;
   bool correctedToPhaseAbundance = false;  // the volume was made to match a typed abundance
   bool countsKnown = true;                 // outline counts per interval (not frequency data)
+  std::vector<DataLeftOut> leftOut;        // data of the sample that took no part
   std::optional<double> regressionVolume;  // the volume percent of the fitted regression line
   std::optional<RatioTest> shapeTest;      // the model shape against the outlines' ratios
   ShapeModel shape;                        // the model shape
 };
+
+// Whether the warnings say that the results are from part of the data.
+bool fromPartOfTheData(const std::vector<ResultWarning>& warnings);
 
 std::vector<ResultWarning> resultWarnings(const CsdResults& results, const CsdSummary& summary,
                                           const WarningInputs& inputs);

@@ -28,6 +28,18 @@ inline std::string outOfMemory(const std::string& path) {
   return "The file \"" + path + "\" was not read: the memory ran out while reading it";
 }
 
+// A file cut short, grown or rewritten while it was read (how, in the words of what
+// follows "it held N bytes when it was opened"): what was read is not used.
+inline std::string changedWhileRead(const std::string& path, uintmax_t sizeAtOpening, const std::string& how) {
+  return "The file \"" + path + "\" changed while it was read: it held " + std::to_string(sizeAtOpening) +
+         " bytes when it was opened, " + how + ". Nothing of it was used: open it again once it is complete";
+}
+
+inline std::string lastLineCut(int line, const std::string& text) {
+  return "The last line of the file, line " + std::to_string(line) + " (\"" + text +
+         "\"), has no line end: the file may have been cut short there, and its last value may be incomplete";
+}
+
 inline std::string unexpectedData(int line) { return "Unexpected data in data file at or near line " + std::to_string(line); }
 
 inline std::string notWellFormed(const std::string& path, const std::string& reason) {

@@ -37,11 +37,12 @@ struct Column {
   explicit Column(int capacity) : capacity(capacity) {}
   void add(double v) {
     if (static_cast<int>(values.size()) < capacity) values.push_back(v);
-    else overflow = true;
+    else
+      ++lost;
   }
   int capacity;
   std::vector<double> values;
-  bool overflow = false;
+  int lost = 0;
 };
 
 enum class DataKind { Unknown, Raw, Frequency };
@@ -65,6 +66,8 @@ class LegacyReader {
       readData();
     } catch (const UnexpectedData& failure) {
       result_.error(msg::unexpectedData(failure.line));
+      result_.leftOut.push_back(
+          {core::DataLeftOut::Reason::FileCutShort, core::DataLeftOut::Part::File, 0, failure.line});
     }
     fillGrids();
   }
@@ -175,6 +178,7 @@ class LegacyReader {
     } else {
       kind_ = DataKind::Raw;
       if (single && *single != 0) firstSet_.push_back(*single);
+      else if (single) ++passedOver_;
       in.skipLine();
       readFirstDataSet();
     }
@@ -187,6 +191,7 @@ class LegacyReader {
       if (*v == SecondDataSetSentinel) return readSecondDataSet();
       if (isNotesSentinel(*v)) return readNotes();
       if (*v > 0) firstSet_.push_back(*v);
+      else ++passedOver_;
     }
   }
 
@@ -236,7 +241,11 @@ class LegacyReader {
         sample_.frequencyData.set(row, 1, core::formatGeneral(frequencyNumbers_.values[r], 10, sep));
       }
       result_.frequencyRowCount = static_cast<int>(frequency_.values.size());
-      if (frequency_.overflow) result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
+      if (frequency_.lost > 0) {
+        result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
+        result_.leftOut.push_back(
+            {core::DataLeftOut::Reason::BeyondCapacity, core::DataLeftOut::Part::FrequencyRows, frequency_.lost});
+      }
     }
   }
 
@@ -245,6 +254,11 @@ class LegacyReader {
     growOutlineGrid(grid, count);
     for (int r = 1; r <= count; ++r)
       grid.set(r, valueColumn_, core::formatFixed(values[static_cast<size_t>(r - 1)], 4, sample_.decimalSeparator));
+    if (&values == &firstSet_ && passedOver_ > 0) {
+      const auto part =
+          &grid == &sample_.outlines2 ? core::DataLeftOut::Part::DataSet2 : core::DataLeftOut::Part::DataSet1;
+      result_.leftOut.push_back({core::DataLeftOut::Reason::NotPositive, part, passedOver_});
+    }
     return count;
   }
 
@@ -254,6 +268,7 @@ class LegacyReader {
   DataKind kind_ = DataKind::Unknown;
   int valueColumn_ = files::LengthColumn;
   double firstArea_ = 0;
+  int passedOver_ = 0;  // values of 0 or less in the first data set
   Column frequency_{core::MaxFrequencyRows}, frequencyNumbers_{core::MaxFrequencyRows};
   std::vector<double> firstSet_, secondSet_;
 };
@@ -265,6 +280,20 @@ std::optional<int> headerVersion(std::string_view firstLine) {
   auto digit = [&](size_t i) { return i < firstLine.size() && firstLine[i] >= '0' && firstLine[i] <= '9'; };
   if (!digit(15) || !digit(17)) throw UnexpectedData{1};
   return (firstLine[15] - '0') * 10 + (firstLine[17] - '0');
+}
+
+// The program ended every line it wrote with a line end: a last line without one may
+// have been cut short, in the middle of a number even, and is said with its text.
+void noteACutLastLine(std::string_view text, SampleReadResult& result) {
+  if (text.empty() || text.back() == '\n' || text.back() == '\r') return;
+  const size_t start = text.find_last_of("\r\n") + 1;  // 0 when there is one line
+  const std::string_view last = core::trimmed(text.substr(start));
+  if (last.empty()) return;
+  int line = 1;
+  for (size_t i = 0; i < start; ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++line;
+  result.warning(msg::lastLineCut(line, std::string(last)));
+  result.leftOut.push_back({core::DataLeftOut::Reason::LastLineCut, core::DataLeftOut::Part::File, 0, line});
 }
 
 // The memory a read takes for each byte of its file: the bytes, the values and the grid
@@ -294,6 +323,7 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
     return outcome;
   }
   reader.read(version);
+  if (!outcome.read.failed()) noteACutLastLine(text, outcome.read);
   return outcome;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/data_left_out.hpp"
+
 namespace files {
 
 enum class MessageKind { Error, Warning };
@@ -35,6 +37,8 @@ struct SampleReadResult {
   long long log10ScaleValue = 3;       // bins per decade minus 2
   ReadOutcome outcome = ReadOutcome::Read;
   std::vector<FileMessage> messages;   // to show, in order
+  // What of the file the read could not take or passed over, by the window's data sets.
+  std::vector<core::DataLeftOut> leftOut;
 
   bool failed() const { return outcome != ReadOutcome::Read; }
   void error(std::string text) { messages.push_back({MessageKind::Error, std::move(text)}); }

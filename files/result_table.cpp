@@ -13,6 +13,7 @@
 #include "core/number_text.hpp"
 #include "files/file_bytes.hpp"
 #include "files/file_messages.hpp"
+#include "files/memory_budget.hpp"
 #include "files/paths.hpp"
 
 namespace files {
@@ -147,18 +148,83 @@ std::string comparableColumnName(std::string_view name) {
   return result;
 }
 
+size_t ResultTable::columnsNamed(std::string_view name) const {
+  const std::string wanted = comparableColumnName(name);
+  if (wanted.empty()) return 0;
+  return static_cast<size_t>(std::count_if(columns.begin(), columns.end(), [&](const std::string& column) {
+    return comparableColumnName(column) == wanted;
+  }));
+}
+
 std::optional<size_t> ResultTable::findColumn(std::string_view name) const {
   const std::string wanted = comparableColumnName(name);
   if (wanted.empty()) return std::nullopt;
   for (size_t c = 0; c < columns.size(); ++c)
     if (comparableColumnName(columns[c]) == wanted) return c;
-  return std::nullopt;
+  // A column by its number in the file.
+  if (!std::all_of(wanted.begin(), wanted.end(), [](char c) { return c >= '0' && c <= '9'; }) || wanted.size() > 9)
+    return std::nullopt;
+  const size_t first = skippedIndexColumn ? 2 : 1;  // the number of columns[0]
+  const size_t number = std::stoul(wanted);
+  if (number < first || number - first >= columns.size()) return std::nullopt;
+  return number - first;
+}
+
+bool namesColumns(std::string_view line, char separator) {
+  for (size_t start = 0;;) {
+    size_t end = line.size();
+    bool quoted = false;
+    for (size_t i = start; i < line.size(); ++i) {
+      if (line[i] == '"') quoted = !quoted;
+      if (!quoted && separator != 0 && line[i] == separator) {
+        end = i;
+        break;
+      }
+    }
+    std::string_view field = core::trimmed(line.substr(start, end - start));
+    if (field.size() >= 2 && field.front() == '"' && field.back() == '"') field = field.substr(1, field.size() - 2);
+    if (!core::isBlank(field) && !core::parseNumber(field, '.') && !core::parseNumber(field, ',')) return true;
+    if (end == line.size()) return false;
+    start = end + 1;
+  }
 }
 
 namespace {
 
+// Room for the cells of the rows below the header, estimated before any is held: no more
+// than the header's columns a line, nor than the separators and line ends that end cells.
+core::Status reserveCells(ResultTable& table, const std::string& fileName, size_t width) {
+  const std::string& text = table.text;
+  const auto count = [&](char c) { return static_cast<size_t>(std::count(text.begin(), text.end(), c)); };
+  const size_t lines = std::max(count('\n'), count('\r')) + 1;
+  const size_t cellEnds = (table.separator != 0 ? count(table.separator) : 0) + lines;
+  const size_t cells = std::min(width * lines, cellEnds);
+  const uint64_t bytes = sizeof(uint32_t) * (static_cast<uint64_t>(cells) + lines + 1);
+  if (auto room = checkMemoryFor(fileName, bytes); !room.ok()) return room;
+  table.starts.reserve(cells);
+  table.rowStarts.reserve(lines + 1);
+  table.rowStarts.push_back(0);
+  return {};
+}
+
+// The names of a table without a header row: those given, then "column 7" for the others.
+void nameColumns(const TableLayout& layout, size_t fields, ResultTable& table) {
+  table.hasHeader = false;
+  table.columns = layout.columnNames;
+  for (std::string& name : table.columns) name = std::string(core::trimmed(name));
+  if (table.columns.size() > 1 && table.columns.front().empty()) {
+    table.columns.erase(table.columns.begin());
+    table.skippedIndexColumn = true;
+  }
+  const size_t first = table.skippedIndexColumn ? 2 : 1;
+  for (size_t c = table.columns.size(); c + (first - 1) < fields; ++c)
+    table.columns.push_back("column " + std::to_string(c + first));
+  for (size_t c = 0; c < table.columns.size(); ++c)
+    if (table.columns[c].empty()) table.columns[c] = "column " + std::to_string(c + first);
+}
+
 // Reads the table whose file's text table.text holds.
-core::Status readText(const std::string& fileName, ResultTable& table) {
+core::Status readText(const std::string& fileName, ResultTable& table, const TableLayout& layout) {
   const std::string name = quoted(fileName);
   std::string_view bytes = table.text;
   if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
@@ -186,57 +252,88 @@ core::Status readText(const std::string& fileName, ResultTable& table) {
     return {};
   };
 
+  // A first row of numbers is data: a table without a header row.
+  const std::string_view firstLine = bytes.substr(start, bytes.find_first_of("\r\n", start) - start);
+  const bool header = !layout.noHeader && namesColumns(firstLine, table.separator);
+  if (header && !layout.columnNames.empty())
+    return core::Status::error(name + " names its columns in its first row (" + std::string(firstLine.substr(0, 60)) +
+                               "): the column names given are for a table without a header row; leave them out to "
+                               "take its own, or read that row as data (--no-header)");
+  std::vector<uint32_t> firstRow;
   if (auto status = nextRecord(); !status.ok()) return status;
   if (fields.empty()) return core::Status::error(name + " is empty: it holds no table");
-  for (uint32_t start : fields) table.columns.emplace_back(core::trimmed(table.text.c_str() + start));
-  // ImageJ writes its row numbers in a first column whose name is blank.
-  if (table.columns.size() > 1 && table.columns.front().empty()) {
-    table.columns.erase(table.columns.begin());
-    table.skippedIndexColumn = true;
+  // The header's fields; the empty ones at its end name a column only where a row has a
+  // value below them.
+  size_t headerFields = fields.size();
+  if (header) {
+    while (fields.size() > 1 && isBlankField(fields.back())) fields.pop_back();
+    for (uint32_t start : fields) table.columns.emplace_back(core::trimmed(table.text.c_str() + start));
+    // ImageJ writes its row numbers in a first column whose name is blank.
+    if (table.columns.size() > 1 && table.columns.front().empty()) {
+      table.columns.erase(table.columns.begin());
+      table.skippedIndexColumn = true;
+    }
+  } else {
+    nameColumns(layout, fields.size(), table);
+    firstRow = fields;
+    headerFields = table.columns.size() + (table.skippedIndexColumn ? 1 : 0);
   }
   const size_t width = table.columns.size();
-  size_t lines = 1;
-  for (const char* at = bytes.data(); (at = static_cast<const char*>(std::memchr(at, '\n', bytes.end() - at)));)
-    ++lines, ++at;
-  table.starts.reserve(width * lines);
+  // The values a row may have after its row number: as many as the header has fields.
+  const size_t allowed = headerFields - (table.skippedIndexColumn ? 1 : 0);
+  if (auto status = reserveCells(table, fileName, width); !status.ok()) return status;
 
-  bool first = true;
-  while (!splitter.atEnd()) {
-    if (auto status = nextRecord(); !status.ok()) return status;
+  bool first = header;
+  size_t widest = 0;  // of the rows' cells
+  while (!firstRow.empty() || !splitter.atEnd()) {
+    if (!firstRow.empty()) {
+      fields.swap(firstRow);
+      firstRow.clear();
+    } else if (auto status = nextRecord(); !status.ok()) {
+      return status;
+    }
     if (fields.empty()) break;
     // Row numbers without a name in the header: every row has one value more. (A row that
     // only ends in a separator has a blank value more at its end instead.)
-    if (first && !table.skippedIndexColumn && fields.size() == width + 1 && !isBlankField(fields.back()))
+    if (first && !table.skippedIndexColumn && fields.size() == headerFields + 1 && !isBlankField(fields.back()))
       table.skippedIndexColumn = true;
     first = false;
     const size_t skipped = table.skippedIndexColumn && fields.size() > 1 ? 1 : 0;
     const size_t count = fields.size() - skipped;
-    if (count > width &&
-        !std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(skipped + width), fields.end(), isBlankField))
+    if (count > allowed &&
+        !std::all_of(fields.begin() + static_cast<std::ptrdiff_t>(skipped + allowed), fields.end(), isBlankField))
       return core::Status::error(name + ", line " + std::to_string(splitter.line()) + ": " + std::to_string(count) +
-                                 " values, but the header names " + std::to_string(width) + " columns");
-    // A missing cell is the NUL that ends the text.
-    for (size_t c = 0; c < width; ++c)
-      table.starts.push_back(c < count ? fields[skipped + c] : static_cast<uint32_t>(table.text.size()));
+                                 " values, but the " + (header ? "header names " : "table has ") +
+                                 std::to_string(allowed) + " columns");
+    // The row's cells to its last one that is not blank.
+    size_t kept = std::min(count, allowed);
+    while (kept > 0 && isBlankField(fields[skipped + kept - 1])) --kept;
+    widest = std::max(widest, kept);
+    table.starts.insert(table.starts.end(), fields.begin() + static_cast<std::ptrdiff_t>(skipped),
+                        fields.begin() + static_cast<std::ptrdiff_t>(skipped + kept));
+    table.rowStarts.push_back(static_cast<uint32_t>(table.starts.size()));
   }
+  // Values below empty names at the header's end keep their columns, without a name.
+  if (widest > table.columns.size()) table.columns.resize(widest);
   table.decimalSeparator = detectDecimalSeparator(table);
   return {};
 }
 
 }  // namespace
 
-core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table) {
+core::Status readResultTable(std::string_view bytes, const std::string& fileName, ResultTable& table,
+                             const TableLayout& layout) {
   table = ResultTable();
   table.text.assign(bytes);
-  return readText(fileName, table);
+  return readText(fileName, table, layout);
 }
 
-core::Status readResultTableFile(const std::string& path, ResultTable& table) {
+core::Status readResultTableFile(const std::string& path, ResultTable& table, const TableLayout& layout) {
   auto bytes = readFileBytes(path);
   if (!bytes.ok()) return bytes.status();
   table = ResultTable();
   table.text = std::move(bytes).take();
-  return readText(fileNameOf(path), table);
+  return readText(fileNameOf(path), table, layout);
 }
 
 namespace {

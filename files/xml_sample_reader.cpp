@@ -179,8 +179,11 @@ class XmlSampleReader {
     setNumber(sample_.linearInterval, childText(scale, "interval"));
     if (Text list = childText(scale, "bin_list")) {
       auto items = listItems(*list);
-      if (static_cast<int>(items.size()) > core::MaxCustomLimits)
+      if (static_cast<int>(items.size()) > core::MaxCustomLimits) {
         result_.warning(msg::tooManyRows(core::MaxCustomLimits, "custom size limits"));
+        result_.leftOut.push_back({core::DataLeftOut::Reason::BeyondCapacity, core::DataLeftOut::Part::CustomLimits,
+                                   static_cast<int>(items.size()) - core::MaxCustomLimits});
+      }
       for (int row = 1; row <= core::MaxCustomLimits && row <= static_cast<int>(items.size()); ++row)
         sample_.customLimits.set(row, 0, number(items[static_cast<size_t>(row) - 1]));
     }
@@ -197,6 +200,10 @@ class XmlSampleReader {
       if (!size) continue;
       if (row == core::MaxFrequencyRows) {
         result_.warning(msg::tooManyRows(core::MaxFrequencyRows, "frequency rows"));
+        int rest = 0;
+        for (; bin; bin = bin.next_sibling()) rest += childText(bin, "bin_size") ? 1 : 0;
+        result_.leftOut.push_back(
+            {core::DataLeftOut::Reason::BeyondCapacity, core::DataLeftOut::Part::FrequencyRows, rest});
         break;
       }
       ++row;

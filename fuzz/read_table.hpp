@@ -11,13 +11,19 @@
 
 namespace fuzz {
 
-// Whether the bytes are refused, or read as a table whose every row has a cell for each
-// column, each inside the text. The first bytes are also asked whether they start a table.
+// Whether the bytes are refused, or read as a table whose every row has no more cells
+// than columns, each inside the text. The first bytes are also asked whether they start a table.
 inline bool readsWholeOrRefuses(std::string_view bytes) {
   (void)files::looksLikeResultTable(bytes.substr(0, 4096), "fuzz.txt");
   static files::ResultTable table;  // read afresh: the reader starts from an empty table
   if (!files::readResultTable(bytes, "fuzz.csv", table).ok()) return true;
-  if (table.columns.empty() || table.starts.size() != table.rowCount() * table.columns.size()) return false;
+  if (table.columns.empty() || table.rowStarts.empty() || table.rowStarts.front() != 0 ||
+      table.rowStarts.back() != table.starts.size())
+    return false;
+  for (size_t row = 0; row < table.rowCount(); ++row)
+    if (table.rowStarts[row + 1] < table.rowStarts[row] ||
+        table.rowStarts[row + 1] - table.rowStarts[row] > table.columns.size())
+      return false;
   for (uint32_t start : table.starts)
     if (start > table.text.size()) return false;
   return true;

@@ -1,5 +1,6 @@
 #include "app/import/section_scale.hpp"
 
+#include "core/number_range.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
@@ -70,6 +71,12 @@ core::Status checkSectionScale(const SectionScale& s, TableUnit unit, SampleUnit
   }
   if (s.areaSource == MeasuredAreaSource::ImageSize && !(s.imageWidth > 0 && s.imageHeight > 0))
     return core::Status::error("The image width and height must be larger than 0");
+  // Within the range of the calculations, as every number a sample holds.
+  for (double v : {s.pixelSize, s.measuredArea, s.imageWidth, s.imageHeight})
+    if (!core::withinRange(v)) return core::Status::error(core::tooLargeMessage(core::formatGeneral(v, NoteDigits)));
+  for (double v : {s.pixelSize, s.measuredArea})
+    if (v > 0 && v < core::SmallestDivisor)
+      return core::Status::error(core::tooSmallMessage(core::formatGeneral(v, NoteDigits)));
   return {};
 }
 

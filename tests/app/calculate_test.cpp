@@ -10,6 +10,7 @@
 #include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "core/messages.hpp"
+#include "core/number_range.hpp"
 
 using namespace app;
 
@@ -366,5 +367,46 @@ TEST(CalculateField, TheFieldThatStoppedCalculateIsMarked) {
     EXPECT_EQ(w.input.fieldToFix, c.field) << host.messages[0].text;
     EXPECT_EQ(w.sample.dataPage, c.page);
     EXPECT_EQ(w.mainPage, MainPage::DataInput);
+  }
+}
+
+// Numbers beyond the calculations' range stop Calculate with a message that names what
+// to mend, before any result is made of them; a zero width measured as the size is a zero
+// intersection.
+TEST_F(Calculate, NumbersBeyondTheRangeOfTheCalculationsAreRefused) {
+  struct Case {
+    const char* what;
+    std::function<void(files::SampleDocument&)> change;
+    std::string message;
+  };
+  const std::string rowRange = std::string(core::msg::OutOfRange) + core::msg::LineBreak;
+  const Case cases[] = {
+      {"a length", [](auto& s) { s.outlines1.set(4, files::LengthColumn, "1e308"); }, rowRange + "1e308, , , , , "},
+      {"a position",
+       [](auto& s) {
+         for (int r = 1; r <= 90; ++r) s.outlines1.setRow(r, {std::string(s.outlines1.cell(r, 1)), "", "", "", "1", "1"}, 1);
+         s.outlines1.set(7, files::YColumn, "-2E15");
+       },
+       rowRange + "1.900000, , , , 1, -2E15"},
+      {"a measured area", [](auto& s) { s.measuredArea1 = "1e-20"; }, core::tooSmallMessage("1e-20")},
+      {"a dimension", [](auto& s) { s.dimensions.set(3, 1, "1e16"); }, core::tooLargeMessage("1e16")},
+      {"a vesicle percent", [](auto& s) { s.vesiclePercent = "-1e300"; }, core::tooLargeMessage("-1e300")},
+      {"a zero width measured as the size",
+       [](auto& s) {
+         s.measurement = core::MeasurementType::BoxWidth;
+         for (int r = 1; r <= 90; ++r) s.outlines1.set(r, files::WidthColumn, "0.2");
+         s.outlines1.set(5, files::WidthColumn, "0");
+       },
+       core::msg::IntersectionZero},
+  };
+  const files::SampleDocument typed = w.sample;
+  for (const Case& test : cases) {
+    w.sample = typed;
+    test.change(w.sample);
+    host.messages.clear();
+    c.calculator().calculate();
+    EXPECT_FALSE(c.calculation().calculationCompleted) << test.what;
+    ASSERT_EQ(host.messages.size(), 1u) << test.what;
+    EXPECT_EQ(host.messages[0].text, test.message) << test.what;
   }
 }

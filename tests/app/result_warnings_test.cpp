@@ -4,10 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "app/file_calculation.hpp"
 #include "app/scripted_host.hpp"
 #include "app/synthetic_sample.hpp"
 #include "app/workbench.hpp"
 #include "core/number_text.hpp"
+#include "files/sample_fixtures.hpp"
 
 using namespace app;
 using testing::HasSubstr;
@@ -95,4 +99,41 @@ TEST_F(Warnings, OutlinesAboveTheLargestCustomLimitAreNamed) {
   ASSERT_FALSE(w.results.warnings.empty());
   EXPECT_THAT(w.results.warnings, testing::Contains(HasSubstr(
                                       "outlines were not counted: they are larger than the largest size limit, 2.00.")));
+}
+
+// Data of the sample that take no part in its results are named first among the
+// warnings: those a rule leaves out (rows below a data set's end), and those the read of
+// its file could not take, which make the results partial.
+TEST_F(Warnings, DataLeftOutAreNamedAndAFileReadInPartMakesTheResultsPartial) {
+  open("basalt-plagioclase.csd");
+  const core::TextGrid& lengths = w.sample.outlines1;
+  int filled = 0;
+  while (!lengths.empty(filled + 1, files::LengthColumn)) ++filled;
+  ASSERT_GT(filled, 8);
+  w.sample.outlines1.set(5, files::LengthColumn, "");
+  calculate();
+  ASSERT_FALSE(w.results.warnings.empty());
+  EXPECT_EQ(w.results.warnings[0], std::to_string(filled - 5) +
+                                       " outlines of data set 1 below row 5 were not used: a data set ends at its first "
+                                       "row without a size.");
+  EXPECT_EQ(outcomeOf(workbench.calculation()), CalculationOutcome::Completed) << "left out by a rule, and said";
+
+  fixtures::TempFolder folder;
+  std::string legacy = "Granostereolab 1.3\n1 2 3\nM\n0\nP\n10\n0 10 3 0\nL\n";
+  for (int r = 1; r <= 60; ++r) legacy += core::formatFixed(0.1 * std::pow(1.08, r), 4) + "\n";
+  legacy += "0.53";  // cut in the middle of a number
+  fixtures::writeBytes(folder.file("cut.txt"), legacy);
+  workbench.dispatch([&] { workbench.sampleFiles().openFromCommandLine(folder.file("cut.txt")); });
+  calculate();
+  ASSERT_TRUE(workbench.calculation().calculationCompleted);
+  ASSERT_FALSE(w.results.warnings.empty());
+  EXPECT_EQ(w.results.warnings[0],
+            "The file's last line, line 69, has no line end: the file may have been cut short there, and its last "
+            "value may be incomplete. These results may be from part of the data.");
+  EXPECT_EQ(outcomeOf(workbench.calculation()), CalculationOutcome::Partial);
+  workbench.dispatch([&] { workbench.derivedResults().setIntervalSelected(1, false); });
+  EXPECT_EQ(outcomeOf(workbench.calculation()), CalculationOutcome::Partial) << "whatever the selection";
+
+  workbench.dispatch([&] { workbench.sampleFiles().newSample(); });
+  EXPECT_TRUE(workbench.calculation().leftOutByRead.empty()) << "what the read left out goes with its sample";
 }

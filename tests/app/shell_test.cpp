@@ -5,6 +5,10 @@
 #include "app/workbench.hpp"
 #include "app/scripted_host.hpp"
 #include "app/settings.hpp"
+#include "core/messages.hpp"
+
+#include <new>
+#include <stdexcept>
 
 namespace app {
 namespace {
@@ -25,6 +29,20 @@ struct Shell : testing::Test {
     return host.messages.size() > before && host.messages.back().kind == MessageKind::Question;
   }
 };
+
+// An event that fails is ended with its message in an error box, the window kept; a
+// failed allocation in the program's words rather than the library's.
+TEST_F(Shell, AFailedEventEndsWithItsMessageAndTheWindowGoesOn) {
+  c.dispatch([] { throw std::runtime_error("Disk gone"); });
+  c.dispatch([] { throw std::bad_alloc(); });
+  ASSERT_EQ(host.messages.size(), 2u);
+  EXPECT_EQ(host.messages[0].text, "Disk gone");
+  EXPECT_EQ(host.messages[1].kind, MessageKind::Error);
+  EXPECT_EQ(host.messages[1].text, core::msg::NotEnoughMemory);
+  int later = 0;
+  c.dispatch([&] { ++later; });
+  EXPECT_EQ(later, 1);
+}
 
 TEST_F(Shell, FirstStartWithAnEmptyStoreUsesTheDefaults) {
   AppSettings s = c.shell().start(store, 1920, 1080);

@@ -143,6 +143,26 @@ TEST_F(CommandLine, ExitCodesSayHowEachFileWent) {
   EXPECT_EQ(granostereo({"--help"}).code, 0);
 }
 
+// A file read only in part calculates, but never as completed: exit code 1, and the
+// warnings say what was left out.
+TEST_F(CommandLine, AResultFromPartOfAFileExitsWith1AndSaysSo) {
+  std::string legacy = "Granostereolab 1.3\n1 2 3\nM\n0\nP\n10\n0 10 3 0\nL\n";
+  for (int r = 1; r <= 60; ++r) legacy += core::formatFixed(0.1 * std::pow(1.08, r), 4) + "\n";
+  fixtures::writeBytes(folder.file("cut.txt"), legacy + "0.53");
+  const Output json = granostereo({"calc", folder.file("cut.txt"), "--json", "--seed", "1"});
+  EXPECT_EQ(json.code, 1);
+  const auto result = json.objects().at(0);
+  EXPECT_EQ(result["outcome"], "partial");
+  EXPECT_EQ(result["exitCode"], 1);
+  EXPECT_EQ(result["warnings"][0]["kind"], "data_left_out");
+  EXPECT_THAT(json.err, HasSubstr("cut.txt: Warning: The last line of the file, line 69 (\"0.53\"), has no line end"));
+  const Output text = granostereo({"calc", folder.file("cut.txt"), "--seed", "1"});
+  EXPECT_EQ(text.code, 1);
+  EXPECT_THAT(text.out, ::testing::EndsWith("\nCalculate ran to its end on part of the data.\n\n"));
+  fixtures::writeBytes(folder.file("whole.txt"), legacy);
+  EXPECT_EQ(granostereo({"calc", folder.file("whole.txt"), "--seed", "1"}).code, 0);
+}
+
 TEST_F(CommandLine, AFileThatIsNoSampleExitsWith2AndTheReadersMessage) {
   std::mt19937 random(3);
   std::string noise(4096, '\0');

@@ -3,8 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -165,6 +170,18 @@ TEST_F(ImportCommand, ATableThatCannotBeImportedLeavesEveryFileAsItWas) {
       {{"import", good, "-o", target, "--length", "Length"}, "\"Results.csv\" has no column \"Length\""},
       {{"import", good, "-o", target, "--settings", good}, "Unexpected data in data file"},
       {{"import", good, "-o", good}, "The sample would replace the table"},
+      // Numbers the calculations could not take, before or after the unit conversion.
+      {{"import", write("huge.csv", "Major,Minor\n1,1\n1e308,1\n"), "-o", target},
+       "\"huge.csv\", row 2, column \"Major\": \"1e308\" is, in the sample's unit, larger than the program "
+       "calculates with (numbers up to 1E15)"},
+      {{"import", write("um.csv", "Major,Minor,X,Y\n1,1,2,2\n1,1,2,3e14\n"), "-o", target, "--unit", "um",
+        "--measured-area", "1e16"},
+       "'1E16' is larger than the program calculates with"},
+      {{"import", write("px.csv", "Major,Minor,X,Y\n1,1,2,2\n1,1,2,3e14\n"), "-o", target, "--unit", "px",
+        "--pixel-size", "1e4"},
+       "row 2, column \"Y\": \"3e14\" is, in the sample's unit, larger than"},
+      {{"import", write("twice.csv", "Major,Minor,Area,Major\n2,1,1,3\n"), "-o", target},
+       "\"twice.csv\" has 2 columns named \"Major\": rename all but one of them"},
   };
   for (const Case& c : cases) {
     CommandOutput o = runGranostereo(c.arguments);
@@ -194,6 +211,45 @@ TEST_F(ImportCommand, CalcOnATableThatCannotBeReadExitsWithItsMessage) {
   EXPECT_EQ(runGranostereo({"calc", good, "--scale", "log10:11"}).code, 2);
 }
 
+// The address space the process takes now, from the system's account of it.
+uint64_t addressSpace() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.starts_with("VmSize:")) return std::stoull(line.substr(7)) * 1024;
+  return 0;
+}
+
+// Under a memory limit, a table whose cells need more than is free is refused with the
+// program's message before they are held, never a failed allocation.
+TEST_F(ImportCommand, ATableLargerThanTheMemoryFreeIsRefusedWithTheProgramsMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+  // 16 MB of one-digit cells, whose places take 48 MB more.
+  std::string bytes = "Major,Minor\n";
+  for (int r = 0; r < 4 << 20; ++r) bytes += "1,1\n";
+  const std::string table = write("large.csv", bytes);
+  bytes.clear();
+  bytes.shrink_to_fit();
+  const std::string said = folder.file("said.txt");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit limit{addressSpace() + (40 << 20), RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    const CommandOutput o = runGranostereo({"import", table, "-o", folder.file("large.csd")});
+    fixtures::writeBytes(said, std::to_string(o.code) + "\n" + o.err);
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "the import ended by a signal";
+  const std::string err = fixtures::bytesOf(said);
+  EXPECT_THAT(err, ::testing::StartsWith("2\nThe file \"large.csv\" was not read: reading it needs about ")) << err;
+  EXPECT_THAT(err, HasSubstr(" MB of memory, and only ")) << err;
+  EXPECT_FALSE(std::filesystem::exists(folder.file("large.csd")));
+}
+
 TEST_F(ImportCommand, ConvertLeavesTheTargetAsItWasWhenTheReadFailed) {
   const std::string target = write("kept.csd", "precious");
   struct Case {
@@ -215,3 +271,66 @@ TEST_F(ImportCommand, ConvertLeavesTheTargetAsItWasWhenTheReadFailed) {
 }
 
 }  // namespace
+
+// A table without a header row, as ImageJ macros write them: refused with what to add,
+// then read with its columns named or chosen by number, every row an outline.
+TEST_F(ImportCommand, TablesWithoutAHeaderRow) {
+  const std::string headed = imageJResults(120);
+  std::string bare = headed.substr(headed.find('\n') + 1);  // every row keeps its row number
+  std::filesystem::create_directories(folder.file("named"));
+  std::filesystem::create_directories(folder.file("bare"));
+  const std::string withHeader = write("named/Results.csv", headed), without = write("bare/Results.csv", bare);
+
+  const CommandOutput refused = runGranostereo({"import", without, "-o", folder.file("bare/s.csd"), "--unit", "px"});
+  EXPECT_EQ(refused.code, 2);
+  EXPECT_THAT(refused.err, HasSubstr("\"Results.csv\" has no header row: its first row holds only numbers (1, "));
+  EXPECT_THAT(refused.err, HasSubstr("--no-header --columns NAME,NAME,..."));
+  EXPECT_THAT(refused.err, HasSubstr("--length 5 --width 6"));
+  EXPECT_FALSE(std::filesystem::exists(folder.file("bare/s.csd")));
+
+  // Named, the table makes the very sample its headed twin makes.
+  ASSERT_EQ(runGranostereo({"import", withHeader, "-o", folder.file("named/s.csd"), "--unit", "px"}).code, 0);
+  const CommandOutput named =
+      runGranostereo({"import", without, "-o", folder.file("bare/s.csd"), "--unit", "px", "--no-header", "--columns",
+                      "n,Area,X,Y,Major,Minor,Angle,Circ.,Feret,FeretAngle,MinFeret,AR"});
+  ASSERT_EQ(named.code, 0) << named.err;
+  EXPECT_THAT(named.out, HasSubstr(": 120 outlines from 1 table"));
+  EXPECT_EQ(fixtures::bytesOf(folder.file("bare/s.csd")), fixtures::bytesOf(folder.file("named/s.csd")));
+
+  // By number, counted in the file as a spreadsheet shows it: the same outlines.
+  const CommandOutput numbered = runGranostereo({"import",
+                                                 without,
+                                                 "-o",
+                                                 folder.file("bare/n.csd"),
+                                                 "--unit",
+                                                 "px",
+                                                 "--length",
+                                                 "5",
+                                                 "--width",
+                                                 "6",
+                                                 "--angle",
+                                                 "7",
+                                                 "--x",
+                                                 "3",
+                                                 "--y",
+                                                 "4",
+                                                 "--area",
+                                                 "2",
+                                                 "--measurement",
+                                                 "ellipse-major"});
+  ASSERT_EQ(numbered.code, 0) << numbered.err;
+  const std::string sample = fixtures::bytesOf(folder.file("named/s.csd"));
+  const std::string byNumber = fixtures::bytesOf(folder.file("bare/n.csd"));
+  const auto outlines = [](const std::string& text) {
+    return text.substr(text.find("<outline>"), text.find("</size1>") - text.find("<outline>"));
+  };
+  EXPECT_EQ(outlines(byNumber), outlines(sample));
+  EXPECT_THAT(byNumber, HasSubstr("<li>Columns: Length = column 5, Width = column 6, Angle = column 7"));
+
+  // A name that is not there, or names given to a headed table, are refused with the option.
+  CommandOutput missing = runGranostereo({"import", withHeader, "-o", folder.file("x.csd"), "--width", "Breadth"});
+  EXPECT_THAT(missing.err, HasSubstr("has no column \"Breadth\" (--width); its columns are: Area, X, Y, Major"));
+  CommandOutput twice = runGranostereo({"import", withHeader, "-o", folder.file("x.csd"), "--columns", "A,B"});
+  EXPECT_EQ(twice.code, 2);
+  EXPECT_THAT(twice.err, HasSubstr("names its columns in its first row"));
+}

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "core/csd_charts.hpp"
 #include "core/csd_results.hpp"
+#include "core/finite_results.hpp"
 #include "core/number_text.hpp"
 #include "core/regression.hpp"
 #include "core/summary_parameters.hpp"
@@ -55,6 +58,28 @@ TEST(CsdResults, StateOfEachInterval) {
   EXPECT_EQ(r.state(4), IntervalState::Empty);
   EXPECT_EQ(fx.results({}, false).state(3), IntervalState::Ok) << "no error bounds, nothing unbounded";
   EXPECT_NEAR(r.density(r.numberPerVolume(1), 1), std::exp(-r.shownMidSize(1) / 3), 1e-12);
+}
+
+// A result that overflowed is no result: any interval's number per volume, its bounds or
+// its volume, the summary, or a fitted line that is not finite.
+TEST(CsdResults, AreFiniteOnlyWhenEveryNumberIs) {
+  const double infinity = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  Fixture fx;
+  const CsdResults r = fx.results({1, 2, 3});
+  const CsdSummary summary = summarise(r);
+  RegressionLine line{1, -0.3, 0.1, 0.01, 0.9};
+  EXPECT_TRUE(resultsAreFinite(r, summary, line));
+  EXPECT_TRUE(resultsAreFinite(r, summary, RegressionLine{nan, 0, 0, 0, 0})) << "no line fitted";
+  EXPECT_FALSE(resultsAreFinite(r, summary, RegressionLine{1, -0.3, infinity, 0.01, 0.9}));
+  CsdSummary overflowed = summary;
+  overflowed.volumePercent = infinity;
+  EXPECT_FALSE(resultsAreFinite(r, overflowed, line));
+  for (double* value :
+       {&fx.table.at(2).numberPerVolume, &fx.table.upper[3].numberPerVolume, &fx.table.at(4).volumeFraction}) {
+    const double kept = std::exchange(*value, nan);
+    EXPECT_FALSE(resultsAreFinite(fx.results({1}), summary, line));
+    *value = kept;
+  }
 }
 
 TEST(SummaryParameters, TotalsAndCharacteristicLength) {

@@ -89,7 +89,6 @@ TEST(LegacyReader, LayoutsAndTheirOutcomes) {
   const std::string header = "Granostereolab 1.3\n1 2 3\nM\n0\nP\n10\n0 10 3 0\nL\n";
   const Case cases[] = {
       {"one value", header + "2.5\n", {"2.5000"}, {}, {}, ""},
-      {"one value at the very end", header + "2.5", {"2.5000"}, {}, {}, ""},
       {"first value 0", header + "0\n4\n", {"4.0000"}, {}, {}, ""},
       {"blank lines and extra words", header + "1\n\n  2 junk\n", {"1.0000", "2.0000"}, {}, {}, ""},
       {"straight to DS 2", header + "2222222222\n5\n-1\n0\n", {}, {"5.0000", "-1.0000", "0.0000"}, {}, ""},
@@ -133,6 +132,47 @@ TEST(LegacyReader, LayoutsAndTheirOutcomes) {
     EXPECT_EQ(r.read.messages, test.error.empty() ? std::vector<files::FileMessage>{} : errorBox(test.error)) << test.what;
     EXPECT_EQ(r.read.ds1Count, static_cast<int>(test.ds1.size())) << test.what;
     EXPECT_EQ(r.read.outcome, test.unread ? files::ReadOutcome::Incomplete : files::ReadOutcome::Read) << test.what;
+  }
+}
+
+// What of a file the reader left out, for the warnings of its results: rows beyond the
+// frequency grid, the rest after damaged data, a last line that may be cut, and the first data
+// set's values of 0 or less that the format passes over.
+TEST(LegacyReader, SaysWhatOfTheFileItLeftOut) {
+  using Reason = core::DataLeftOut::Reason;
+  using Part = core::DataLeftOut::Part;
+  const std::string header = "Granostereolab 1.3\n1 2 3\nM\n0\nP\n10\n0 10 3 0\nL\n";
+  std::string frequency = header;
+  for (int r = 1; r <= core::MaxFrequencyRows + 1; ++r) frequency += std::to_string(100 - r) + " 1\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    std::vector<core::DataLeftOut> leftOut;
+    std::vector<files::FileMessage> messages;
+  };
+  const Case cases[] = {
+      {"all read", header + "2.5\n-1\r\n", {{Reason::NotPositive, Part::DataSet1, 1}}, {}},
+      {"cut in the middle of a number",
+       header + "2.5\n0.5",
+       {{Reason::LastLineCut, Part::File, 0, 10}},
+       {{files::MessageKind::Warning,
+         "The last line of the file, line 10 (\"0.5\"), has no line end: the file may have been cut short there, and "
+         "its last value may be incomplete"}}},
+      {"a last blank line without a line end", header + "2.5\n  ", {}, {}},
+      {"damaged", header + "0\n1\nx\n3\n",
+       {{Reason::FileCutShort, Part::File, 0, 11}, {Reason::NotPositive, Part::DataSet1, 1}},
+       errorBox("Unexpected data in data file at or near line 11")},
+      {"beyond the frequency rows",
+       frequency,
+       {{Reason::BeyondCapacity, Part::FrequencyRows, 1}},
+       {{files::MessageKind::Warning, "The file holds more than 49 frequency rows; the rest were not read"}}},
+  };
+  for (const Case& test : cases) {
+    files::SampleDocument c;
+    const LegacyReadResult r = files::readLegacyText(test.text, c, false);
+    EXPECT_EQ(r.read.leftOut, test.leftOut) << test.what;
+    EXPECT_EQ(r.read.messages, test.messages) << test.what;
+    EXPECT_FALSE(r.read.failed()) << test.what;
   }
 }
 

@@ -76,12 +76,18 @@ TEST(ResultTable, ReadsTheLayoutsOfSpreadsheetsAndOtherPrograms) {
        '.',
        {"Area", "Feret"},
        {"5", "6"}},
-      {"a separator ending every line is no index",
+      {"a separator ending every line is no index, and no column",
        "Area,Feret,\n3,4,\n5,6,\n",
        ',',
        '.',
-       {"Area", "Feret", ""},
-       {"5", "6", ""}},
+       {"Area", "Feret"},
+       {"5", "6"}},
+      {"values below empty names at the header's end keep their columns",
+       "Area,Feret,,,,\n3,4,,7\n5,6\n",
+       ',',
+       '.',
+       {"Area", "Feret", "", ""},
+       {"5", "6", "", ""}},
       {"quotes, doubled quotes and a line end inside quotes",
        "Name,Feret\n\"a \"\"b\"\"\nc\",7\n",
        ',',
@@ -107,6 +113,52 @@ TEST(ResultTable, ReadsTheLayoutsOfSpreadsheetsAndOtherPrograms) {
   }
 }
 
+// A first row of numbers is never taken for the header: the table has no names but those
+// given, and its first row is an outline.
+TEST(ResultTable, AFirstRowOfNumbersIsDataAndColumnsGoByNumber) {
+  using files::TableLayout;
+  struct Case {
+    std::string bytes;
+    TableLayout layout;
+    std::vector<std::string> columns;
+    std::vector<std::string> firstRow;
+  };
+  const Case cases[] = {
+      {"333,2452.1,12\n334,17,3\n", {}, {"column 1", "column 2", "column 3"}, {"333", "2452.1", "12"}},
+      {"1;2,5;-3e2\n", {}, {"column 1", "column 2", "column 3"}, {"1", "2,5", "-3e2"}},
+      {"333,2452.1,12\n", {false, {"Area", "Major"}}, {"Area", "Major", "column 3"}, {"333", "2452.1", "12"}},
+      {"1,2452.1,12\n", {false, {"", "Area", "Major"}}, {"Area", "Major"}, {"2452.1", "12"}},
+      {"Area,Major\n1,2\n", {true, {}}, {"column 1", "column 2"}, {"Area", "Major"}},
+      {"Area,Major\n1,2\n", {true, {"A", "M"}}, {"A", "M"}, {"Area", "Major"}},
+      {"\"1,5\",2\n", {}, {"column 1", "column 2"}, {"1,5", "2"}},
+  };
+  for (const Case& c : cases) {
+    files::ResultTable t;
+    ASSERT_TRUE(files::readResultTable(c.bytes, "t.csv", t, c.layout).ok()) << c.bytes;
+    EXPECT_FALSE(t.hasHeader) << c.bytes;
+    EXPECT_EQ(t.columns, c.columns) << c.bytes;
+    EXPECT_EQ(row(t, 0), c.firstRow) << c.bytes;
+  }
+  EXPECT_EQ(read("333,2452.1\n334,17\n").rowCount(), 2u) << "no row is lost";
+  EXPECT_TRUE(read("Area,2\n1,2\n").hasHeader) << "one name makes a header";
+
+  files::ResultTable t;
+  const core::Status refused = files::readResultTable("Area,Major\n1,2\n", "t.csv", t, {false, {"A", "M"}});
+  ASSERT_FALSE(refused.ok());
+  EXPECT_THAT(refused.message(), HasSubstr("\"t.csv\" names its columns in its first row (Area,Major)"));
+}
+
+// Columns by their number in the file, from 1, the unnamed row numbers of ImageJ counted.
+TEST(ResultTable, FindsAColumnByItsNumberWhereNoNameMatches) {
+  const files::ResultTable imageJ = read(fixtures::ImageJTable);
+  EXPECT_EQ(imageJ.findColumn("7"), imageJ.findColumn("Major"));
+  EXPECT_EQ(imageJ.findColumn("2"), std::optional<size_t>(0));
+  for (const char* none : {"1", "0", "19", "99999999999"}) EXPECT_EQ(imageJ.findColumn(none), std::nullopt) << none;
+  const files::ResultTable named = read("7,Area\n1,2\n");
+  EXPECT_EQ(named.findColumn("7"), std::optional<size_t>(0)) << "a name comes first";
+  EXPECT_EQ(named.findColumn("2"), std::optional<size_t>(1));
+}
+
 TEST(ResultTable, RefusesWhatIsNoTableWithAMessage) {
   const std::pair<std::string, const char*> cases[] = {
       {"", "\"t.csv\" is empty"},
@@ -123,6 +175,21 @@ TEST(ResultTable, RefusesWhatIsNoTableWithAMessage) {
     const core::Status status = files::readResultTable(bytes, "t.csv", table);
     EXPECT_FALSE(status.ok()) << bytes;
     EXPECT_THAT(status.message(), HasSubstr(message)) << bytes;
+  }
+}
+
+// A spreadsheet's header that runs on with empty names to its last column, and rows that
+// do too: the table holds the cells there are, not the header's width for every row.
+TEST(ResultTable, HoldsTheCellsThereAreNotTheHeadersWidthForEveryRow) {
+  for (const std::string padding : {std::string(), std::string(16381, ',')}) {
+    std::string bytes = "Area,Major,Minor" + std::string(16381, ',') + "\n";
+    for (int r = 0; r < 1000; ++r) bytes += "12.5,4.25,3." + std::to_string(r) + padding + "\n";
+    const files::ResultTable t = read(bytes);
+    EXPECT_EQ(t.columns, (std::vector<std::string>{"Area", "Major", "Minor"}));
+    ASSERT_EQ(t.rowCount(), 1000u);
+    EXPECT_EQ(row(t, 999), (std::vector<std::string>{"12.5", "4.25", "3.999"}));
+    EXPECT_LE(t.starts.capacity(), 3u * 1002) << "cells a row: " << t.starts.capacity() / 1000;
+    EXPECT_LE(t.rowStarts.capacity(), 1003u);
   }
 }
 

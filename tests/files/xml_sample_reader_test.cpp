@@ -292,6 +292,38 @@ TEST(XmlSampleReader, KeepsWhatWasReadBeforeAFailure) {
   EXPECT_EQ(c.dimensions.cell(1, 1), "2");
 }
 
+// What of a file lies beyond the grids is counted, for the warnings of its results.
+TEST(XmlSampleReader, CountsWhatLiesBeyondTheGrids) {
+  using Reason = core::DataLeftOut::Reason;
+  using Part = core::DataLeftOut::Part;
+  auto repeated = [](const std::string& item, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += item;
+    return text;
+  };
+  const std::string start = "<?xml version=\"1.0\"?><CSD_data><sample_data><short>1</short><inter>2</inter>"
+                            "<long>3</long><fabric>M</fabric><quality>10</quality><orientation>P</orientation>"
+                            "<roundness>0</roundness></sample_data><scale><scale_type>custom</scale_type>";
+  const std::string outlines =
+      start + "<bin_list>" + repeated("\"1\",", core::MaxCustomLimits + 2) + "\"1\"</bin_list></scale><size1>" +
+      repeated("<outline><col1>2</col1></outline><outline><col2>1</col2></outline>", 20005) +
+      "</size1></CSD_data>";
+  for (const bool second : {false, true}) {
+    files::SampleDocument c;
+    const SampleReadResult r = files::readSampleXmlText(outlines, "big.csd", c, second);
+    EXPECT_EQ(r.leftOut, (std::vector<core::DataLeftOut>{{Reason::BeyondCapacity, Part::CustomLimits, 3}}))
+        << (r.messages.empty() ? "" : r.messages[0].text);
+    EXPECT_EQ(second ? r.ds2Count : r.ds1Count, 20005) << "a data set holds what the file holds";
+  }
+  const std::string frequency =
+      start + "</scale><number_area><area1>1</area1>" +
+      repeated("<bin><bin_size>1</bin_size></bin><bin><num1>2</num1></bin>", core::MaxFrequencyRows + 5) +
+      "</number_area></CSD_data>";
+  files::SampleDocument c;
+  EXPECT_EQ(files::readSampleXmlText(frequency, "f.csd", c, false).leftOut,
+            (std::vector<core::DataLeftOut>{{Reason::BeyondCapacity, Part::FrequencyRows, 5}}));
+}
+
 TEST(XmlSampleReader, ExpandsOnlyThePredefinedEntities) {
   const std::string xml =
       "<?xml version=\"1.0\"?>\n<!DOCTYPE CSD_data [<!ENTITY big \"0123456789\"><!ENTITY x \"&big;&big;\">]>\n"
