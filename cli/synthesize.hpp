@@ -3,6 +3,7 @@
 // for trying the program and checking a correction against the truth.
 #include <cstdint>
 #include <ostream>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ struct SynthesizeOptions {
   double characteristicLength = 1;
   double volumePercent = 10;
   uint32_t seed = 1;
+  std::optional<uint32_t> noteResultsSeed;  // calculate with each method and note the results
 };
 
 CLI::App* addSynthesizeCommand(CLI::App& app, SynthesizeOptions& options);
