@@ -1,6 +1,7 @@
 #include "app/figure.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "app/chart_points.hpp"
@@ -12,7 +13,7 @@ namespace app {
 FigureSample figureSampleOf(const WindowState& window, const CalculationState& calc) {
   return {std::filesystem::path(window.fileName).stem().string(),
           calc.inputs ? calc.inputs->lengthUnitText() : lengthUnitText(window.sample.notes), window.results.charts,
-          calc.regression, emptyPageNotes(calc, false)};
+          calc.regression, emptyPageNotes(calc, false), calc.sample.correction};
 }
 
 namespace {
@@ -93,28 +94,36 @@ void layOut(Figure& f, const std::string& unit, double roseRange) {
       // The longest petal clear of the edge.
       f.horizontal.from = f.vertical.from = -1.05 * roseRange;
       f.horizontal.to = f.vertical.to = 1.05 * roseRange;
+      f.scaleCircles = roseScaleCounts(roseRange);
       break;
   }
+}
+
+// A sample's name with the correction its population densities come from.
+std::string correctedName(const FigureSample& s) {
+  if (!s.correction) return s.name;
+  return s.name + (*s.correction == core::CorrectionKind::FullKernel ? " (full-kernel correction)"
+                                                                     : " (standard correction)");
 }
 
 void addSeries(FigureBuilder& b, FigureKind kind, int index, const FigureSample& s, bool regressionShown) {
   const Charts& c = s.charts;
   switch (kind) {
     case FigureKind::Classic:
-      b.add(index, SeriesLook::Markers, s.name, c.classicPoints);
+      b.add(index, SeriesLook::Markers, correctedName(s), c.classicPoints);
       b.addBars(index, c.classicErrorBars);
       if (regressionShown && s.regression.fitted())
         b.add(index, SeriesLook::Line, regressionLegend(s.regression, s.lengthUnit), c.regressionLine);
       break;
     case FigureKind::Lognormal:
-      b.add(index, SeriesLook::Markers, s.name, c.lognormalPoints);
+      b.add(index, SeriesLook::Markers, correctedName(s), c.lognormalPoints);
       break;
     case FigureKind::Fractal:
-      b.add(index, SeriesLook::Markers, s.name, c.fractalPoints);
+      b.add(index, SeriesLook::Markers, correctedName(s), c.fractalPoints);
       b.addBars(index, c.fractalErrorBars);
       break;
     case FigureKind::Histogram:
-      b.add(index, SeriesLook::Line, s.name, stepLine(c.histogramSteps));
+      b.add(index, SeriesLook::Line, correctedName(s), stepLine(c.histogramSteps));
       break;
     case FigureKind::Shape:
       b.add(index, c.widthLengthMarkers ? SeriesLook::Markers : SeriesLook::Line, b.partLegend(s, "Sample"),
@@ -132,6 +141,24 @@ void addSeries(FigureBuilder& b, FigureKind kind, int index, const FigureSample&
 }
 
 }  // namespace
+
+std::vector<double> roseScaleCounts(double longestPetal) {
+  if (!(longestPetal >= 1)) return {};
+  // The smallest round step that draws at most four circles.
+  double step = 1;
+  for (double power = 1;; power *= 10) {
+    const double steps[] = {power, 2 * power, 5 * power};
+    const auto fits = std::find_if(std::begin(steps), std::end(steps),
+                                   [&](double s) { return std::floor(longestPetal / s + 1e-9) <= 4; });
+    if (fits != std::end(steps)) {
+      step = *fits;
+      break;
+    }
+  }
+  std::vector<double> counts;
+  for (int k = 1; k * step <= longestPetal * (1 + 1e-9); ++k) counts.push_back(k * step);
+  return counts;
+}
 
 Figure figureOf(FigureKind kind, const std::vector<FigureSample>& samples, bool regressionShown) {
   Figure figure;

@@ -126,7 +126,8 @@ json intervalsJson(const core::CsdResults& r) {
         {"numberPerVolume", number(n)},
         {"volumePercent", number(100 * interval.volumeFraction * r.volumeScale())},
         {"correctionFactor", number(interval.correctionFactor)},
-        {"selected", r.isSelected(i)},
+        // Ticked and with a population density: the interval takes part in the results.
+        {"selected", r.isSelected(i) && n > 0},
         {"state", stateName(r.state(i))},
     });
   }

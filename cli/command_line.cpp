@@ -9,6 +9,7 @@
 
 #include "cli/convert.hpp"
 #include "cli/import.hpp"
+#include "cli/interval_options.hpp"
 #include "cli/plot_command.hpp"
 #include "cli/plot_program.hpp"
 #include "cli/result_output.hpp"
@@ -86,7 +87,9 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   CalcOptions calc;
   std::string separator = ".";
   CLI::App* calcCommand = app.add_subcommand("calc", "Open sample files, calculate and print the results");
-  calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text) or results tables, processed in turn")
+  calcCommand
+      ->add_option("FILE", calc.files,
+                   "Sample files (.csd or legacy text), results tables or segmented images, processed in turn")
       ->required();
   calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
   auto* jsonFlag = calcCommand->add_flag(
@@ -98,9 +101,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
                           "Write the interval table, summary and regression of each file as CSV into this folder");
   calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
       ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
-  calcCommand->add_option("--toggle", calc.toggles, "Click the \"Select\" box of these interval-table rows in turn")
-      ->delimiter(',')
-      ->check(CLI::Range(1, 50));
+  IntervalOptions calcIntervals;
+  addIntervalOptions(*calcCommand, calcIntervals);
   calcCommand->add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
   calcCommand->add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
   calcCommand->add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
@@ -111,6 +113,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   addSampleOptions(*calcCommand, calcSample);
   TableOptions calcTables;
   addTableOptions(*calcCommand, calcTables, {});
+  ImageOptions calcImages;
+  addImageOptions(*calcCommand, calcImages);
 
   std::string in, converted;
   CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
@@ -144,10 +148,12 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   if (*shapeCommand) return estimateShape(shapeOptions, out, err);
   if (*plotCommand) {
     // Checked here, so that a usage error is told without the drawing program.
-    if (const auto parameters = sampleParameters(plotOptions.sample); !parameters.ok()) {
-      err << parameters.status().message() << '\n';
-      return Unusable;
-    }
+    for (const core::Status& status :
+         {sampleParameters(plotOptions.sample).status(), intervalChoices(plotOptions.intervals).status()})
+      if (!status.ok()) {
+        err << status.message() << '\n';
+        return Unusable;
+      }
     out.flush();
     return runPlotProgram(argumentsAfter("plot", argc, argv), err);
   }
@@ -158,11 +164,15 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     return Unusable;
   }
   const auto parameters = sampleParameters(calcSample);
-  if (!parameters.ok()) {
-    err << parameters.status().message() << '\n';
-    return Unusable;
-  }
+  const auto intervals = intervalChoices(calcIntervals);
+  for (const core::Status& status : {parameters.status(), intervals.status()})
+    if (!status.ok()) {
+      err << status.message() << '\n';
+      return Unusable;
+    }
+  calc.intervals = *intervals;
   calc.tableImport = *tableImport;
+  calc.imageImport = imageImportOptions(calcImages, calcTables, 1);
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;
   return calculateAll(calc, out, err);
