@@ -533,9 +533,11 @@ void ResultsPage::fitWarnings() {
   intervalSplitter->setSizes({total - shown, shown});
 }
 
-// The sample's length unit beside the sizes of the tables and the charts.
+// The length unit of the results beside the sizes of the tables and the charts: the one
+// they were calculated in, whatever the notes say since.
 void ResultsPage::showLengthUnit() {
-  const QString unit = QString::fromStdString(app::lengthUnitText(w.sample.notes));
+  const auto& inputs = workbench_.calculation().inputs;
+  const QString unit = QString::fromStdString(inputs ? inputs->lengthUnitText() : app::lengthUnitText(w.sample.notes));
   intervalGrid->gridModel()->setTitleUnit({app::LimitColumn}, unit);
   resultsGrid->gridModel()->setTitleUnit({0}, unit);
   densityGrid->gridModel()->setTitleUnit({0}, unit);
