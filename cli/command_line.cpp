@@ -168,6 +168,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
   calc.intervals = *intervals;
   calc.tableImport = *tableImport;
+  takeResolutionFloor(*parameters, calc.tableImport);
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;
   return calculateAll(calc, out, err);
