@@ -87,9 +87,10 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   CalcOptions calc;
   std::string separator = ".";
   CLI::App* calcCommand = app.add_subcommand("calc", "Open sample files, calculate and print the results");
-  calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text) or results tables, processed in turn")
+  calcCommand
+      ->add_option("FILE", calc.files,
+                   "Sample files (.csd or legacy text), results tables or segmented images, processed in turn")
       ->required();
-  calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
   auto* jsonFlag = calcCommand->add_flag(
       "--json", calc.json, "One JSON object a file, one a line, in the schema granostereo.result/1");
   calcCommand
@@ -97,20 +98,14 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
       ->excludes(jsonFlag);
   calcCommand->add_option("--csv", calc.csvFolder,
                           "Write the interval table, summary and regression of each file as CSV into this folder");
-  calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
-      ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
   IntervalOptions calcIntervals;
-  addIntervalOptions(*calcCommand, calcIntervals);
-  calcCommand->add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
-  calcCommand->add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
-  calcCommand->add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
-      ->check(CLI::IsMember({"continue", "exit"}));
-  calcCommand->add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
-      ->check(CLI::IsMember({".", ","}));
+  addCalculationOptions(*calcCommand, calc, separator, calcIntervals);
   SampleOptions calcSample;
   addSampleOptions(*calcCommand, calcSample);
   TableOptions calcTables;
   addTableOptions(*calcCommand, calcTables, {});
+  ImageOptions calcImages;
+  addImageOptions(*calcCommand, calcImages);
 
   std::string in, converted;
   CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
@@ -169,6 +164,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   calc.intervals = *intervals;
   calc.tableImport = *tableImport;
   takeResolutionFloor(*parameters, calc.tableImport);
+  calc.imageImport = imageImportOptions(calcImages, calcTables, 1);
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;
   return calculateAll(calc, out, err);
