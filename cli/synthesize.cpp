@@ -3,6 +3,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/synthetic_results_notes.hpp"
 #include "app/synthetic_sample.hpp"
 #include "core/grains/section_picture.hpp"
 #include "files/atomic_file.hpp"
@@ -74,6 +75,9 @@ CLI::App* addSynthesizeCommand(CLI::App& app, SynthesizeOptions& o) {
   command->add_option("--volume-percent", o.volumePercent, "Crystal volume of the rock, in percent")
       ->check(CLI::Range(0.01, 60.0));
   command->add_option("--seed", o.seed, "Seed of the random numbers");
+  command->add_option("--note-results", o.noteResultsSeed,
+                      "Calculate the sample with each correction method, the random numbers from this seed, and "
+                      "add to its notes what they give beside the truth");
   command->add_option(
       "--image", o.image,
       "Also draw the sections as a label image into this TIFF file; the sample holds the sections drawn");
@@ -108,6 +112,10 @@ int synthesize(const SynthesizeOptions& o, std::ostream& out, std::ostream& err)
   }
   files::SampleDocument sample;
   app::writeSyntheticSample(recipe, rock, core::MeasurementType::BoxLength, sample);
+  if (o.noteResultsSeed) {
+    for (std::string& note : app::calculatedNotes(sample, recipe, *o.noteResultsSeed))
+      sample.notes.push_back(std::move(note));
+  }
   if (core::Status written = files::writeSampleFile(sample, o.out, granostereo::ProgramVersion); !written.ok()) {
     err << written.message() << '\n';
     return Unusable;
