@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "app/outline_reading.hpp"
 #include "app/record/out_of_date.hpp"
 #include "app/shape_estimate_texts.hpp"
+#include "files/processors.hpp"
 #include "core/messages.hpp"
 #include "core/number_text.hpp"
 
@@ -54,7 +56,7 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumDiameter,
   const std::vector<float> ratios =
       core::widthLengthRatios(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, minimumDiameter);
   core::ShapeEstimationOptions options = shapeEstimationOptions(calc.sample, calc.fixedSeed.value_or(1));
-  options.threads = threads;
+  options.threads = files::threadsFor(std::numeric_limits<int>::max(), threads);
   return core::estimateShape(ratios, options);
 }
 
@@ -63,7 +65,7 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimateFromInput(double minimum
   const files::SampleDocument& typed = s_.view.sample;
   if (!typed.measurement) return core::Status::error("Please choose a measurement type");
   core::ShapeEstimationOptions options = shapeEstimationOptions(typed, seed);
-  options.threads = threads;
+  options.threads = files::threadsFor(std::numeric_limits<int>::max(), threads);
   std::array<core::DataSet, 2> dataSets;
   const int column = files::sizeColumn(options.measurement);
   if (typed.outlines1.empty(1, column))
@@ -86,12 +88,13 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimateFromInput(double minimum
   return core::estimateShape(ratios, options);
 }
 
-void ShapeChoice::estimateAndOffer() {
+std::optional<Question> ShapeChoice::estimateForOffer() {
+  offered_.reset();
   core::Checked<core::ShapeEstimate> found = [&] {
     BusyCursor busy(s_.host);
     return estimate();
   }();
-  if (!s_.report(found.status())) return;
+  if (!s_.report(found.status())) return std::nullopt;
   const char sep = s_.decimalSeparator();
   std::vector<std::string>& lines = s_.view.results.shapeEstimate;
   lines = shapeEstimateLines(*found, sep);
@@ -105,9 +108,19 @@ void ShapeChoice::estimateAndOffer() {
                   ", as the Shape page states it after Calculate");
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  const int answer = s_.host.ask({"Estimate shape", text + "\nUse this shape for the correction? Calculate again to apply it.",
-                                  {"Use it", "Keep mine"}, 0});
-  if (answer == 0) useShape(found->best.shape);
+  offered_ = found->best.shape;
+  return Question{"Estimate shape",
+                  text + "\nUse this shape for the correction? Calculate again to apply it.",
+                  {"Use it", "Keep mine"},
+                  0};
+}
+
+void ShapeChoice::useOfferedShape() {
+  if (offered_) useShape(*offered_);
+}
+
+void ShapeChoice::estimateAndOffer() {
+  if (const auto question = estimateForOffer(); question && s_.host.ask(*question) == 0) useOfferedShape();
 }
 
 // Two decimals, as the dimensions are typed.

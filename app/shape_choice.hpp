@@ -25,7 +25,7 @@ class ShapeChoice {
   // From the outlines of the last Calculate inside the size window whose equivalent circle
   // diameter is not below the minimum; refused before a Calculate. The seed is the fixed
   // one, else 1: the same outlines always give the same estimate. The models run on this
-  // many threads (0: every core).
+  // many threads (0: every processor the process may use).
   core::Checked<core::ShapeEstimate> estimate(double minimumDiameter = 0, int threads = 0) const;
 
   // From the outlines on the input page, without a Calculate: only their widths and
@@ -38,11 +38,18 @@ class ShapeChoice {
   // the user agrees, it goes into Short, Inter, Long and the roundness.
   void estimateAndOffer();
 
+  // The steps of estimateAndOffer for a view that asks on its own time (the web page):
+  // the estimate shown on the Shape page and the question that offers it, or nothing when
+  // there is none (its message shown); then the shape offered last put to use.
+  std::optional<Question> estimateForOffer();
+  void useOfferedShape();
+
   // Writes the shape into the input page's dimensions (S = 1) and roundness.
   void useShape(const core::ShapeCandidate& shape);
 
  private:
   WindowSession& s_;
+  std::optional<core::ShapeCandidate> offered_;
 };
 
 }  // namespace app
