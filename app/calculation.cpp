@@ -433,6 +433,7 @@ Status Calculation::correctAndShowResults() {
   const core::ShapeModelParameters model{s.shape,       calc.roundnessFactor, calc.fabricWeakness, s.fabric,
                                          s.orientation, s.measurement,        fullKernel};
   core::buildModelSamples(model, calc.random, calc.model);
+  calc.modelCurveSmoothing.reset();
   setProgress(50);
 
   calc.selection.fill(false);

@@ -13,6 +13,7 @@
 #include "core/orientation.hpp"
 #include "core/random_source.hpp"
 #include "core/regression.hpp"
+#include "core/series.hpp"
 #include "core/result_warnings.hpp"
 #include "core/sample.hpp"
 #include "core/shape_model.hpp"
@@ -58,6 +59,10 @@ struct CalculationState {
   std::vector<core::DataLeftOut> leftOut;
 
   core::ModelSamples model;
+  // The model's density curve on the shape page and the smoothing it was drawn with: a
+  // change of the selection leaves the model as it is, and so its curve.
+  core::LineSeries modelDensityCurve;
+  std::optional<double> modelCurveSmoothing;
   core::FullKernelWorkspace kernel;
   core::RegressionLine regression;
   std::array<core::DataSetDistribution, 2> distribution;

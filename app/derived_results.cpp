@@ -180,12 +180,23 @@ void DerivedResults::reportProximityPass(int dataSet, int pass, int passes) {
 }
 
 void DerivedResults::analyseShape() {
-  const CalculationState& calc = s_.calc;
+  CalculationState& calc = s_.calc;
   ResultsView& view = s_.view.results;
   const core::DataSet& ds2 = calc.sample.dataSets[1];
-  const core::ShapeAnalysis analysis = core::analyseShape(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr,
-                                                          calc.sizeWindow, calc.model, view.smoothing);
+  const bool shown = view.shapeChartsShown;
+  const bool modelCurveKept = calc.modelCurveSmoothing == view.smoothing;
+  core::ShapeAnalysis analysis = core::analyseShape(
+      calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, calc.model, view.smoothing,
+      {.sampleCurve = shown, .modelCurve = shown && !modelCurveKept, .scatter = shown});
   if (!analysis.shown) return;
+  if (shown && analysis.binned) {
+    if (modelCurveKept) {
+      analysis.modelCurve = calc.modelDensityCurve;
+    } else {
+      calc.modelDensityCurve = analysis.modelCurve;
+      calc.modelCurveSmoothing = view.smoothing;
+    }
+  }
   Charts& charts = view.charts;
   showWidthLengthTable(analysis, s_.decimalSeparator(), view.widthLengthTable);
   s_.calc.shapeTest.reset();

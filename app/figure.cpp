@@ -12,7 +12,7 @@ namespace app {
 FigureSample figureSampleOf(const WindowState& window, const CalculationState& calc) {
   return {std::filesystem::path(window.fileName).stem().string(),
           calc.inputs ? calc.inputs->lengthUnitText() : lengthUnitText(window.sample.notes), window.results.charts,
-          calc.regression, emptyPageNotes(calc, false)};
+          calc.regression, emptyPageNotes(calc, false), calc.sample.correction};
 }
 
 namespace {
@@ -97,24 +97,31 @@ void layOut(Figure& f, const std::string& unit, double roseRange) {
   }
 }
 
+// A sample's name with the correction its population densities come from.
+std::string correctedName(const FigureSample& s) {
+  if (!s.correction) return s.name;
+  return s.name + (*s.correction == core::CorrectionKind::FullKernel ? " (full-kernel correction)"
+                                                                     : " (standard correction)");
+}
+
 void addSeries(FigureBuilder& b, FigureKind kind, int index, const FigureSample& s, bool regressionShown) {
   const Charts& c = s.charts;
   switch (kind) {
     case FigureKind::Classic:
-      b.add(index, SeriesLook::Markers, s.name, c.classicPoints);
+      b.add(index, SeriesLook::Markers, correctedName(s), c.classicPoints);
       b.addBars(index, c.classicErrorBars);
       if (regressionShown && s.regression.fitted())
         b.add(index, SeriesLook::Line, regressionLegend(s.regression, s.lengthUnit), c.regressionLine);
       break;
     case FigureKind::Lognormal:
-      b.add(index, SeriesLook::Markers, s.name, c.lognormalPoints);
+      b.add(index, SeriesLook::Markers, correctedName(s), c.lognormalPoints);
       break;
     case FigureKind::Fractal:
-      b.add(index, SeriesLook::Markers, s.name, c.fractalPoints);
+      b.add(index, SeriesLook::Markers, correctedName(s), c.fractalPoints);
       b.addBars(index, c.fractalErrorBars);
       break;
     case FigureKind::Histogram:
-      b.add(index, SeriesLook::Line, s.name, stepLine(c.histogramSteps));
+      b.add(index, SeriesLook::Line, correctedName(s), stepLine(c.histogramSteps));
       break;
     case FigureKind::Shape:
       b.add(index, c.widthLengthMarkers ? SeriesLook::Markers : SeriesLook::Line, b.partLegend(s, "Sample"),

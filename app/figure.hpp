@@ -24,6 +24,9 @@ struct FigureSample {
   Charts charts;
   core::RegressionLine regression;
   EmptyPageNotes notes;  // why a chart of it has nothing to draw
+  // The correction its population densities come from, named in the legends of the CSD
+  // charts; none for a sample that does not say.
+  std::optional<core::CorrectionKind> correction;
 };
 
 // The figure sample of a window's last calculation, named after its file.

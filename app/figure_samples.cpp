@@ -29,13 +29,14 @@ std::string problemOf(const std::string& path, CalculationOutcome outcome, const
 }  // namespace
 
 CalculatedSamples calculateFigureSamples(const std::vector<std::string>& paths, const CalculationChoices& choices,
-                                         uint32_t seed) {
+                                         uint32_t seed, bool shapeChartsShown) {
   // Each file in a window of its own, on the cores there are: no window shares anything.
   std::vector<std::unique_ptr<HeadlessWindow>> windows(paths.size());
   std::vector<CalculationOutcome> outcomes(paths.size());
   core::parallelFor(static_cast<int>(paths.size()), 0, [&](int i) {
     auto window = std::make_unique<HeadlessWindow>();
     window->workbench.fixSeed(seed);
+    window->state.results.shapeChartsShown = shapeChartsShown;
     outcomes[i] = openAndCalculate(window->workbench, paths[i], choices);
     windows[i] = std::move(window);
   });

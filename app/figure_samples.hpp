@@ -16,8 +16,9 @@ struct CalculatedSamples {
   CalculationOutcome worst = CalculationOutcome::Completed;
 };
 
-// Every file with the same choices and the same seed of the random numbers.
+// Every file with the same choices and the same seed of the random numbers; the shape
+// page's curves and scatter only when the figure shows them.
 CalculatedSamples calculateFigureSamples(const std::vector<std::string>& paths, const CalculationChoices& choices,
-                                         uint32_t seed);
+                                         uint32_t seed, bool shapeChartsShown = true);
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "app/file_calculation.hpp"
 
+#include "core/number_text.hpp"
+
 namespace app {
 
 CalculationOutcome outcomeOf(const CalculationState& calc) {
@@ -48,7 +50,38 @@ CalculationOutcome calculateOpenSample(Workbench& workbench, const CalculationCh
   w.sample.dataPage =
       choices.dataPage.value_or(holdsFrequencyData ? files::DataPage::FrequencyData : files::DataPage::FirstDataSet);
   workbench.dispatch([&] { workbench.calculator().calculate(); });
+  if (!workbench.calculation().calculationCompleted) return CalculationOutcome::Stopped;
+  if (!chooseIntervals(workbench, choices.intervals)) return CalculationOutcome::Stopped;
   return outcomeOf(workbench.calculation());
+}
+
+bool chooseIntervals(Workbench& workbench, const IntervalChoices& intervals) {
+  DerivedResults& derived = workbench.derivedResults();
+  const CalculationState& calc = workbench.calculation();
+  if (intervals.sizes) {
+    const core::CsdResults results = derived.results();
+    const auto [lowest, highest] = *intervals.sizes;
+    std::vector<int> wanted, unwanted;
+    for (int i = 1; i < results.limitCount(); ++i) {
+      const double mid = results.shownMidSize(i);
+      (results.numberPerVolume(i) > 0 && mid >= lowest && mid <= highest ? wanted : unwanted).push_back(i);
+    }
+    if (wanted.empty()) {
+      workbench.host().showMessage(MessageKind::Error, "No interval with a population density has its mid size between " +
+                                                           core::formatGeneral(lowest, 7) + " and " +
+                                                           core::formatGeneral(highest, 7));
+      return false;
+    }
+    // The new ones first, so that the selection is never empty on the way.
+    for (int i : wanted)
+      if (!calc.selection[i]) workbench.dispatch([&] { derived.setIntervalSelected(i, true); });
+    for (int i : unwanted)
+      if (calc.selection[i]) workbench.dispatch([&] { derived.setIntervalSelected(i, false); });
+  }
+  // A click on a "Select" box turns its tick over.
+  for (int row : intervals.toggles)
+    workbench.dispatch([&] { derived.setIntervalSelected(row, !calc.selection[row]); });
+  return true;
 }
 
 CalculationOutcome openAndCalculate(Workbench& workbench, const std::string& path, const CalculationChoices& choices) {

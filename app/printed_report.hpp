@@ -1,7 +1,9 @@
 #pragma once
-// The one-page printed report of a sample as drawing instructions in printer device
-// units: texts at their places, the small picture of the crystal shape and the place of
-// the chart of the active result page. The printer draws them as they stand.
+// The printed report of a sample as drawing instructions in printer device units: texts at
+// their places, the picture of the crystal shape and the place of the chart of the active
+// result page. Every input it prints is the one the results were made from, every size,
+// area and density has its unit, and the totals, the regression and the warnings are
+// those the window shows. The printer draws them as they stand.
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,7 +54,7 @@ struct PrintedReport {
   int m = 0;  // column unit, W div 13
   int h = 0;  // line unit; line n is at y = n * h
   std::vector<PrintedText> texts;
-  RoundedRect shape;
+  std::vector<RoundedRect> shape;       // the crystal's faces L x I, L x S and I x S, on the first page
   std::optional<ResultPage> chartPage;  // the result page whose chart is printed, if it has one
   Rect chartRect;
 };

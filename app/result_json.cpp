@@ -126,7 +126,8 @@ json intervalsJson(const core::CsdResults& r) {
         {"numberPerVolume", number(n)},
         {"volumePercent", number(100 * interval.volumeFraction * r.volumeScale())},
         {"correctionFactor", number(interval.correctionFactor)},
-        {"selected", r.isSelected(i)},
+        // Ticked and with a population density: the interval takes part in the results.
+        {"selected", r.isSelected(i) && n > 0},
         {"state", stateName(r.state(i))},
     });
   }
@@ -203,7 +204,8 @@ json orientationJson(const CalculationState& calc) {
 json shapeJson(const CalculationState& calc, double smoothing) {
   const core::DataSet& ds2 = calc.sample.dataSets[1];
   const core::ShapeAnalysis analysis =
-      core::analyseShape(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, calc.model, smoothing);
+      core::analyseShape(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, calc.model, smoothing,
+                         {.sampleCurve = false, .modelCurve = false, .scatter = false});
   if (!analysis.shown || !analysis.binned) return nullptr;
   int samples = 0, sections = 0;
   for (int g = 1; g <= core::WidthLengthBinCount; ++g) {

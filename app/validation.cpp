@@ -41,6 +41,7 @@ CalculatedDraw::CalculatedDraw(const ValidationScenario& scenario, int outlines,
   // A smaller frame keeps the density of the sections, as dropping the surplus would not.
   core::shrinkFrameToHold(rock, largestSyntheticSample(outlines));
   workbench_.fixSeed(seed);
+  window_.results.shapeChartsShown = false;
   writeSyntheticSample(recipe_, rock, scenario.measurement, window_.sample);
   window_.sample.correctionMethod = method;
   window_.sample.scale = measuring.scale;

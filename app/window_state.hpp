@@ -88,6 +88,9 @@ struct ResultsView {
   std::vector<std::string> warnings;  // what the results should not show without a word
   double smoothing = 0.04;
   bool calculateProximity = false;
+  // The shape page's curves and scatter are drawn; the command line's reports, which show
+  // none of them, leave them uncomputed.
+  bool shapeChartsShown = true;
   Label sizeLabel1{" "}, sizeLabel2{" "};
   bool outlineView1Visible = false, outlineView2Visible = false;
   bool circleView1Visible = false, circleView2Visible = false;

@@ -9,6 +9,7 @@
 
 #include "cli/convert.hpp"
 #include "cli/import.hpp"
+#include "cli/interval_options.hpp"
 #include "cli/plot_command.hpp"
 #include "cli/plot_program.hpp"
 #include "cli/result_output.hpp"
@@ -98,9 +99,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
                           "Write the interval table, summary and regression of each file as CSV into this folder");
   calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
       ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
-  calcCommand->add_option("--toggle", calc.toggles, "Click the \"Select\" box of these interval-table rows in turn")
-      ->delimiter(',')
-      ->check(CLI::Range(1, 50));
+  IntervalOptions calcIntervals;
+  addIntervalOptions(*calcCommand, calcIntervals);
   calcCommand->add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
   calcCommand->add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
   calcCommand->add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
@@ -144,10 +144,12 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   if (*shapeCommand) return estimateShape(shapeOptions, out, err);
   if (*plotCommand) {
     // Checked here, so that a usage error is told without the drawing program.
-    if (const auto parameters = sampleParameters(plotOptions.sample); !parameters.ok()) {
-      err << parameters.status().message() << '\n';
-      return Unusable;
-    }
+    for (const core::Status& status :
+         {sampleParameters(plotOptions.sample).status(), intervalChoices(plotOptions.intervals).status()})
+      if (!status.ok()) {
+        err << status.message() << '\n';
+        return Unusable;
+      }
     out.flush();
     return runPlotProgram(argumentsAfter("plot", argc, argv), err);
   }
@@ -158,10 +160,13 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     return Unusable;
   }
   const auto parameters = sampleParameters(calcSample);
-  if (!parameters.ok()) {
-    err << parameters.status().message() << '\n';
-    return Unusable;
-  }
+  const auto intervals = intervalChoices(calcIntervals);
+  for (const core::Status& status : {parameters.status(), intervals.status()})
+    if (!status.ok()) {
+      err << status.message() << '\n';
+      return Unusable;
+    }
+  calc.intervals = *intervals;
   calc.tableImport = *tableImport;
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;

@@ -46,6 +46,7 @@ void definePlotOptions(CLI::App& command, PlotOptions& o) {
       .add_option("--settings", o.settings, "Sample file whose shape, fabric, scale and corrections each sample takes")
       ->type_name("SAMPLE");
   addSampleOptions(command, o.sample);
+  addIntervalOptions(command, o.intervals);
   command.add_option("--seed", o.seed, "Seed of the random numbers (default: the clock)");
 }
 
@@ -55,15 +56,18 @@ CLI::App* addPlotCommand(CLI::App& app, PlotOptions& options) {
   return command;
 }
 
-int plot(const PlotOptions& o, const FigureWriter& write, std::ostream& err) {
+int plot(const PlotOptions& o, const FigureWriter& write, std::ostream& out, std::ostream& err) {
   const auto parameters = sampleParameters(o.sample);
-  if (!parameters.ok()) {
-    err << parameters.status().message() << '\n';
-    return Unusable;
-  }
-  const app::CalculationChoices choices{std::nullopt, o.settings, *parameters};
+  const auto intervals = intervalChoices(o.intervals);
+  for (const core::Status& status : {parameters.status(), intervals.status()})
+    if (!status.ok()) {
+      err << status.message() << '\n';
+      return Unusable;
+    }
+  const app::CalculationChoices choices{std::nullopt, o.settings, *parameters, *intervals};
   const app::CalculatedSamples calculated =
-      app::calculateFigureSamples(o.files, choices, o.seed.value_or(clockTicks()));
+      app::calculateFigureSamples(o.files, choices, o.seed.value_or(clockTicks()),
+                                  o.chart == app::FigureKind::Shape || o.chart == app::FigureKind::LengthAgainstRatio);
   // A figure without one of the samples asked for would pass for the whole comparison.
   if (calculated.worst != app::CalculationOutcome::Completed) {
     for (const std::string& problem : calculated.problems) err << problem << '\n';
@@ -82,6 +86,7 @@ int plot(const PlotOptions& o, const FigureWriter& write, std::ostream& err) {
     err << "The figure could not be written to " << o.output << ".\n";
     return Unusable;
   }
+  out << "Wrote " << o.output << '\n';
   return Completed;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/figure.hpp"
+#include "cli/interval_options.hpp"
 #include "cli/sample_options.hpp"
 
 namespace cli {
@@ -25,6 +26,7 @@ struct PlotOptions {
   int dpi = 600;        // of a PNG
   bool regression = false;
   SampleOptions sample;                 // in place of each file's
+  IntervalOptions intervals;            // shown of each sample
   std::optional<std::string> settings;  // a sample whose shape, fabric, scale and corrections each file takes
   std::optional<uint32_t> seed;
 };
@@ -39,6 +41,7 @@ using FigureWriter = std::function<bool(const app::Figure& figure, const std::st
 // Calculates every file and, when all ran to their end, writes their figure, saying which
 // samples it has nothing of and why. The exit code: that of calc for the samples, 1 when the
 // chart has nothing of any sample to draw, 2 when the figure could not be written.
-int plot(const PlotOptions& options, const FigureWriter& write, std::ostream& err);
+// The file written is named on out.
+int plot(const PlotOptions& options, const FigureWriter& write, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -56,19 +56,16 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   app::WindowState& w = run.window;
   app::Workbench& workbench = run.workbench;
   w.results.calculateProximity = options.proximity;
+  w.results.shapeChartsShown = options.jsonGrids;
   if (options.smoothing) w.results.smoothing = *options.smoothing;
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
   workbench.fixSeed(options.seed);
   if (!openInput(run, options)) return;
   const bool holdsFrequencyData =
       !files::isResultTableFile(run.file) && workbench.sampleFiles().lastRead().holdsFrequencyData;
-  run.outcome = app::calculateOpenSample(workbench, {dataPage(options.mode), {}, {}}, holdsFrequencyData);
+  app::CalculationChoices choices{dataPage(options.mode), {}, {}, options.intervals};
+  run.outcome = app::calculateOpenSample(workbench, choices, holdsFrequencyData);
   run.exitCode = exitCodeOf(run.outcome);
-  if (!workbench.calculation().calculationCompleted) return;
-  // A click on a "Select" box turns its tick over.
-  for (int row : options.toggles)
-    workbench.dispatch(
-        [&] { workbench.derivedResults().setIntervalSelected(row, !workbench.calculation().selection[row]); });
 }
 
 }  // namespace cli

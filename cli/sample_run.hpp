@@ -19,7 +19,7 @@ struct CalcOptions {
   bool jsonGrids = false;  // the window's tables as shown
   std::optional<std::string> csvFolder;
   std::string mode = "auto";  // auto, raw, raw-ds2, freq
-  std::vector<int> toggles;   // interval-table rows whose "Select" box is clicked, in turn
+  app::IntervalChoices intervals;  // after the correction's selection
   bool proximity = false;
   std::optional<double> smoothing;
   std::string onAreaWarning = "continue";  // or exit

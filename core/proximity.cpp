@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/nearest_neighbour.hpp"
+#include "core/radius_classes.hpp"
 #include "core/number_text.hpp"
 #include "core/spatial_statistics.hpp"
 
@@ -12,6 +13,13 @@ namespace core {
 namespace {
 
 constexpr int Tries = 100;
+
+std::vector<float> radiiOf(const std::vector<EquivalentCircle>& circles) {
+  std::vector<float> radii;
+  radii.reserve(circles.size());
+  for (const EquivalentCircle& c : circles) radii.push_back(c.radius);
+  return radii;
+}
 
 // One random arrangement of the m circles in the red box: the smallest first, then the
 // largest down to the second smallest, each at the first of its tries that overlaps no circle
@@ -25,12 +33,11 @@ class Arrangement {
         top_(d.box.minY),
         width_((d.box.maxX - d.box.minX) * d.areaScale),
         height_((d.box.maxY - d.box.minY) * d.areaScale),
-        largestRadius_(circles_[static_cast<size_t>(m_ - 1)].radius),
         random_(random),
-        grid_(left_, top_, width_, height_, m_) {}
+        placed_(radiiOf(circles_), left_, top_, width_, height_) {}
 
   void place() {
-    grid_.clear();
+    placed_.clear();
     putAt(0, randomPosition());
     for (int j = m_ - 1; j >= 1; --j) putAt(j, bestTry(j));
   }
@@ -40,7 +47,7 @@ class Arrangement {
     for (int i = 0; i < m_; ++i) {
       const EquivalentCircle& c = circles_[static_cast<size_t>(i)];
       auto gap = [&](int k) { return gapBetween(c, circles_[static_cast<size_t>(k)]); };
-      const float nearest = smallestMeasure(grid_, c.x, c.y, i, NoNeighbour, c.radius + largestRadius_, gap);
+      const float nearest = placed_.smallestGap(c.x, c.y, c.radius, i, NoNeighbour, gap);
       if (nearest > 0) sum += nearest;
     }
   }
@@ -56,8 +63,9 @@ class Arrangement {
   // +infinity when none does.
   float smallestOverlap(EquivalentCircle c) const {
     float smallest = std::numeric_limits<float>::infinity();
-    const double reach = (c.radius + largestRadius_) * (1 + 1e-6) + grid_.cellSize() * 1e-3;
-    grid_.forEachNear(c.x, c.y, reach, [&](int k) { smallest = std::min(smallest, gapBetween(c, circles_[static_cast<size_t>(k)])); });
+    placed_.forEachMaybeOverlapping(c.x, c.y, c.radius, [&](int k) {
+      smallest = std::min(smallest, gapBetween(c, circles_[static_cast<size_t>(k)]));
+    });
     return smallest;
   }
 
@@ -82,20 +90,21 @@ class Arrangement {
     EquivalentCircle& c = circles_[static_cast<size_t>(j)];
     c.x = position.x;
     c.y = position.y;
-    grid_.insert(j, c.x, c.y);
+    placed_.insert(j, c.x, c.y);
   }
 
   std::vector<EquivalentCircle>& circles_;
   const int m_;
   const double left_, top_, width_, height_;
-  const float largestRadius_;
   RandomSource& random_;
-  UniformGrid grid_;
+  RadiusClasses placed_;
 };
 
 }  // namespace
 
-int proximityPasses(int m) { return static_cast<int>(roundHalfEven(50000.0 / m)); }
+// More than 100000 circles would round to no pass at all, and no proximity; one pass of
+// that many circles is as good an estimate as many passes of fewer.
+int proximityPasses(int m) { return std::max(1, static_cast<int>(roundHalfEven(50000.0 / m))); }
 
 float simulateProximity(DataSetDistribution& d, float observedGapSum, RandomSource& random,
                         const PassObserver& beforePass) {

@@ -1,5 +1,6 @@
 #include "core/shape_analysis.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace core {
@@ -37,17 +38,42 @@ LineSeries histogramCurve(const WidthLengthBins& bins, size_t count) {
 
 // The density at x = 0.00 .. 1.20; what lies beyond 1 is folded back about 1.005, so
 // that ratios near 1 are not under-weighted by the edge.
+//
+// A ratio r adds exp(-z_t^2 / 2), z_t = (t / 100 - r) / sigma, at each x = t / 100. From
+// one x to the next that term changes by the factor exp(-z_t h - h^2 / 2), h = 0.01 / sigma,
+// and that factor by exp(-h^2): three exponentials a ratio in place of one for each of
+// the 121 points, the same curve to about 1e-14. The terms are followed outwards from
+// the point nearest the ratio, where they are largest, so that a term too small for
+// double precision is one that stays so.
 LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma) {
+  constexpr int Points = 121;
+  std::array<double, Points> sum{};
+  const double h = 0.01 / sigma;
+  const double step = std::exp(-h * h);
+  for (float ratio : ratios) {
+    const double r = ratio;
+    const int peak = std::clamp(static_cast<int>(std::lround(r * 100)), 0, Points - 1);
+    const double z = (peak / 100.0 - r) / sigma;
+    const double top = std::exp(-0.5 * z * z);
+    sum[static_cast<size_t>(peak)] += top;
+    double term = top, factor = std::exp(-z * h - 0.5 * h * h);
+    for (int t = peak + 1; t < Points && term > 0; ++t) {
+      term *= factor;
+      factor *= step;
+      sum[static_cast<size_t>(t)] += term;
+    }
+    term = top;
+    factor = std::exp(z * h - 0.5 * h * h);
+    for (int t = peak - 1; t >= 0 && term > 0; --t) {
+      term *= factor;
+      factor *= step;
+      sum[static_cast<size_t>(t)] += term;
+    }
+  }
   std::array<double, 101> d{};
   const double scale = 0.398942 / (static_cast<double>(ratios.size()) * sigma);
-  for (int t = 0; t <= 120; ++t) {
-    const double x = t / 100.0;
-    double sum = 0;
-    for (float r : ratios) {
-      const double z = (x - r) / sigma;
-      sum += std::exp(-0.5 * z * z);
-    }
-    const double f = scale * sum;
+  for (int t = 0; t < Points; ++t) {
+    const double f = scale * sum[static_cast<size_t>(t)];
     if (t <= 100) {
       d[static_cast<size_t>(t)] = f;
     } else {
@@ -72,7 +98,7 @@ double widthLengthRatio(const OutlineRecord& o) {
 }
 
 ShapeAnalysis analyseShape(const DataSet& ds1, const DataSet* ds2, SizeWindow window, const ModelSamples& model,
-                           double smoothing) {
+                           double smoothing, ShapeAnalysisParts parts) {
   ShapeAnalysis analysis;
   analysis.shown = ds1.count >= 1 && ds1.hasWidth;
   if (!analysis.shown) return analysis;
@@ -89,13 +115,14 @@ ShapeAnalysis analyseShape(const DataSet& ds1, const DataSet* ds2, SizeWindow wi
     analysis.modelBins = binsOf(modelRatios);
     analysis.markers = !(smoothing > 0);
     if (analysis.markers) {
-      analysis.sampleCurve = histogramCurve(analysis.sampleBins, sampleRatios.size());
-      analysis.modelCurve = histogramCurve(analysis.modelBins, modelRatios.size());
+      if (parts.sampleCurve) analysis.sampleCurve = histogramCurve(analysis.sampleBins, sampleRatios.size());
+      if (parts.modelCurve) analysis.modelCurve = histogramCurve(analysis.modelBins, modelRatios.size());
     } else {
-      analysis.sampleCurve = kernelDensityCurve(sampleRatios, smoothing);
-      analysis.modelCurve = kernelDensityCurve(modelRatios, smoothing);
+      if (parts.sampleCurve) analysis.sampleCurve = kernelDensityCurve(sampleRatios, smoothing);
+      if (parts.modelCurve) analysis.modelCurve = kernelDensityCurve(modelRatios, smoothing);
     }
   }
+  if (!parts.scatter) return analysis;
   collectScatter(ds1, window, analysis.scatter1);
   if (ds2) collectScatter(*ds2, window, analysis.scatter2);
   return analysis;

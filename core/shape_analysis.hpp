@@ -34,9 +34,17 @@ int widthLengthBin(float ratio);
 // The ratio of an outline: Width / Length, or its reciprocal when above 1.
 double widthLengthRatio(const OutlineRecord& outline);
 
+// The parts of the analysis beside the bins that a caller shows; those it does not show
+// stay empty, uncomputed.
+struct ShapeAnalysisParts {
+  bool sampleCurve = true;
+  bool modelCurve = true;
+  bool scatter = true;
+};
+
 // A smoothing width above 0 gives Gaussian-kernel densities with that standard deviation
 // (folded back about 1.005); 0 or less the histogram at the bin centres.
 ShapeAnalysis analyseShape(const DataSet& ds1, const DataSet* ds2, SizeWindow window, const ModelSamples& model,
-                           double smoothing);
+                           double smoothing, ShapeAnalysisParts parts = {});
 
 }  // namespace core

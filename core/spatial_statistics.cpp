@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/nearest_neighbour.hpp"
+#include "core/radius_classes.hpp"
 
 namespace core {
 
@@ -73,54 +74,54 @@ float drawScaleOf(const PositionBox& box) {
 
 NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
   const int m = d.keptCount();
-  const auto& points = d.keptOutlines;
-  float left = points[0].x, right = left, top = points[0].y, bottom = top;
-  std::vector<float> radii;
-  radii.reserve(static_cast<size_t>(m));
-  for (const OutlinePosition& p : points) {
+  float left = d.keptOutlines[0].x, right = left, top = d.keptOutlines[0].y, bottom = top;
+  for (const OutlinePosition& p : d.keptOutlines) {
     left = std::min(left, p.x);
     right = std::max(right, p.x);
     top = std::min(top, p.y);
     bottom = std::max(bottom, p.y);
-    radii.push_back(p.radius);
-  }
-  // The gap search must look as far as the largest radius reaches; a few large outlines
-  // would make that far for everyone. They are kept apart and compared with every outline,
-  // and the grid holds only the others, so its search reaches as far as they do.
-  constexpr size_t largeOutlines = 64;
-  const bool split = radii.size() > largeOutlines;
-  float largeRadius = 0;  // the largest radius held in the grid
-  if (split) {
-    auto cut = radii.end() - largeOutlines - 1;
-    std::nth_element(radii.begin(), cut, radii.end());
-    largeRadius = *cut;
-  } else if (!radii.empty()) {
-    largeRadius = *std::max_element(radii.begin(), radii.end());
   }
   UniformGrid all(left, top, right - left, bottom - top, m);
-  UniformGrid small(left, top, right - left, bottom - top, m);
-  std::vector<int> large;
-  for (int i = 0; i < m; ++i) {
-    const OutlinePosition& p = points[static_cast<size_t>(i)];
-    all.insert(i, p.x, p.y);
-    if (split && p.radius > largeRadius) {
-      large.push_back(i);
-    } else {
-      small.insert(i, p.x, p.y);
+  // The outlines in the order of the grid's cells, so that a search reads the outlines of
+  // a cell, and the next search those of the cells nearby, from memory close together.
+  std::vector<int> order(static_cast<size_t>(m));
+  {
+    std::vector<int> cellStart(static_cast<size_t>(all.cellCount()) + 1, 0);
+    for (const OutlinePosition& p : d.keptOutlines) ++cellStart[static_cast<size_t>(all.cellOf(p.x, p.y)) + 1];
+    for (size_t c = 1; c < cellStart.size(); ++c) cellStart[c] += cellStart[c - 1];
+    for (int i = 0; i < m; ++i) {
+      const OutlinePosition& p = d.keptOutlines[static_cast<size_t>(i)];
+      order[static_cast<size_t>(cellStart[static_cast<size_t>(all.cellOf(p.x, p.y))]++)] = i;
     }
   }
+  std::vector<OutlinePosition> points(static_cast<size_t>(m));
+  std::vector<float> radii(static_cast<size_t>(m));
+  for (size_t j = 0; j < points.size(); ++j) {
+    points[j] = d.keptOutlines[static_cast<size_t>(order[j])];
+    radii[j] = points[j].radius;
+  }
+  RadiusClasses byRadius(radii, left, top, right - left, bottom - top);
+  for (int j = 0; j < m; ++j) {
+    const OutlinePosition& p = points[static_cast<size_t>(j)];
+    all.insert(j, p.x, p.y);
+    byRadius.insert(j, p.x, p.y);
+  }
 
-  NearestNeighbourSums sums;
-  for (int i = 0; i < m; ++i) {
-    const OutlinePosition& p = points[static_cast<size_t>(i)];
+  std::vector<float> distances(static_cast<size_t>(m)), gaps(static_cast<size_t>(m));
+  for (int j = 0; j < m; ++j) {
+    const OutlinePosition& p = points[static_cast<size_t>(j)];
     auto distance = [&](int k) { return distanceBetween(p, points[static_cast<size_t>(k)]); };
     auto gap = [&](int k) { return gapBetween(p, points[static_cast<size_t>(k)]); };
-    sums.distances += smallestMeasure(all, p.x, p.y, i, NoNeighbour, 0, distance);
-    float nearestGap = smallestMeasure(small, p.x, p.y, i, NoNeighbour, p.radius + largeRadius, gap);
-    for (int k : large)
-      if (k != i) nearestGap = std::min(nearestGap, gap(k));
+    const auto i = static_cast<size_t>(order[static_cast<size_t>(j)]);
+    distances[i] = smallestMeasure(all, p.x, p.y, j, NoNeighbour, 0, distance);
+    gaps[i] = byRadius.smallestGap(p.x, p.y, p.radius, j, NoNeighbour, gap);
+  }
+  // Summed in the outlines' own order, as single precision has always added them.
+  NearestNeighbourSums sums;
+  for (size_t i = 0; i < distances.size(); ++i) {
+    sums.distances += distances[i];
     // Overlapping or touching outlines add nothing.
-    if (nearestGap > 0) sums.gaps += nearestGap;
+    if (gaps[i] > 0) sums.gaps += gaps[i];
   }
   return sums;
 }

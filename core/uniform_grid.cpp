@@ -25,7 +25,7 @@ void UniformGrid::clear() { std::fill(head_.begin(), head_.end(), -1); }
 
 void UniformGrid::insert(int id, float x, float y) {
   if (next_.size() <= static_cast<size_t>(id)) next_.resize(static_cast<size_t>(id) + 1, -1);
-  int& head = head_[static_cast<size_t>(row(y) * columns_ + column(x))];
+  int& head = head_[static_cast<size_t>(cellOf(x, y))];
   next_[static_cast<size_t>(id)] = head;
   head = id;
 }

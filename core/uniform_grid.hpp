@@ -15,6 +15,9 @@ class UniformGrid {
   // Ids are small non-negative integers (list slots).
   void insert(int id, float x, float y);
   double cellSize() const { return cell_; }
+  // The cell a point goes to, numbered row by row.
+  int cellOf(float x, float y) const { return row(y) * columns_ + column(x); }
+  int cellCount() const { return columns_ * rows_; }
 
   // Visits every id in the cells that meet the square of half-side reach about (x, y).
   template <class Visit>
@@ -55,7 +58,8 @@ class UniformGrid {
   template <class Visit>
   void visitCell(int c, int r, Visit& visit) const {
     if (c < 0 || c >= columns_ || r < 0 || r >= rows_) return;
-    for (int id = head_[static_cast<std::size_t>(r * columns_ + c)]; id >= 0; id = next_[static_cast<std::size_t>(id)]) visit(id);
+    for (int id = head_[static_cast<std::size_t>(r * columns_ + c)]; id >= 0; id = next_[static_cast<std::size_t>(id)])
+      visit(id);
   }
 
   double left_ = 0, top_ = 0, cell_ = 1;

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/graph_file_name.hpp"
 #include "app/import_choices.hpp"
 #include "app/printed_report.hpp"
 #include "files/paths.hpp"
@@ -227,7 +228,9 @@ void MainWindow::addRecentSamplesMenu() {
 void MainWindow::printReport() {
   const app::CalculationState& calc = workbench_->calculation();
   if (!app::readyToPrintReport(calc, w, *host_)) return;
-  if (auto printer = chooseReportPrinter(this))
+  // Printed to a file, the report lands beside its sample, named after it.
+  const QString file = QString::fromStdString(app::suggestedGraphPath(w.fileName, "report", ".pdf"));
+  if (auto printer = chooseReportPrinter(this, file))
     ui::printReport(*printer, w, calc, [this](app::ResultPage page) { return resultsPage->chartOfPage(page); });
 }
 

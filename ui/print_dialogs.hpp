@@ -1,6 +1,7 @@
 #pragma once
 // The print dialogs of the program, both titled "Granostereolab": one for the report (pages
 // from 1, printing to a file offered) and one for charts and pictures.
+#include <QString>
 #include <memory>
 
 class QPrinter;
@@ -9,7 +10,8 @@ class QWidget;
 namespace ui {
 
 // The printer chosen, or none when the dialog was cancelled.
-std::unique_ptr<QPrinter> chooseReportPrinter(QWidget* parent);
+// fileName: what printing to a file writes unless the user names another.
+std::unique_ptr<QPrinter> chooseReportPrinter(QWidget* parent, const QString& fileName);
 std::unique_ptr<QPrinter> choosePicturePrinter(QWidget* parent);
 
 }  // namespace ui

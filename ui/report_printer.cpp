@@ -76,8 +76,10 @@ void printReport(QPrinter& printer, const app::WindowState& w, const app::Calcul
   begin(painter, printer);
   const app::PrintedReport report = app::layOutReport(w, calc, reportPage(printer));
   // The pictures belong to the first page, which the texts may run past.
-  const app::RoundedRect& shape = report.shape;
-  painter.drawRoundedRect(canvasRect(shape.rect), shape.cornerWidth / 2.0, shape.cornerHeight / 2.0);
+  painter.setBrush(QColor(225, 225, 225));
+  for (const app::RoundedRect& face : report.shape)
+    painter.drawRoundedRect(canvasRect(face.rect), face.cornerWidth / 2.0, face.cornerHeight / 2.0);
+  painter.setBrush(Qt::white);
   if (report.chartPage) {
     const app::Rect& r = report.chartRect;
     if (QCustomPlot* chart = chartOfPage(*report.chartPage))

@@ -28,5 +28,5 @@ int main(int argc, char** argv) {
   const cli::FigureWriter write = [&style](const app::Figure& figure, const std::string& path) {
     return figures::saveFigure(figure, style, QString::fromStdString(path));
   };
-  return cli::plot(options, write, std::cerr);
+  return cli::plot(options, write, std::cout, std::cerr);
 }

@@ -11,6 +11,12 @@ struct ShapeAnalysis : test::CalculationFixture {
   }
 };
 
+std::vector<double> ys(const core::LineSeries& series) {
+  std::vector<double> values;
+  for (const core::SeriesPoint& p : series.points) values.push_back(p.y);
+  return values;
+}
+
 }  // namespace
 
 TEST_F(ShapeAnalysis, FillsTheTableAndTheCurves) {
@@ -58,4 +64,37 @@ TEST_F(ShapeAnalysis, TheModelSectionsGoOnTheClipboard) {
   EXPECT_EQ(host.clipboard,
             "Intersection Length / Intermediate, Inter Width / Short, Width/Length for model\r\n"
             "1,000000\t1,000000\t1,000000\r\n");
+}
+
+// The model's curve belongs to the model and the smoothing: a change of the selection
+// keeps it, a change of the smoothing or a new Calculate with another shape draws it anew.
+TEST_F(ShapeAnalysis, TheModelCurveFollowsTheModelAndTheSmoothingNotTheSelection) {
+  std::vector<std::vector<std::string>> outlines;
+  for (int r = 1; r <= 300; ++r) outlines.push_back({std::to_string(0.1 + 0.01 * r), std::to_string(0.05 + 0.004 * r)});
+  rows(w.sample.outlines1, outlines);
+  auto freshModelCurve = [&] {
+    return ys(core::analyseShape(calc.sample.dataSets[0], nullptr, {}, calc.model, w.results.smoothing).modelCurve);
+  };
+  calculation.calculate();
+  ASSERT_TRUE(calc.calculationCompleted);
+  const std::vector<double> first = ys(w.results.charts.modelWidthLength);
+  ASSERT_EQ(first.size(), 101u);
+  EXPECT_EQ(first, freshModelCurve());
+
+  int selected = 1;
+  while (w.results.intervalTable.cell(selected, 5) != "1") ++selected;
+  const std::vector<double> sampleBefore = ys(w.results.charts.sampleWidthLength);
+  derived.setIntervalSelected(selected, false);
+  EXPECT_EQ(ys(w.results.charts.modelWidthLength), first);
+  EXPECT_NE(ys(w.results.charts.sampleWidthLength), sampleBefore) << "the sample's curve follows the selection";
+
+  w.results.smoothing = 0.1;
+  derived.analyseShape();
+  EXPECT_NE(ys(w.results.charts.modelWidthLength), first);
+  EXPECT_EQ(ys(w.results.charts.modelWidthLength), freshModelCurve());
+
+  w.sample.dimensions.set(3, 1, "8");
+  calculation.calculate();
+  ASSERT_TRUE(calc.calculationCompleted);
+  EXPECT_EQ(ys(w.results.charts.modelWidthLength), freshModelCurve()) << "a new model, a new curve";
 }

@@ -42,27 +42,29 @@ TEST(Plot, DrawsEverySampleInItsOrderWithTheRegressionWhenAsked) {
   cli::PlotOptions o = plotOf({Examples + "/granite-feldspar.csd", Examples + "/basalt-plagioclase.csd"});
   o.regression = true;
   FigureRecorder recorder;
-  std::ostringstream err;
-  EXPECT_EQ(cli::plot(o, recorder.writer(), err), cli::Completed);
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::plot(o, recorder.writer(), out, err), cli::Completed);
   EXPECT_EQ(err.str(), "");
   ASSERT_EQ(recorder.written.size(), 1u);
   const auto& [figure, path] = recorder.written[0];
   EXPECT_EQ(path, "figure.pdf");
   EXPECT_EQ(figure.kind, app::FigureKind::Classic);
-  EXPECT_THAT(legends(figure), ElementsAre("granite-feldspar", StartsWith("slope \u2212"), "basalt-plagioclase",
-                                           StartsWith("slope \u2212")));
+  EXPECT_THAT(legends(figure), ElementsAre("granite-feldspar (standard correction)", StartsWith("slope \u2212"),
+                                           "basalt-plagioclase (standard correction)", StartsWith("slope \u2212")));
+  EXPECT_EQ(out.str(), "Wrote figure.pdf\n");
 
   o.chart = app::FigureKind::Lognormal;
   o.regression = false;
-  EXPECT_EQ(cli::plot(o, recorder.writer(), err), cli::Completed);
-  EXPECT_THAT(legends(recorder.written[1].first), ElementsAre("granite-feldspar", "basalt-plagioclase"));
+  EXPECT_EQ(cli::plot(o, recorder.writer(), out, err), cli::Completed);
+  EXPECT_THAT(legends(recorder.written[1].first),
+              ElementsAre("granite-feldspar (standard correction)", "basalt-plagioclase (standard correction)"));
 }
 
 TEST(Plot, WritesNoFigureUnlessEverySampleCalculated) {
   FigureRecorder recorder;
-  std::ostringstream err;
+  std::ostringstream out, err;
   const std::string missing = Examples + "/none.csd";
-  EXPECT_EQ(cli::plot(plotOf({Examples + "/basalt-plagioclase.csd", missing}), recorder.writer(), err), cli::Unusable);
+  EXPECT_EQ(cli::plot(plotOf({Examples + "/basalt-plagioclase.csd", missing}), recorder.writer(), out, err), cli::Unusable);
   EXPECT_TRUE(recorder.written.empty());
   EXPECT_THAT(err.str(), HasSubstr(missing + ": "));
   EXPECT_THAT(err.str(), HasSubstr("No figure was written.\n"));
@@ -78,15 +80,15 @@ TEST(Plot, NamesTheSamplesTheChartHasNothingOfAndWritesNoEmptyFigure) {
   FigureRecorder recorder;
   cli::PlotOptions o = plotOf({schist, granite});
   o.chart = app::FigureKind::Rose;
-  std::ostringstream err;
-  EXPECT_EQ(cli::plot(o, recorder.writer(), err), cli::Completed);
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::plot(o, recorder.writer(), out, err), cli::Completed);
   EXPECT_EQ(err.str(), leftOut);
   ASSERT_EQ(recorder.written.size(), 1u);
   EXPECT_THAT(legends(recorder.written[0].first), ElementsAre("granite-feldspar"));
 
   o.files = {schist};
   err.str("");
-  EXPECT_EQ(cli::plot(o, recorder.writer(), err), cli::Stopped);
+  EXPECT_EQ(cli::plot(o, recorder.writer(), out, err), cli::Stopped);
   EXPECT_EQ(err.str(), leftOut + "No figure was written.\n");
   EXPECT_EQ(recorder.written.size(), 1u);
 }
@@ -94,8 +96,8 @@ TEST(Plot, NamesTheSamplesTheChartHasNothingOfAndWritesNoEmptyFigure) {
 TEST(Plot, SaysWhenTheFigureCouldNotBeWritten) {
   FigureRecorder recorder;
   recorder.writable = false;
-  std::ostringstream err;
-  EXPECT_EQ(cli::plot(plotOf({Examples + "/basalt-plagioclase.csd"}), recorder.writer(), err), cli::Unusable);
+  std::ostringstream out, err;
+  EXPECT_EQ(cli::plot(plotOf({Examples + "/basalt-plagioclase.csd"}), recorder.writer(), out, err), cli::Unusable);
   EXPECT_EQ(err.str(), "The figure could not be written to figure.pdf.\n");
 }
 

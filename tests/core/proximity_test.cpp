@@ -43,6 +43,8 @@ TEST(Proximity, PassesKeepTheWorkAboutConstant) {
   EXPECT_EQ(core::proximityPasses(20001), 2);
   EXPECT_EQ(core::proximityPasses(40000), 1);  // 1.25
   EXPECT_EQ(core::proximityPasses(20000), 2);  // 2.5, to even
+  EXPECT_EQ(core::proximityPasses(100000), 1) << "0.5 rounds to no pass, but at least one is made";
+  EXPECT_EQ(core::proximityPasses(1000000), 1);
 }
 
 TEST(Proximity, SparseCirclesArePlacedWithoutOverlapInsideTheRedBox) {

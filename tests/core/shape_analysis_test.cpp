@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numeric>
+#include <random>
 
 #include "analysis_fixtures.hpp"
 
@@ -82,6 +83,29 @@ TEST(ShapeAnalysis, SmoothedDensityFoldsBackAboutTheUpperEnd) {
   EXPECT_DOUBLE_EQ(a.sampleCurve.points[99].x, 0.99);
   // The model's density peaks at its one ratio.
   EXPECT_NEAR(a.modelCurve.points[50].y, kernel(0.5, {0.5}, sigma), 1e-9);
+}
+
+// The curve is found by a recurrence from each ratio's nearest point; it is the sum of the
+// kernels, point by point, to 1e-12 of the curve's largest value, for any smoothing.
+TEST(ShapeAnalysis, SmoothedDensityIsTheKernelSumAtEveryPoint) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> u(0, 1);
+  std::vector<double> widths = {1, 0, 0.005, 0.995};  // a first ratio of 0 would show no curve
+  for (int i = 0; i < 400; ++i) widths.push_back(0.3 + 0.2 * u(random) * u(random));
+  std::vector<double> ratios;
+  for (double w : widths) ratios.push_back(static_cast<float>(w));
+  for (double sigma : {0.002, 0.04, 0.3, 5.0}) {
+    const auto a = analyseShape(ratiosOf(widths), nullptr, {}, modelOf(0.5f), sigma);
+    ASSERT_EQ(a.sampleCurve.points.size(), 101u);
+    double largest = 0;
+    for (const auto& p : a.sampleCurve.points) largest = std::max(largest, p.y);
+    for (int t = 0; t <= 100; ++t) {
+      const double x = t / 100.0;
+      const double expected = kernel(x, ratios, sigma) + (t >= 81 ? kernel(2.01 - x, ratios, sigma) : 0);
+      ASSERT_NEAR(a.sampleCurve.points[static_cast<size_t>(t)].y, expected, 1e-12 * largest)
+          << "sigma " << sigma << ", x " << x;
+    }
+  }
 }
 
 TEST(ShapeAnalysis, OnlyOutlinesInsideTheWindowTakePart) {

@@ -162,8 +162,11 @@ TEST(SpatialStatistics, GridSearchGivesExactlyTheAllPairsMinima) {
     double clusterShare;  // the share of points in a tight cluster
     double largestArea;
   };
-  const Pattern patterns[] = {{"uniform", 3000, 0, 0.5}, {"clustered", 2000, 0.5, 2}, {"a few", 5, 0, 20},
-                              {"wide radii", 1500, 0.1, 400}};
+  const Pattern patterns[] = {{"uniform", 3000, 0, 0.5},
+                              {"clustered", 2000, 0.5, 2},
+                              {"a few", 5, 0, 20},
+                              {"wide radii", 1500, 0.1, 400},
+                              {"radii of many classes", 4000, 0.2, 20000}};
   std::mt19937 random(5);
   for (const Pattern& p : patterns) {
     std::uniform_real_distribution<double> u(0, 1);

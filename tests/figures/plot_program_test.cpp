@@ -19,13 +19,15 @@ const std::string Examples = GRANOSTEREO_EXAMPLES;
 
 struct ProgramRun {
   int code = -1;
-  std::string err;
+  std::string err, out;
 };
 
 ProgramRun granostereo(const std::string& arguments, const QTemporaryDir& folder) {
-  const std::string errors = folder.filePath("err.txt").toStdString();
-  const int status = std::system((std::string(GRANOSTEREO_PROGRAM) + " " + arguments + " 2>'" + errors + "'").c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::outputOf("cat '" + errors + "'")};
+  const std::string errors = folder.filePath("err.txt").toStdString(), output = folder.filePath("out.txt").toStdString();
+  const int status = std::system(
+      (std::string(GRANOSTEREO_PROGRAM) + " " + arguments + " 2>'" + errors + "' >'" + output + "'").c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::outputOf("cat '" + errors + "'"),
+          test::outputOf("cat '" + output + "'")};
 }
 
 TEST(PlotProgram, WritesAPdfAndAnSvgWithOneSeriesPerSampleAtTheRequestedSize) {
@@ -45,9 +47,11 @@ TEST(PlotProgram, WritesAPdfAndAnSvgWithOneSeriesPerSampleAtTheRequestedSize) {
   const test::SvgFigure figure = test::svgFigure(svg);
   ASSERT_TRUE(figure.parsed);
   EXPECT_NEAR(figure.widthMm, 85, 0.3);
-  for (const char* name : {"basalt-plagioclase", "peridotite-olivine"})
+  // Each legend entry names the correction the sample's densities come from.
+  for (const char* name : {"basalt-plagioclase (standard correction)", "peridotite-olivine (standard correction)"})
     EXPECT_EQ(std::count_if(figure.texts.begin(), figure.texts.end(), [&](auto& t) { return t.text == name; }), 1)
         << "one legend entry for " << name;
+  EXPECT_EQ(toSvg.out, "Wrote " + svg + "\n");
   EXPECT_FALSE(figure.has("slope")) << "no regression unless asked";
   for (const test::SvgText& t : figure.texts) EXPECT_NEAR(t.points, 9, 0.1) << t.text;
 }

@@ -105,7 +105,8 @@ class FiguresTest : public QObject {
     auto* dialog = window->widget<ui::CompareDialog>("compareDialog");
     QVERIFY(dialog->isVisible());
     auto chart = [dialog] { return ui::namedChild<QCustomPlot>(dialog, "compareChart"); };
-    QCOMPARE(legendOf(*chart()), QStringList({"basalt-plagioclase", "granite-feldspar"}));
+    QCOMPARE(legendOf(*chart()),
+             QStringList({"basalt-plagioclase (standard correction)", "granite-feldspar (standard correction)"}));
 
     ui::namedChild<QCheckBox>(dialog, "compareRegressionCheck")->setChecked(true);
     const QStringList withLines = legendOf(*chart());

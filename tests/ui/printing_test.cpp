@@ -86,14 +86,20 @@ class PrintingTest : public QObject {
     qsizetype at = lineWith(lines, 0, {"Granostereo Lab -- demo.csd"});
     QVERIFY(at >= 0);
     const qsizetype chartLabels = lineWith(lines, at, {"Size"});
-    at = lineWith(lines, at, {"Model shape - 1 : 2 : 4", "Roundness = 0.0", "Area Set 1 = " + text(w().sample.measuredArea1),
-                              "Area Set 2 = " + text(w().sample.measuredArea2)});
+    at = lineWith(lines, at, {"Model shape - 1 : 2 : 4", "Roundness = 0 (0 block to 10 ellipsoid)"});
     QVERIFY2(at > 0, "model line");
     QVERIFY2(chartLabels > 0 && chartLabels < at, "the chart's size axis lies above the model line");
     at = lineWith(lines, at, {"Box Length", "Massive"});
     QVERIFY2(at > 0, "fabric line");
+    at = lineWith(lines, at,
+                  {"Area Set 1 = " + text(w().sample.measuredArea1) + " L\u00B2",
+                   "Area Set 2 = " + text(w().sample.measuredArea2) + " L\u00B2"});
+    QVERIFY2(at > 0, "area line");
+    at = lineWith(lines, at, {"Correction = Standard", "L: the length unit of the outlines"});
+    QVERIFY2(at > 0, "correction line");
     at = lineWith(lines, at, {"Size Inter", "DS 1", "DS 2", "Corr Fact", "Select", "Mid Inter", "Cry Num", "Vol%"});
     QVERIFY2(at > 0, "table titles");
+    QCOMPARE(lineWith(lines, at + 1, {"L", "n in L\u207B\u2074", "L\u207B\u00B3", "%"}), at + 1);
     for (int i = 1; i <= 50 && !w().results.intervalTable.empty(i, 1); ++i) {
       const QString selected = w().results.intervalTable.cell(i, 5) == "1" ? "Yes" : "No";
       at = lineWith(lines, at + 1, {text(w().results.intervalTable.cell(i, 1)), text(w().results.intervalTable.cell(i, 2)), selected,
@@ -105,12 +111,27 @@ class PrintingTest : public QObject {
     QVERIFY2(at > 0, "total");
     QVERIFY(lines[at].simplified().contains(QString("Total %1 %2").arg(ds[0].count).arg(ds[1].count)));
     const app::TextGrid& r = w().results.regressionTable;
-    at = lineWith(lines, at, {"Weighted Regression: Intercept = " + text(r.cell(0, 1)) + " +/- " + text(r.cell(0, 2)) +
-                              "  Slope = " + text(r.cell(1, 1)) + "\u00B1" + text(r.cell(1, 2))});
-    QVERIFY2(at > 0, "regression line");
-    QCOMPARE(lineWith(lines, at + 1, {"Volume = " + text(r.cell(2, 1)) + " +/- " + text(r.cell(2, 2)) +
-                                      " Goodness of fit = " + text(r.cell(3, 1))}),
+    const app::TextGrid& sum = w().results.summaryTable;
+    at = lineWith(lines, at,
+                  {"Vol from inter data = " + text(sum.cell(0, 1)) + " %",
+                   "Total vol from CSD = " + text(sum.cell(2, 1)) + " \u00B1 " + text(sum.cell(2, 2)) + " %",
+                   "Total number from CSD = " + text(sum.cell(1, 1)) + " L\u207B\u00B3"});
+    QVERIFY2(at > 0, "totals");
+    QCOMPARE(lineWith(lines, at + 1,
+                      {"Mean size from CSD = " + text(sum.cell(3, 1)) + " \u00B1 " + text(sum.cell(3, 2)) + " L"}),
              at + 1);
+    at = lineWith(lines, at,
+                  {"Weighted Regression: Intercept = " + text(r.cell(0, 1)) + " \u00B1 " + text(r.cell(0, 2)) +
+                   "  Slope = " + text(r.cell(1, 1)) + " \u00B1 " + text(r.cell(1, 2)) + " L\u207B\u00B9"});
+    QVERIFY2(at > 0, "regression line");
+    QCOMPARE(lineWith(lines, at + 1,
+                      {"Volume = " + text(r.cell(2, 1)) + " \u00B1 " + text(r.cell(2, 2)) +
+                       " % Goodness of fit = " + text(r.cell(3, 1))}),
+             at + 1);
+    for (const std::string& warning : w().results.warnings) {
+      at = lineWith(lines, at, {text(warning.substr(0, 40))});
+      QVERIFY2(at > 0, warning.c_str());
+    }
     at = lineWith(lines, at, {"Plagioclase laths in basalt"});
     QVERIFY2(at > 0, "notes");
     at = lineWith(lines, at, {"Second note line"});

@@ -1,6 +1,7 @@
 // Opens the main window on a sample (or a generated one), presses Calculate and saves a
 // picture of the input page, of every result page, of the about box, of the help and of
-// the import dialog over a small ImageJ results table, and the printed report as a PDF file:
+// the import dialog over a small ImageJ results table, and the printed report as PDF files
+// on A4 and on Letter paper:
 // once with the window at its smallest size (1000 x 700, into the folder "1000x700") and
 // once filling the screen (into "full-screen").
 #include <QApplication>
@@ -26,10 +27,11 @@ using ui::namedChild;
 
 namespace {
 
-// The printed report of the classic page, as a PDF file.
-void printReportTo(ui::MainWindow& window, const QString& path) {
+// The printed report of the classic page, as a PDF file on paper of the given size.
+void printReportTo(ui::MainWindow& window, const QString& path, QPageSize::PageSizeId paper) {
   QPrinter printer(QPrinter::ScreenResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageSize(QPageSize(paper));
   printer.setOutputFileName(path);
   auto* results = namedChild<ui::ResultsPage>(&window, "resultsPage");
   ui::printReport(printer, window.state(), window.workbench().calculation(),
@@ -63,7 +65,8 @@ void savePages(const QString& sample, QSize size, const QDir& folder) {
   QTest::qWait(300);
   auto* pages = namedChild<QTabWidget>(&window, "pages");
   pages->setCurrentIndex(1);
-  printReportTo(window, folder.filePath("report.pdf"));
+  printReportTo(window, folder.filePath("report-a4.pdf"), QPageSize::A4);
+  printReportTo(window, folder.filePath("report-letter.pdf"), QPageSize::Letter);
   const char* const resultPages[] = {"classic", "lognormal", "fractal", "histogram", "shape", "orientation", "distribution"};
   for (int page = 0; page < 7; ++page) {
     namedChild<QTabWidget>(&window, "resultTabs")->setCurrentIndex(page);
