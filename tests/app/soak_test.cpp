@@ -19,7 +19,9 @@
 #include "files/sample_writer.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of the bytes allocated and not freed (its allocator keeps freed
+// blocks in quarantine, out of the C library's sight); declared here, as g++ ships no header.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 namespace {
