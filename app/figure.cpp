@@ -1,6 +1,7 @@
 #include "app/figure.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "app/chart_points.hpp"
@@ -93,6 +94,7 @@ void layOut(Figure& f, const std::string& unit, double roseRange) {
       // The longest petal clear of the edge.
       f.horizontal.from = f.vertical.from = -1.05 * roseRange;
       f.horizontal.to = f.vertical.to = 1.05 * roseRange;
+      f.scaleCircles = roseScaleCounts(roseRange);
       break;
   }
 }
@@ -139,6 +141,24 @@ void addSeries(FigureBuilder& b, FigureKind kind, int index, const FigureSample&
 }
 
 }  // namespace
+
+std::vector<double> roseScaleCounts(double longestPetal) {
+  if (!(longestPetal >= 1)) return {};
+  // The smallest round step that draws at most four circles.
+  double step = 1;
+  for (double power = 1;; power *= 10) {
+    const double steps[] = {power, 2 * power, 5 * power};
+    const auto fits = std::find_if(std::begin(steps), std::end(steps),
+                                   [&](double s) { return std::floor(longestPetal / s + 1e-9) <= 4; });
+    if (fits != std::end(steps)) {
+      step = *fits;
+      break;
+    }
+  }
+  std::vector<double> counts;
+  for (int k = 1; k * step <= longestPetal * (1 + 1e-9); ++k) counts.push_back(k * step);
+  return counts;
+}
 
 Figure figureOf(FigureKind kind, const std::vector<FigureSample>& samples, bool regressionShown) {
   Figure figure;

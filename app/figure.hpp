@@ -63,7 +63,13 @@ struct Figure {
   std::string horizontalTitle, verticalTitle;
   AxisSpan horizontal, vertical;
   std::vector<FigureSeries> series;
+  std::vector<double> scaleCircles;  // the rose's scale: the counts of its circles, smallest first
 };
+
+// The counts at which a rose diagram draws its scale, circles labelled with their number
+// of outlines: round numbers (1, 2 or 5 times a power of ten), at least two up to the
+// longest petal, one when it is shorter than 2.
+std::vector<double> roseScaleCounts(double longestPetal);
 
 // The figure of the kind for the samples, in their order. A classic figure shows each
 // sample's regression line when asked, with its slope, intercept, characteristic length

@@ -655,27 +655,22 @@ bool TableImport::takeSettingsFrom(const std::string& path) {
   return true;
 }
 
-bool TableImport::importTables(const std::vector<std::string>& paths, const TableImportOptions& options) {
-  if (s_.running || paths.empty()) return false;
-  if (!s_.report(checkOptions(options))) return false;
-  WindowState& w = s_.view;
-  if (options.dataSet == 2 && w.sample.outlines1.empty(1, files::LengthColumn) &&
+core::Status TableImport::checkDataSet(int dataSet) const {
+  const WindowState& w = s_.view;
+  if (dataSet == 2 && w.sample.outlines1.empty(1, files::LengthColumn) &&
       w.sample.outlines1.empty(1, files::WidthColumn))
-    return s_.report(core::Status::error("Data set 2 goes beside data set 1: open or import data set 1 first"));
+    return core::Status::error("Data set 2 goes beside data set 1: open or import data set 1 first");
+  return {};
+}
 
-  std::vector<NamedTable> tables(paths.size());
-  for (size_t k = 0; k < paths.size(); ++k) {
-    tables[k].fileName = files::fileNameOf(paths[k]);
-    if (!s_.report(files::readResultTableFile(paths[k], tables[k].table, options.layout))) return false;
-  }
-  const auto imported = importOutlines(tables, options, w.sample.measurement, w.sample.decimalSeparator);
-  if (!s_.report(imported.status())) return false;
-
+void TableImport::takeOutlines(const ImportedDataSet& imported, int dataSet, const std::string& firstPath,
+                               SampleUnit unit) {
+  WindowState& w = s_.view;
   // What the window keeps through the reset: the settings always, the rest for data set 2.
   const SampleSettings settings = settingsOf(w.sample);
   std::vector<std::string> notes = std::move(w.sample.notes);
   const std::string caption = w.caption, fileName = w.fileName;
-  const bool intoSecond = options.dataSet == 2;
+  const bool intoSecond = dataSet == 2;
   files_.clearSample(intoSecond);
   apply(settings, w.sample);
   showFabric(w);
@@ -684,22 +679,38 @@ bool TableImport::importTables(const std::vector<std::string>& paths, const Tabl
     w.caption = caption;
     w.fileName = fileName;
   } else {
-    // Saved beside the first table, under its name: never over the table itself.
-    const std::string& first = paths.front();
-    w.fileName = (files::folderOf(first).empty() ? "" : files::folderOf(first) + "/") +
-                 files::fileNameOf(first).substr(0, files::fileNameOf(first).rfind('.')) + ".csd";
-    w.caption = "Granostereo Lab -- " + tables.front().fileName;
+    // Saved beside the first file, under its name: never over the file itself.
+    const std::string name = files::fileNameOf(firstPath);
+    w.fileName = (files::folderOf(firstPath).empty() ? "" : files::folderOf(firstPath) + "/") +
+                 name.substr(0, name.rfind('.')) + ".csd";
+    w.caption = "Granostereo Lab -- " + name;
     s_.calc.errorWeighting = true;
   }
-  if (imported->areaEstimated)
+  if (imported.areaEstimated)
     s_.host.showMessage(MessageKind::Warning,
-                        estimatedAreaWarning(*imported->measuredArea, options.sampleUnit, w.sample.decimalSeparator));
-  placeOutlines(*imported, options.dataSet, w.sample);
-  const int count = static_cast<int>(imported->outlines.size());
+                        estimatedAreaWarning(*imported.measuredArea, unit, w.sample.decimalSeparator));
+  placeOutlines(imported, dataSet, w.sample);
+  const int count = static_cast<int>(imported.outlines.size());
   (intoSecond ? w.input.pointCount2 : w.input.pointCount1).caption = std::to_string(count) + " points";
   s_.calc.sample.dataSets[1].present = intoSecond;
   w.modified = true;
-  last_ = {count,
+}
+
+bool TableImport::importTables(const std::vector<std::string>& paths, const TableImportOptions& options) {
+  if (s_.running || paths.empty()) return false;
+  if (!s_.report(checkOptions(options))) return false;
+  if (!s_.report(checkDataSet(options.dataSet))) return false;
+  WindowState& w = s_.view;
+
+  std::vector<NamedTable> tables(paths.size());
+  for (size_t k = 0; k < paths.size(); ++k) {
+    tables[k].fileName = files::fileNameOf(paths[k]);
+    if (!s_.report(files::readResultTableFile(paths[k], tables[k].table, options.layout))) return false;
+  }
+  const auto imported = importOutlines(tables, options, w.sample.measurement, w.sample.decimalSeparator);
+  if (!s_.report(imported.status())) return false;
+  takeOutlines(*imported, options.dataSet, paths.front(), options.sampleUnit);
+  last_ = {static_cast<int>(imported->outlines.size()),
            imported->dropped,
            static_cast<int>(tables.size()),
            options.dataSet,

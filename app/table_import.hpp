@@ -159,6 +159,14 @@ class TableImport {
 
   const ImportSummary& lastImport() const { return last_; }
 
+  // Refused when data set 2 is chosen while data set 1 is empty.
+  core::Status checkDataSet(int dataSet) const;
+
+  // Puts the outlines imported from files (tables or images) into the data set as
+  // importTables does: into data set 1 a new sample named after the first file, with the
+  // window's shape, fabric, scale and corrections; into data set 2 beside what is there.
+  void takeOutlines(const ImportedDataSet& imported, int dataSet, const std::string& firstPath, SampleUnit unit);
+
  private:
   WindowSession& s_;
   SampleFiles& files_;

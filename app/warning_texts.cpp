@@ -17,6 +17,9 @@ std::string intervalName(int i, const core::CsdResults& r, char sep) {
 
 std::string percent(double value, char sep) { return core::formatFixed(value, 1, sep); }
 
+// A factor with four significant digits: "1.071", "1065".
+std::string ratio(double value, char sep) { return core::formatGeneral(value, 4, sep); }
+
 // "12 outlines of data set 1", "1 frequency row".
 std::string countOf(int count, core::DataLeftOut::Part part) {
   using Part = core::DataLeftOut::Part;
@@ -120,6 +123,17 @@ std::string warningText(const core::ResultWarning& w, const core::CsdResults& r,
              "its crystals may be too few to be measured reliably.";
     case Kind::DataLeftOut:
       return leftOutText(w.leftOut);
+    case Kind::AreaLargerThanPositions:
+      return "The measured area of data set " + std::to_string(w.dataSet) + ", " +
+             core::formatGeneral(w.measuredArea, 6, sep) + ", is " + ratio(w.measuredArea / w.spannedArea, sep) +
+             " times the area its outlines' positions span, " + core::formatGeneral(w.spannedArea, 6, sep) +
+             ": an area in another unit than the lengths (\u00b5m\u00b2 for mm\u00b2), or of more of the section "
+             "than was measured, makes the numbers per area and the volume too low by that factor.";
+    case Kind::AreaFractionAboveHundred:
+      return "The outlines' areas add up to " + percent(w.measured.percent, sep) + " \u00b1 " +
+             percent(w.measured.error, sep) +
+             " % of the measured area, which is impossible: the measured area is too small, or in another unit "
+             "than the outlines.";
   }
   return {};
 }
@@ -135,6 +149,8 @@ const char* warningKindName(core::ResultWarning::Kind kind) {
     case Kind::VolumeAboveHundred: return "volume_above_100_percent";
     case Kind::ShapeRejected: return "shape_rejected_by_ratios";
     case Kind::DataLeftOut: return "data_left_out";
+    case Kind::AreaLargerThanPositions: return "area_larger_than_positions";
+    case Kind::AreaFractionAboveHundred: return "area_fraction_above_100_percent";
   }
   return "";
 }

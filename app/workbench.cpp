@@ -11,6 +11,7 @@ Workbench::Workbench(WindowState& view, Host& host)
     : session_(view, host),
       sampleFiles_(session_),
       tableImport_(session_, sampleFiles_),
+      imageImport_(session_, tableImport_),
       derived_(session_),
       shapeChoice_(session_),
       resultExport_(session_),

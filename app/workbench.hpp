@@ -7,6 +7,7 @@
 #include "app/calculation.hpp"
 #include "app/derived_results.hpp"
 #include "app/grid_commands.hpp"
+#include "app/image_import/image_import.hpp"
 #include "app/input_events.hpp"
 #include "app/sample_files.hpp"
 #include "app/result_export.hpp"
@@ -31,6 +32,7 @@ class Workbench {
 
   SampleFiles& sampleFiles() { return sampleFiles_; }
   TableImport& tableImport() { return tableImport_; }
+  ImageImport& imageImport() { return imageImport_; }
   Calculation& calculator() { return calculation_; }
   DerivedResults& derivedResults() { return derived_; }
   ShapeChoice& shapeChoice() { return shapeChoice_; }
@@ -50,6 +52,7 @@ class Workbench {
   WindowSession session_;
   SampleFiles sampleFiles_;
   TableImport tableImport_;
+  ImageImport imageImport_;
   DerivedResults derived_;
   ShapeChoice shapeChoice_;
   ResultExport resultExport_;

@@ -87,7 +87,9 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   CalcOptions calc;
   std::string separator = ".";
   CLI::App* calcCommand = app.add_subcommand("calc", "Open sample files, calculate and print the results");
-  calcCommand->add_option("FILE", calc.files, "Sample files (.csd or legacy text) or results tables, processed in turn")
+  calcCommand
+      ->add_option("FILE", calc.files,
+                   "Sample files (.csd or legacy text), results tables or segmented images, processed in turn")
       ->required();
   calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
   auto* jsonFlag = calcCommand->add_flag(
@@ -111,6 +113,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
   addSampleOptions(*calcCommand, calcSample);
   TableOptions calcTables;
   addTableOptions(*calcCommand, calcTables, {});
+  ImageOptions calcImages;
+  addImageOptions(*calcCommand, calcImages);
 
   std::string in, converted;
   CLI::App* convertCommand = app.add_subcommand("convert", "Save a sample file (.csd or legacy text) as a .csd file");
@@ -168,6 +172,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
   calc.intervals = *intervals;
   calc.tableImport = *tableImport;
+  calc.imageImport = imageImportOptions(calcImages, calcTables, 1);
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;
   return calculateAll(calc, out, err);

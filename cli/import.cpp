@@ -1,28 +1,58 @@
 #include "cli/import.hpp"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "app/image_import/grain_table.hpp"
 #include "app/workbench.hpp"
 #include "cli/cli_host.hpp"
 #include "cli/command_line.hpp"
+#include "files/atomic_file.hpp"
+#include "files/images/image_reader.hpp"
 #include "files/paths.hpp"
 
 namespace cli {
 
 CLI::App* addImportCommand(CLI::App& app, ImportOptions& o) {
   CLI::App* command = app.add_subcommand(
-      "import", "Write a sample file from results tables of image analysis (ImageJ/Fiji or CSV), one section each");
-  command->add_option("TABLE", o.tables, "Results tables (.csv, .tsv, .txt): sections of one data set")->required();
+      "import",
+      "Write a sample file from results tables of image analysis (ImageJ/Fiji or CSV) or from segmented images "
+      "(label images or masks, TIFF or PNG), one section each");
+  command
+      ->add_option("TABLE", o.tables,
+                   "Results tables (.csv, .tsv, .txt) or images (.tif, .png): sections of one data set")
+      ->required();
   command->add_option("-o,--output", o.output, "The .csd file to write")->required();
   addTableOptions(*command, o.table, {.dataSet = true});
+  addImageOptions(*command, o.image);
+  command
+      ->add_option("--measurements", o.measurements,
+                   "Images: write the counted grains' measures to this CSV file, with ImageJ's column names")
+      ->group("Segmented images (TIFF, PNG)")
+      ->type_name("OUT.csv");
   addSampleOptions(*command, o.sample);
   return command;
 }
 
 int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
+  const size_t images = static_cast<size_t>(std::count_if(o.tables.begin(), o.tables.end(), files::isImageFile));
+  if (images > 0 && images < o.tables.size()) {
+    err << "Import images or results tables, not both at once: import one kind into data set 2 of the other's sample\n";
+    return Unusable;
+  }
+  const bool ofImages = images > 0;
+  if (o.measurements && !ofImages) {
+    err << "--measurements writes the measures of an image's grains; a results table has them already\n";
+    return Unusable;
+  }
   const auto options = tableImportOptions(o.table, o.tables.size());
   if (!options.ok()) {
     err << options.status().message() << '\n';
+    return Unusable;
+  }
+  const auto imageOptions = imageImportOptions(o.image, o.table, o.tables.size());
+  if (ofImages && !imageOptions.ok()) {
+    err << imageOptions.status().message() << '\n';
     return Unusable;
   }
   const auto parameters = sampleParameters(o.sample);
@@ -33,10 +63,12 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
   const std::string target = files::withDefaultExtension(o.output, ".csd");
   for (const std::string& table : o.tables) {
     std::error_code error;
-    if (std::filesystem::equivalent(table, target, error)) {
-      err << "The sample would replace the table \"" << table << "\": choose another output file\n";
-      return Unusable;
-    }
+    for (const std::string& written : {target, o.measurements.value_or(target)})
+      if (std::filesystem::equivalent(table, written, error)) {
+        err << "The " << (written == target ? "sample" : "measurements") << " would replace the "
+            << (ofImages ? "image" : "table") << " \"" << table << "\": choose another output file\n";
+        return Unusable;
+      }
   }
 
   app::WindowState window;
@@ -57,9 +89,13 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
     ok = false;
     workbench.dispatch([&] { ok = tables.takeSettingsFrom(*o.table.settings); });
   }
+  app::ImageImport& imageImport = workbench.imageImport();
   if (ok) {
     ok = false;
-    workbench.dispatch([&] { ok = tables.importTables(o.tables, *options); });
+    if (ofImages)
+      workbench.dispatch([&] { ok = imageImport.importImages(o.tables, *imageOptions); });
+    else
+      workbench.dispatch([&] { ok = tables.importTables(o.tables, *options); });
   }
   if (ok) {
     app::applyParameters(*parameters, window.sample);
@@ -68,9 +104,17 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
     workbench.dispatch([&] { workbench.sampleFiles().saveSample(); });
     ok = !window.modified;
   }
+  if (ok && o.measurements) {
+    const std::string path = files::withDefaultExtension(*o.measurements, ".csv");
+    if (auto failure = files::replaceFile(path, app::grainTableCsv(imageImport.images()))) {
+      host.showMessage(app::MessageKind::Error, "The measurements were not written to \"" + path + "\": " + *failure);
+      ok = false;
+    }
+  }
   for (const app::RecordedMessage& m : host.messages) err << m.text << '\n';
   if (!ok) return Unusable;
-  out << "Wrote " << window.fileName << ": " << app::summaryText(tables.lastImport(), window.sample.decimalSeparator)
+  out << "Wrote " << window.fileName << ": "
+      << (ofImages ? imageImport.lastSummary() : app::summaryText(tables.lastImport(), window.sample.decimalSeparator))
       << '\n';
   return Completed;
 }

@@ -1,6 +1,7 @@
 #include "cli/sample_run.hpp"
 
 #include "cli/command_line.hpp"
+#include "files/images/image_reader.hpp"
 #include "files/result_table.hpp"
 
 namespace cli {
@@ -34,19 +35,31 @@ bool openInput(SampleRun& run, const CalcOptions& options) {
   app::Workbench& workbench = run.workbench;
   run.window.sample.decimalSeparator = options.decimalSeparator;
   app::CalculationChoices choices{dataPage(options.mode), options.settings, options.parameters};
-  if (!files::isResultTableFile(run.file)) {
+  const bool image = files::isImageFile(run.file);
+  if (!image && !files::isResultTableFile(run.file)) {
     const bool opened = app::openWithChoices(workbench, run.file, choices);
     if (!opened) run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
     return opened;
   }
-  // The table into data set 1 of a new sample; the settings come first, so that the
-  // import keeps their measurement type where the columns do not decide it.
+  if (image && !options.imageImport.ok()) {
+    run.host.showMessage(app::MessageKind::Error, options.imageImport.status().message());
+    run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
+    return false;
+  }
+  // The table or image into data set 1 of a new sample; the settings come first, so that
+  // the import keeps their measurement type where the columns do not decide it.
   app::TableImport& tables = workbench.tableImport();
   bool ok = true;
   if (options.settings) workbench.dispatch([&] { ok = tables.takeSettingsFrom(*options.settings); });
-  app::TableImportOptions intoFirst = options.tableImport;
-  intoFirst.dataSet = 1;
-  if (ok) workbench.dispatch([&] { ok = tables.importTables({run.file}, intoFirst); });
+  if (ok && image) {
+    app::ImageImportOptions intoFirst = *options.imageImport;
+    intoFirst.dataSet = 1;
+    workbench.dispatch([&] { ok = workbench.imageImport().importImages({run.file}, intoFirst); });
+  } else if (ok) {
+    app::TableImportOptions intoFirst = options.tableImport;
+    intoFirst.dataSet = 1;
+    workbench.dispatch([&] { ok = tables.importTables({run.file}, intoFirst); });
+  }
   if (ok) app::applyParameters(workbench, options.parameters);
   if (!ok) run.outcome = app::CalculationOutcome::Unreadable, run.exitCode = Unusable;
   return ok;
@@ -61,8 +74,8 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
   workbench.fixSeed(options.seed);
   if (!openInput(run, options)) return;
-  const bool holdsFrequencyData =
-      !files::isResultTableFile(run.file) && workbench.sampleFiles().lastRead().holdsFrequencyData;
+  const bool holdsFrequencyData = !files::isImageFile(run.file) && !files::isResultTableFile(run.file) &&
+                                  workbench.sampleFiles().lastRead().holdsFrequencyData;
   app::CalculationChoices choices{dataPage(options.mode), {}, {}, options.intervals};
   run.outcome = app::calculateOpenSample(workbench, choices, holdsFrequencyData);
   run.exitCode = exitCodeOf(run.outcome);

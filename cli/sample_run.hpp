@@ -1,7 +1,7 @@
 #pragma once
-// One sample file (or results table) through the window's jobs without a display: Open
-// (or the table's import), the choices of the input page, Calculate and the clicks on
-// "Select" boxes.
+// One sample file (or results table, or segmented image) through the window's jobs without
+// a display: Open (or the import), the choices of the input page, Calculate and the clicks
+// on "Select" boxes.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +26,8 @@ struct CalcOptions {
   char decimalSeparator = '.';
   // How a results table among the files becomes a data set.
   app::TableImportOptions tableImport;
+  // How a segmented image among the files does: the options, or why they do not fit.
+  core::Checked<app::ImageImportOptions> imageImport = app::ImageImportOptions{};
   // The sample whose shape, fabric, scale and corrections each file or table takes, and
   // the parameters that replace what they name.
   std::optional<std::string> settings;
@@ -44,8 +46,8 @@ struct SampleRun {
 // The exit code of calc for how a file's Calculate ended.
 int exitCodeOf(app::CalculationOutcome outcome);
 
-// Opens the file (imports a results table) with the options' settings and parameters;
-// false, with the run's outcome and exit code set, when it could not be read.
+// Opens the file (imports a results table or an image) with the options' settings and
+// parameters; false, with the run's outcome and exit code set, when it could not be read.
 bool openInput(SampleRun& run, const CalcOptions& options);
 
 // Opens the input and, when it could be read, calculates. Sets the run's outcome and

@@ -1,8 +1,10 @@
 #pragma once
 // "synthesize": a sample file of a synthetic rock whose crystal size distribution is known,
-// for trying the program and checking a correction against the truth.
+// for trying the program and checking a correction against the truth; with --image, its
+// sections drawn as a segmented image too, and the sample holds the sections drawn.
 #include <cstdint>
 #include <ostream>
+#include <optional>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -18,6 +20,10 @@ struct SynthesizeOptions {
   double characteristicLength = 1;
   double volumePercent = 10;
   uint32_t seed = 1;
+  std::optional<uint32_t> noteResultsSeed;  // calculate with each method and note the results
+  std::string image;     // the sections drawn as a label image (or mask) into this TIFF file
+  double pixelSize = 0;  // micrometres per pixel of the image; 0: a fortieth of C
+  bool mask = false;     // a mask of three classes instead of labels
 };
 
 CLI::App* addSynthesizeCommand(CLI::App& app, SynthesizeOptions& options);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/spatial_statistics.hpp"
+
 namespace core {
 
 UncountedOutlines uncountedOutlines(const DataSet& ds, MeasurementType measurement, const IntervalTable& table) {
@@ -53,6 +55,16 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
   };
   // What was left out first: it says what all the others are about.
   for (const DataLeftOut& leftOut : in.leftOut) add(Kind::DataLeftOut, 0, leftOut.count).leftOut = leftOut;
+  // Then the measured area, which every number per area and volume is divided by: the area
+  // check of the spatial statistics, and outlines that cover more than the whole area.
+  for (const AreaCheck& check : in.areaChecks)
+    if (check.spanned > 0 && check.measured > AreaCheckFactor * check.spanned) {
+      ResultWarning& w = add(Kind::AreaLargerThanPositions, 0, 0);
+      w.dataSet = check.dataSet;
+      w.measuredArea = check.measured;
+      w.spannedArea = check.spanned;
+    }
+  if (in.measured && in.measured->percent > 100) add(Kind::AreaFractionAboveHundred, 0, 0).measured = *in.measured;
   if (in.overcorrectedAt > 0) add(Kind::Overcorrected, in.overcorrectedAt, 0);
 
   // Crystals cannot take more room than the whole rock.

@@ -49,7 +49,9 @@ struct ResultWarning {
     FewOutlines,
     BelowEmptyInterval,
     ShapeRejected,
-    DataLeftOut
+    DataLeftOut,
+    AreaLargerThanPositions,
+    AreaFractionAboveHundred
   };
   Kind kind = Kind::Overcorrected;
   int interval = 0;   // the interval concerned
@@ -61,6 +63,15 @@ struct ResultWarning {
   std::optional<double> regressionVolume;     // above 100 %: the regression line's volume
   RatioTest shapeTest;                        // the model shape rejected by the outlines' ratios
   ShapeModel shape;
+  int dataSet = 0;                             // the data set whose area is in doubt
+  double measuredArea = 0, spannedArea = 0;    // typed, and spanned by its outlines' positions
+};
+
+// A data set's measured area, as typed, and the area its outlines' positions span (the box
+// of squares of side Length around their centres) at the last Calculate.
+struct AreaCheck {
+  int dataSet = 1;
+  double measured = 0, spanned = 0;
 };
 
 struct WarningInputs {
@@ -73,6 +84,7 @@ struct WarningInputs {
   std::optional<double> regressionVolume;  // the volume percent of the fitted regression line
   std::optional<RatioTest> shapeTest;      // the model shape against the outlines' ratios
   ShapeModel shape;                        // the model shape
+  std::vector<AreaCheck> areaChecks;       // of the data sets with positions
 };
 
 // Whether the warnings say that the results are from part of the data.

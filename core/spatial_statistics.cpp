@@ -63,7 +63,9 @@ float areaScaleOf(double measuredArea, const PositionBox& box) {
   return boxArea > 0 ? static_cast<float>(std::sqrt(measuredArea / boxArea)) : 1.0f;
 }
 
-bool areaExceedsBox(double measuredArea, const PositionBox& box) { return measuredArea > 1.05 * boxAreaOf(box); }
+bool areaExceedsBox(double measuredArea, const PositionBox& box) {
+  return measuredArea > AreaCheckFactor * boxAreaOf(box);
+}
 
 float drawScaleOf(const PositionBox& box) {
   const float width = box.maxX - box.minX;

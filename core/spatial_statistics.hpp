@@ -23,6 +23,9 @@ float boxAreaOf(const PositionBox& box);
 // sqrt(measured area / box area): the side of the red box of the measured area as a
 // multiple of the position box; 1 for an empty box.
 float areaScaleOf(double measuredArea, const PositionBox& box);
+// How much larger than the box of the positions a measured area may be before it is in
+// doubt.
+inline constexpr double AreaCheckFactor = 1.05;
 // The measured area is larger than the positions can explain.
 bool areaExceedsBox(double measuredArea, const PositionBox& box);
 // 440 over the larger side of the box; 0 for an empty box.

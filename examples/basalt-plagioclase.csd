@@ -4807,5 +4807,10 @@
 </size1>
 <notes>
 <li>Synthetic rock: blocks 1 : 3 : 5, n(L) = N_V/C exp(-L/C) with N_V = 5.42535, C = 0.4, L &gt;= 0.02, random orientation</li>
+<li>Truth: C = 0.400, ln n0 = 2.61, volume 25.0 %.</li>
+<li>Calculated by this program with the settings above and seed 1 (C = -1/slope and ln n0 of the regression over the intervals it selects):</li>
+<li>Standard correction: C = 0.505, ln n0 = 2.30, CSD volume 37.1 ± 7.3 %, with 3 warning(s)</li>
+<li>Full kernel correction: C = 0.401, ln n0 = 2.63, CSD volume 22.2 ± 4.6 %</li>
+<li>A method&apos;s difference from the truth is its bias on this rock and the chance of one section: the standard correction is known to overestimate the small crystals, and with them the volume.</li>
 </notes>
 </CSD_data>

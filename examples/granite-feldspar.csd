@@ -3407,5 +3407,10 @@
 </size1>
 <notes>
 <li>Synthetic rock: blocks 1 : 1.5 : 2, n(L) = N_V/C exp(-L/C) with N_V = 0.0395062, C = 1.5, L &gt;= 0.075, random orientation</li>
+<li>Truth: C = 1.500, ln n0 = -3.64, volume 30.0 %.</li>
+<li>Calculated by this program with the settings above and seed 1 (C = -1/slope and ln n0 of the regression over the intervals it selects):</li>
+<li>Standard correction: C = 2.039, ln n0 = -4.17, CSD volume 49.3 ± 11.7 %, with 2 warning(s)</li>
+<li>Full kernel correction: C = 1.460, ln n0 = -3.27, CSD volume 30.4 ± 6.2 %</li>
+<li>A method&apos;s difference from the truth is its bias on this rock and the chance of one section: the standard correction is known to overestimate the small crystals, and with them the volume.</li>
 </notes>
 </CSD_data>

@@ -7271,5 +7271,10 @@
 </size1>
 <notes>
 <li>Synthetic rock: ellipsoids 1 : 1.2 : 1.5, n(L) = N_V/C exp(-L/C) with N_V = 15.2789, C = 0.25, L &gt;= 0.0125, random orientation</li>
+<li>Truth: C = 0.250, ln n0 = 4.11, volume 40.0 %.</li>
+<li>Calculated by this program with the settings above and seed 1 (C = -1/slope and ln n0 of the regression over the intervals it selects):</li>
+<li>Standard correction: C = 0.271, ln n0 = 4.15, CSD volume 46.8 ± 7.4 %, with 1 warning(s)</li>
+<li>Full kernel correction: C = 0.269, ln n0 = 4.17, CSD volume 42.2 ± 7.2 %</li>
+<li>A method&apos;s difference from the truth is its bias on this rock and the chance of one section: the standard correction is known to overestimate the small crystals, and with them the volume.</li>
 </notes>
 </CSD_data>

@@ -4055,5 +4055,10 @@
 </size1>
 <notes>
 <li>Synthetic rock: blocks 1 : 6 : 6, n(L) = N_V/C exp(-L/C) with N_V = 7.40741, C = 0.3, L &gt;= 0.015, foliation parallel to the section (spread 0 deg)</li>
+<li>Truth: C = 0.300, ln n0 = 3.21, volume 20.0 %.</li>
+<li>Calculated by this program with the settings above and seed 1 (C = -1/slope and ln n0 of the regression over the intervals it selects):</li>
+<li>Standard correction: C = 0.310, ln n0 = 3.17, CSD volume 20.5 ± 3.6 %, with 3 warning(s)</li>
+<li>Full kernel correction: C = 0.294, ln n0 = 3.34, CSD volume 18.9 ± 2.7 %, with 1 warning(s)</li>
+<li>A method&apos;s difference from the truth is its bias on this rock and the chance of one section: the standard correction is known to overestimate the small crystals, and with them the volume.</li>
 </notes>
 </CSD_data>

@@ -4,6 +4,7 @@
 
 #include "app/chart_points.hpp"
 #include "figures/minus_sign_ticker.hpp"
+#include "figures/rose_scale.hpp"
 
 namespace figures {
 
@@ -83,6 +84,7 @@ void styleAxes(QCustomPlot& plot, const app::Figure& figure, const QFont& font, 
       line->point1->setCoords(0, 0);
       line->point2->setCoords(vertical ? 0 : 1, vertical ? 1 : 0);
     }
+    addRoseScale(plot, figure.scaleCircles, pen(Qt::gray, pt(0.4), Qt::DotLine), font);
   }
   if (figure.kind == app::FigureKind::Lognormal) {
     // The share of crystals smaller than the size, beside the normal deviate.

@@ -5,6 +5,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "app/citation.hpp"
 #include "app/web_links.hpp"
 #include "ui/click_label.hpp"
 #include "ui/main_window.hpp"
@@ -71,9 +72,13 @@ AboutDialog::AboutDialog(app::Workbench& workbench, QWidget* parent) : QDialog(p
   auto* acknowledgements = named(new QTextBrowser, "acknowledgements");
   acknowledgements->setHtml(Acknowledgements);
 
+  auto* citing = named(new QTextBrowser, "citation");
+  citing->setPlainText(QString::fromStdString(app::citationAdvice()));
+
   pages = named(new QTabWidget, "pages");
   pages->addTab(information, "Information");
   pages->addTab(acknowledgements, "Acknowledgements");
+  pages->addTab(citing, "How to cite");
   auto* outer = new QVBoxLayout(this);
   outer->addWidget(pages);
 

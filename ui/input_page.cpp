@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +25,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 #include "core/number_text.hpp"
@@ -36,6 +38,35 @@
 namespace ui {
 
 namespace {
+
+// Shares an outline grid's width: the six number columns as wide as the room allows between
+// a narrowest and a widest width, the Notes column, the last, the rest.
+class NumberColumnsFit : public QObject {
+ public:
+  NumberColumnsFit(QTableView* view, int narrowest, int widest)
+      : QObject(view), view_(view), narrowest_(narrowest), widest_(widest) {
+    view->viewport()->installEventFilter(this);
+    fit();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) fit();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void fit() {
+    const int notes = view_->fontMetrics().horizontalAdvance("Notes on this outline");
+    const int each = std::clamp((view_->viewport()->width() - notes) / NumberColumns, narrowest_, widest_);
+    for (int column = 0; column < NumberColumns; ++column)
+      view_->setColumnWidth(column, std::max(each, view_->horizontalHeader()->sectionSizeHint(column)));
+  }
+  static constexpr int NumberColumns = 6;  // Length to Y-centre
+  QTableView* view_;
+  int narrowest_, widest_;
+};
+
 
 const char* const EssentialStyle = "background-color: rgb(255, 255, 200);";
 
@@ -352,10 +383,10 @@ GridView* InputPage::outlineGrid(core::TextGrid& grid, int& currentRow, bool tit
                             w.sample.measurement);
   view->verticalHeader()->setMinimumWidth(view->fontMetrics().horizontalAdvance("20001") + 6);
   // Wide enough for the title and a measurement such as "123.4567": at the window's
-  // smallest size every column up to Y-centre shows.
-  const int numberWidth = view->fontMetrics().horizontalAdvance("123.4567") + 8;
-  for (int column = 0; column < 6; ++column)
-    view->setColumnWidth(column, std::max(numberWidth, view->horizontalHeader()->sectionSizeHint(column)));
+  // smallest size every column up to Y-centre shows; where the grid has room the numbers
+  // take up to "123456.7890" and Notes the rest.
+  new NumberColumnsFit(view, view->fontMetrics().horizontalAdvance("123.4567") + 8,
+                       view->fontMetrics().horizontalAdvance("123456.7890") + 8);
   // A click on a title sorts; it does not select the column, which could scroll the
   // titles between press and release.
   view->horizontalHeader()->setSectionsClickable(true);

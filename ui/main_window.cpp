@@ -347,6 +347,7 @@ QWidget* MainWindow::buildBanner() {
       "&nbsp;&nbsp;When you publish results obtained with this program, please cite the reference "
       "publication of the method.");
   banner->setTextFormat(Qt::RichText);
+  setHint(banner, "What to cite: About, \"How to cite\", and the help's \"How to cite\"");
   banner->setContentsMargins(2, 2, 2, 2);
   return banner;
 }

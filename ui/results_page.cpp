@@ -22,10 +22,12 @@
 
 #include "app/chart_points.hpp"
 #include "app/empty_page_notes.hpp"
+#include "app/figure.hpp"
 #include "app/graph_file_name.hpp"
 #include "app/length_unit.hpp"
 #include "app/outline_views.hpp"
 #include "app/record/out_of_date.hpp"
+#include "figures/rose_scale.hpp"
 #include "ui/chart_export.hpp"
 #include "ui/clipboard_picture.hpp"
 #include "ui/grid_menus.hpp"
@@ -293,7 +295,9 @@ QWidget* ResultsPage::buildOrientationPage() {
   orientationSummaryGrid =
       named(table(w.results.orientationSummary, app::GridId::OrientationSummary, false), "orientationSummaryGrid");
   roseChart = named(new Chart({}, {}), "roseChart");
+  // The petals' lengths read on the scale circles, not on an axis of counts below zero.
   roseChart->xAxis->setVisible(false);
+  roseChart->yAxis->setVisible(false);
   rose_ = roseChart->addLine(Qt::blue, Chart::Points::None);
   rosePanel_ = new QWidget;
   roseChart->setParent(rosePanel_);
@@ -501,6 +505,9 @@ void ResultsPage::showCharts() {
   const double R = 1.05 * (charts.roseRange > 0 ? charts.roseRange : 1);
   roseChart->xAxis->setRange(-R, R);
   roseChart->yAxis->setRange(-R, R);
+  for (QCPAbstractItem* item : roseScale_) roseChart->removeItem(item);
+  roseScale_ = figures::addRoseScale(*roseChart, app::roseScaleCounts(charts.roseVisible ? charts.roseRange : 0),
+                                     QPen(Qt::gray, 1, Qt::DotLine), roseChart->font());
 
   for (Chart* chart : {classicChart, static_cast<Chart*>(lognormalChart), fractalChart, histogramChart, widthLengthChart,
                        lengthRatioChart, roseChart})
@@ -526,9 +533,11 @@ void ResultsPage::fitWarnings() {
   intervalSplitter->setSizes({total - shown, shown});
 }
 
-// The sample's length unit beside the sizes of the tables and the charts.
+// The length unit of the results beside the sizes of the tables and the charts: the one
+// they were calculated in, whatever the notes say since.
 void ResultsPage::showLengthUnit() {
-  const QString unit = QString::fromStdString(app::lengthUnitText(w.sample.notes));
+  const auto& inputs = workbench_.calculation().inputs;
+  const QString unit = QString::fromStdString(inputs ? inputs->lengthUnitText() : app::lengthUnitText(w.sample.notes));
   intervalGrid->gridModel()->setTitleUnit({app::LimitColumn}, unit);
   resultsGrid->gridModel()->setTitleUnit({0}, unit);
   densityGrid->gridModel()->setTitleUnit({0}, unit);

@@ -108,6 +108,7 @@ class ResultsPage : public QWidget {
   Chart* widthLengthChart;
   Chart* lengthRatioChart;
   QWidget* rosePanel_ = nullptr;  // keeps the rose diagram square
+  std::vector<QCPAbstractItem*> roseScale_;  // its scale circles and their counts
   Chart* roseChart;
   QCPCurve *classicPoints_, *classicRegression_, *classicErrorsBlack_, *classicErrorsRed_;
   QCPCurve *lognormalPoints_, *fractalPoints_, *fractalErrorsBlack_, *fractalErrorsRed_, *histogramSteps_;

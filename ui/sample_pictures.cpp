@@ -90,9 +90,11 @@ void ShapePicture::paintEvent(QPaintEvent*) {
   p.setBrush(Qt::white);
   // The corners are quarter ellipses of the full corner width and height.
   p.drawRoundedRect(QRectF(1.5, 1.5, W - 3, H - 3), corner.width / 2.0, corner.height / 2.0);
-  const QString text = QString::fromStdString(core::formatFixed(roundness_ / 10.0, 1, separator_));
-  const QRect box = p.fontMetrics().boundingRect(text);
-  p.drawText((W - box.width()) / 2, (H - box.height()) / 2 + p.fontMetrics().ascent(), text);
+  // The bar's roundness and the factor the model takes from it, each named.
+  const QString text = QString("roundness %1\nfactor %2")
+                           .arg(roundness_)
+                           .arg(QString::fromStdString(core::formatFixed(roundness_ / 10.0, 1, separator_)));
+  p.drawText(rect(), Qt::AlignCenter, text);
 }
 
 }  // namespace ui

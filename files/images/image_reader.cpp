@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 
+#include "files/file_bytes.hpp"
 #include "files/file_messages.hpp"
 #include "files/images/image_decoding.hpp"
 #include "files/images/image_messages.hpp"
@@ -49,6 +50,11 @@ core::Checked<std::string> readWholeFile(const std::string& path) {
 }  // namespace
 
 bool looksLikeImage(std::string_view firstBytes) { return formatOf(firstBytes) != ImageFormat::Other; }
+
+bool isImageFile(const std::string& path) {
+  const auto start = readFileStart(path, 8);
+  return start.ok() && looksLikeImage(*start);
+}
 
 core::Checked<ImageFile> readImageBytes(std::string_view bytes, const std::string& name,
                                         const ImageReadOptions& options) {

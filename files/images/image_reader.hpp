@@ -66,4 +66,7 @@ core::Checked<ImageFile> readImageBytes(std::string_view bytes, const std::strin
 // PNG or JPEG, the last to be refused with its reason).
 bool looksLikeImage(std::string_view firstBytes);
 
+// Whether the file at path starts as such an image.
+bool isImageFile(const std::string& path);
+
 }  // namespace files

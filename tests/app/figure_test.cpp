@@ -118,6 +118,19 @@ TEST(Figure, RosesShareOneCentredScale) {
   EXPECT_DOUBLE_EQ(*f.horizontal.from, -5.25);
   EXPECT_DOUBLE_EQ(*f.vertical.to, 5.25);
   EXPECT_EQ(f.horizontalTitle, "");
+  EXPECT_THAT(f.scaleCircles, ElementsAre(2, 4));
+}
+
+TEST(Figure, TheRoseScaleHasAtMostFourRoundCounts) {
+  struct Case {
+    double longest;
+    std::vector<double> counts;
+  };
+  const Case cases[] = {{0.5, {}},         {1, {1}},
+                        {3, {1, 2, 3}},    {9, {2, 4, 6, 8}},
+                        {15, {5, 10, 15}}, {42, {10, 20, 30, 40}},
+                        {100, {50, 100}},  {190, {50, 100, 150}}};
+  for (const Case& c : cases) EXPECT_EQ(app::roseScaleCounts(c.longest), c.counts) << c.longest;
 }
 
 TEST(FigureSamples, CalculateEachFileAndTellWhatStoppedTheOthers) {

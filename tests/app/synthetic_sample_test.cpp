@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "app/outline_reading.hpp"
+#include "app/scripted_host.hpp"
+#include "app/synthetic_results_notes.hpp"
+#include "app/workbench.hpp"
 #include "core/number_text.hpp"
 
 using namespace core;
@@ -127,4 +131,36 @@ TEST(SyntheticSample, SectionsTooSmallToMeasureAreLeftOut) {
   writeSyntheticSample(SyntheticRockSpec{}, rock, MeasurementType::BoxLength, sample);
   EXPECT_EQ(sample.outlines1.cell(2, LengthColumn), "1.0000");
   EXPECT_TRUE(sample.outlines1.cell(3, LengthColumn).empty());
+}
+
+// The notes of a synthetic sample put each method's results, as a Calculate gives them,
+// beside the truth.
+TEST(SyntheticSample, TheNotesGiveEachMethodsResultsBesideTheTruth) {
+  SyntheticRockSpec recipe;
+  recipe.S = 1, recipe.I = 3, recipe.L = 5;
+  recipe.characteristicLength = 0.4;
+  recipe.minimumSize = 0.02;
+  recipe.numberPerVolume = 5;
+  recipe.side = sideForOutlines(recipe, 400);
+  RandomSource random(2);
+  SampleDocument sample;
+  writeSyntheticSample(recipe, generateSyntheticRock(recipe, random), MeasurementType::BoxLength, sample);
+  const std::vector<std::string> notes = app::calculatedNotes(sample, recipe, 3);
+  ASSERT_EQ(notes.size(), 5u);
+  EXPECT_EQ(notes[0], "Truth: C = 0.400, ln n0 = " + formatFixed(std::log(5 / 0.4), 2, '.') + ", volume " +
+                          formatFixed(100 * trueVolumeFraction(recipe), 1, '.') + " %.");
+
+  app::WindowState w;
+  app::ScriptedHost host;
+  app::Workbench bench(w, host);
+  bench.fixSeed(3);
+  w.sample = sample;
+  for (CorrectionKind method : {CorrectionKind::Standard, CorrectionKind::FullKernel}) {
+    w.sample.correctionMethod = method;
+    bench.calculator().calculate();
+    ASSERT_TRUE(bench.calculation().calculationCompleted);
+    const std::string& line = notes[method == CorrectionKind::Standard ? 2 : 3];
+    const std::string c = "C = " + formatFixed(-1 / bench.calculation().regression.slope, 3, '.') + ", ";
+    EXPECT_EQ(line.rfind(std::string(correctionCaption(method)) + " correction: " + c, 0), 0u) << line;
+  }
 }

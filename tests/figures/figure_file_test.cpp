@@ -58,6 +58,18 @@ TEST_F(FigureFile, PdfHasThePageOfTheRequestedWidthAndItsTextAsText) {
   EXPECT_NEAR(test::pdfPage(path("wide.pdf")).widthPoints, 170 * PointsPerMm, 1);
 }
 
+// A saved rose diagram has its scale: circles labelled with their numbers of outlines.
+TEST_F(FigureFile, ARoseHasItsScaleOfOutlines) {
+  app::FigureSample rock{"rock", "mm", {}, {}, {}};
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {30.0, 10.0}, {0.0, 0.0}, {-30.0, -10.0}}) rock.charts.rose.add(x, y);
+  rock.charts.roseVisible = true;
+  rock.charts.roseRange = 31.6;
+  ASSERT_TRUE(figures::saveFigure(app::figureOf(app::FigureKind::Rose, {rock}, false), {},
+                                  QString::fromStdString(path("rose.pdf"))));
+  const std::string text = test::pdfText(path("rose.pdf"));
+  for (const char* count : {"10", "20", "30 outlines"}) EXPECT_THAT(text, HasSubstr(count));
+}
+
 TEST_F(FigureFile, SvgIsOfTheRequestedWidthWithTextAtTheRequestedSize) {
   for (const figures::FigureStyle& style : {figures::FigureStyle{}, figures::FigureStyle{120, 11, 600}}) {
     ASSERT_TRUE(save("f.svg", style));

@@ -62,6 +62,10 @@ class WebLinksTest : public QObject {
       auto* pages = ui::namedChild<QTabWidget>(&box, "pages");
       QCOMPARE(pages->tabText(0), QString("Information"));
       QCOMPARE(pages->tabText(1), QString("Acknowledgements"));
+      QCOMPARE(pages->tabText(2), QString("How to cite"));
+      QVERIFY(ui::namedChild<QTextBrowser>(&box, "citation")
+                  ->toPlainText()
+                  .contains("Granostereolab (version 1.61, 2025). Tarnveld Geoscience. https://granostereolab.org/"));
       auto* version = ui::namedChild<QLabel>(&box, "versionLabel");
       QCOMPARE(version->text(), QString("Granostereolab 1.61"));
       QVERIFY(!ui::namedChild<QTextBrowser>(&box, "acknowledgements")->toPlainText().isEmpty());

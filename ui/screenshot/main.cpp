@@ -78,6 +78,14 @@ void savePages(const QString& sample, QSize size, const QDir& folder) {
   outlineTabs->setCurrentIndex(0);
   namedChild<ui::ResultsPage>(&window, "resultsPage")->showProximityPage();
   save("results-8-proximity");
+  // The results once an input has changed after the Calculate.
+  const std::string longest(window.state().sample.dimensions.cell(3, 1));
+  window.state().sample.dimensions.set(3, 1, longest + "0");
+  window.refresh();
+  namedChild<QTabWidget>(&window, "resultTabs")->setCurrentIndex(0);
+  save("results-9-out-of-date");
+  window.state().sample.dimensions.set(3, 1, longest);
+  window.refresh();
   pages->setCurrentIndex(0);
   for (auto [tab, name] : {std::pair{1, "input-ds2"}, std::pair{2, "input-frequency"}}) {
     namedChild<QTabWidget>(&window, "dataTabs")->setCurrentIndex(tab);
