@@ -92,12 +92,13 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimateFromInput(double minimum
   return core::estimateShape(ratios, options);
 }
 
-void ShapeChoice::estimateAndOffer() {
+std::optional<Question> ShapeChoice::estimateForOffer() {
+  offered_.reset();
   core::Checked<core::ShapeEstimate> found = [&] {
     BusyCursor busy(s_.host);
     return estimate();
   }();
-  if (!s_.report(found.status())) return;
+  if (!s_.report(found.status())) return std::nullopt;
   const char sep = s_.decimalSeparator();
   std::vector<std::string>& lines = s_.view.results.shapeEstimate;
   lines = shapeEstimateLines(*found, sep);
@@ -111,9 +112,19 @@ void ShapeChoice::estimateAndOffer() {
                   ", as the Shape page states it after Calculate");
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
-  const int answer = s_.host.ask({"Estimate shape", text + "\nUse this shape for the correction? Calculate again to apply it.",
-                                  {"Use it", "Keep mine"}, 0});
-  if (answer == 0) useShape(found->best.shape);
+  offered_ = found->best.shape;
+  return Question{"Estimate shape",
+                  text + "\nUse this shape for the correction? Calculate again to apply it.",
+                  {"Use it", "Keep mine"},
+                  0};
+}
+
+void ShapeChoice::useOfferedShape() {
+  if (offered_) useShape(*offered_);
+}
+
+void ShapeChoice::estimateAndOffer() {
+  if (const auto question = estimateForOffer(); question && s_.host.ask(*question) == 0) useOfferedShape();
 }
 
 // Two decimals, as the dimensions are typed.

@@ -38,6 +38,12 @@ class ShapeChoice {
   // the user agrees, it goes into Short, Inter, Long and the roundness.
   void estimateAndOffer();
 
+  // The steps of estimateAndOffer for a view that asks on its own time (the web page):
+  // the estimate shown on the Shape page and the question that offers it, or nothing when
+  // there is none (its message shown); then the shape offered last put to use.
+  std::optional<Question> estimateForOffer();
+  void useOfferedShape();
+
   // Writes the shape into the input page's dimensions (S = 1) and roundness.
   void useShape(const core::ShapeCandidate& shape);
 
@@ -52,6 +58,7 @@ class ShapeChoice {
 
  private:
   WindowSession& s_;
+  std::optional<core::ShapeCandidate> offered_;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // spatial statistics as the user asked, and keeps time by the system clock.
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 #include "app/scripted_host.hpp"
 
@@ -17,6 +18,14 @@ inline uint32_t clockTicks() {
 class CliHost : public app::ScriptedHost {
  public:
   std::string areaWarningAnswer = "Continue";  // or "Exit"
+  // Shows how far a Calculate has come, where a display is there to show it (the web
+  // page); the command line shows none.
+  std::function<void(int percent)> showProgress;
+
+  void setProgress(bool visible, int percent) override {
+    ScriptedHost::setProgress(visible, percent);
+    if (visible && showProgress) showProgress(percent);
+  }
 
   int ask(const app::Question& question) override {
     if (question.title == "Warning - Area") {

@@ -91,7 +91,6 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
       ->add_option("FILE", calc.files,
                    "Sample files (.csd or legacy text), results tables or segmented images, processed in turn")
       ->required();
-  calcCommand->add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
   auto* jsonFlag = calcCommand->add_flag(
       "--json", calc.json, "One JSON object a file, one a line, in the schema granostereo.result/1");
   calcCommand
@@ -99,16 +98,8 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
       ->excludes(jsonFlag);
   calcCommand->add_option("--csv", calc.csvFolder,
                           "Write the interval table, summary and regression of each file as CSV into this folder");
-  calcCommand->add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
-      ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
   IntervalOptions calcIntervals;
-  addIntervalOptions(*calcCommand, calcIntervals);
-  calcCommand->add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
-  calcCommand->add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
-  calcCommand->add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
-      ->check(CLI::IsMember({"continue", "exit"}));
-  calcCommand->add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
-      ->check(CLI::IsMember({".", ","}));
+  addCalculationOptions(*calcCommand, calc, separator, calcIntervals);
   SampleOptions calcSample;
   addSampleOptions(*calcCommand, calcSample);
   TableOptions calcTables;

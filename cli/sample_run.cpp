@@ -1,5 +1,7 @@
 #include "cli/sample_run.hpp"
 
+#include <CLI/CLI.hpp>
+
 #include "cli/command_line.hpp"
 #include "files/images/image_reader.hpp"
 #include "files/result_table.hpp"
@@ -17,6 +19,19 @@ std::optional<files::DataPage> dataPage(const std::string& mode) {
 }
 
 }  // namespace
+
+void addCalculationOptions(CLI::App& command, CalcOptions& calc, std::string& separator, IntervalOptions& intervals) {
+  command.add_option("--seed", calc.seed, "Seed of the random numbers (default: the clock)");
+  command.add_option("--mode", calc.mode, "Input page: auto, raw, raw-ds2 or freq")
+      ->check(CLI::IsMember({"auto", "raw", "raw-ds2", "freq"}));
+  addIntervalOptions(command, intervals);
+  command.add_flag("--proximity", calc.proximity, "Calculate the proximity parameter");
+  command.add_option("--smoothing", calc.smoothing, "Smoothing factor of the shape analysis");
+  command.add_option("--on-area-warning", calc.onAreaWarning, "Answer to the area warning: continue or exit")
+      ->check(CLI::IsMember({"continue", "exit"}));
+  command.add_option("--decimal-separator", separator, "Decimal separator of the numbers: . or ,")
+      ->check(CLI::IsMember({".", ","}));
+}
 
 int exitCodeOf(app::CalculationOutcome outcome) {
   switch (outcome) {
@@ -65,7 +80,7 @@ bool openInput(SampleRun& run, const CalcOptions& options) {
   return ok;
 }
 
-void calculate(SampleRun& run, const CalcOptions& options) {
+void calculateOpenSample(SampleRun& run, const CalcOptions& options) {
   app::WindowState& w = run.window;
   app::Workbench& workbench = run.workbench;
   w.results.calculateProximity = options.proximity;
@@ -73,12 +88,15 @@ void calculate(SampleRun& run, const CalcOptions& options) {
   if (options.smoothing) w.results.smoothing = *options.smoothing;
   run.host.areaWarningAnswer = options.onAreaWarning == "exit" ? "Exit" : "Continue";
   workbench.fixSeed(options.seed);
-  if (!openInput(run, options)) return;
   const bool holdsFrequencyData = !files::isImageFile(run.file) && !files::isResultTableFile(run.file) &&
                                   workbench.sampleFiles().lastRead().holdsFrequencyData;
   app::CalculationChoices choices{dataPage(options.mode), {}, {}, options.intervals};
   run.outcome = app::calculateOpenSample(workbench, choices, holdsFrequencyData);
   run.exitCode = exitCodeOf(run.outcome);
+}
+
+void calculate(SampleRun& run, const CalcOptions& options) {
+  if (openInput(run, options)) calculateOpenSample(run, options);
 }
 
 }  // namespace cli

@@ -9,6 +9,7 @@
 #include "app/file_calculation.hpp"
 #include "app/workbench.hpp"
 #include "cli/cli_host.hpp"
+#include "cli/interval_options.hpp"
 
 namespace cli {
 
@@ -34,6 +35,12 @@ struct CalcOptions {
   app::SampleParameters parameters;
 };
 
+// The options of calc that say how each sample is calculated: the seed, the input page,
+// the intervals chosen (for calc.intervals once read), the proximity, the smoothing, the
+// answer to the area warning and the decimal separator (its text, for
+// calc.decimalSeparator once parsed).
+void addCalculationOptions(CLI::App& command, CalcOptions& calc, std::string& separator, IntervalOptions& intervals);
+
 struct SampleRun {
   std::string file;
   app::WindowState window;
@@ -49,6 +56,10 @@ int exitCodeOf(app::CalculationOutcome outcome);
 // Opens the file (imports a results table or an image) with the options' settings and
 // parameters; false, with the run's outcome and exit code set, when it could not be read.
 bool openInput(SampleRun& run, const CalcOptions& options);
+
+// Calculates the sample open in the run's window as the options say, then clicks the
+// "Select" boxes they name. Sets the run's outcome and exit code.
+void calculateOpenSample(SampleRun& run, const CalcOptions& options);
 
 // Opens the input and, when it could be read, calculates. Sets the run's outcome and
 // exit code.

@@ -5,6 +5,7 @@
 #include <QItemSelectionModel>
 
 #include "app/grid_editing.hpp"
+#include "app/record/out_of_date.hpp"
 
 namespace ui {
 
@@ -56,7 +57,12 @@ void addResultsCopy(GridView* view, app::Workbench& workbench, const Dispatch& r
   view->setContextMenuPolicy(Qt::ActionsContextMenu);
   core::TextGrid& grid = view->gridModel()->grid();
   app::GridCommands& grids = workbench.grids();
-  addCommand(view, "Copy", QKeySequence::Copy, [&grids, &grid, run] { run([&] { grids.copyTable(grid); }, Refresh::Input); });
+  // A table of results older than the form leaves only when the user, told so, wants it to.
+  addCommand(view, "Copy", QKeySequence::Copy, [&workbench, &grids, &grid, run] {
+    run([&] {
+      if (app::mayUseResults(workbench.calculation(), workbench.view(), workbench.host(), "Copy")) grids.copyTable(grid);
+    }, Refresh::Input);
+  });
 }
 
 void bindCurrentRow(GridView* view, int& currentRow) {

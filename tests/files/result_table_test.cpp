@@ -200,6 +200,8 @@ TEST(ResultTable, AFileThatCannotBeReadIsRefusedWithTheReason) {
   const std::string huge = folder.file("huge.csv");
   fixtures::writeBytes(huge, "Area,Feret\n1,2\n");
   std::filesystem::resize_file(huge, std::uintmax_t{1} << 40);  // a terabyte, sparse
+  if (std::filesystem::file_size(huge) != std::uintmax_t{1} << 40)
+    GTEST_SKIP() << "this system makes no file larger than 4 GB (WebAssembly under Node)";
   const std::pair<std::string, const char*> cases[] = {
       {"/no/such/folder/t.csv", "I can't open the file \"/no/such/folder/t.csv\""},
       {"/no/such/folder/t.csv", "(No such file or directory)"},

@@ -346,6 +346,8 @@ TEST(SampleFileSize, AFileTooLargeToHoldIsRefusedUnread) {
     const std::string path = folder.file(name);
     fixtures::writeBytes(path, start);
     std::filesystem::resize_file(path, std::uintmax_t{1} << 40);  // a terabyte, sparse: the rest reads as zeros
+    if (std::filesystem::file_size(path) != std::uintmax_t{1} << 40)
+      GTEST_SKIP() << "this system makes no file larger than 4 GB (WebAssembly under Node)";
     files::SampleDocument c;
     files::LegacyReadResult legacy = files::testAndReadLegacyFile(path, c, false);
     SampleReadResult r = legacy.isXml ? files::readSampleXml(path, c, false) : legacy.read;

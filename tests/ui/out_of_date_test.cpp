@@ -2,6 +2,9 @@
 // form after Calculate is named above the results and asked about before a print, the
 // report prints the inputs the results were made from, a Calculate that stops keeps the
 // results before it whole, and frequency data after outlines leave nothing of the outlines.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -11,6 +14,7 @@
 #include "message_boxes.hpp"
 #include "pdf_text.hpp"
 #include "started_window.hpp"
+#include "ui/grid_view.hpp"
 #include "ui/report_printer.hpp"
 
 class OutOfDateTest : public QObject {
@@ -75,6 +79,18 @@ class OutOfDateTest : public QObject {
     window->click("printButton");
     QCOMPARE(boxes.texts.size(), 2);
     QCOMPARE(dialogs.title, QString("Granostereolab"));
+
+    // A result table's copy asks too: Cancel leaves the clipboard as it was.
+    QGuiApplication::clipboard()->setText("before");
+    QAction* copy = nullptr;
+    for (QAction* action : window->widget<ui::GridView>("resultsGrid")->actions())
+      if (action->text() == "Copy") copy = action;
+    QVERIFY(copy);
+    boxes.answers = {"Cancel"};
+    copy->trigger();
+    QCOMPARE(boxes.texts.size(), 3);
+    QVERIFY(boxes.texts[2].endsWith("Copy the results of the last Calculate, with the inputs they were made from?"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString("before"));
 
     const QStringList lines = printedLines();
     QVERIFY2(lineWith(lines, 0, {"Model shape - 1 : 2 : 4"}) > 0, qPrintable(lines.join('\n')));
