@@ -5,6 +5,7 @@
 
 #include "app/scripted_host.hpp"
 #include "core/parallel_for.hpp"
+#include "files/processors.hpp"
 
 namespace app {
 
@@ -33,7 +34,8 @@ CalculatedSamples calculateFigureSamples(const std::vector<std::string>& paths, 
   // Each file in a window of its own, on the cores there are: no window shares anything.
   std::vector<std::unique_ptr<HeadlessWindow>> windows(paths.size());
   std::vector<CalculationOutcome> outcomes(paths.size());
-  core::parallelFor(static_cast<int>(paths.size()), 0, [&](int i) {
+  const int count = static_cast<int>(paths.size());
+  core::parallelFor(count, files::threadsFor(count), [&](int i) {
     auto window = std::make_unique<HeadlessWindow>();
     window->workbench.fixSeed(seed);
     window->state.results.shapeChartsShown = shapeChartsShown;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "app/outline_reading.hpp"
 #include "app/record/out_of_date.hpp"
 #include "app/shape_estimate_texts.hpp"
+#include "files/processors.hpp"
 #include "core/messages.hpp"
 #include "core/number_text.hpp"
 
@@ -54,7 +56,7 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumDiameter,
   const std::vector<float> ratios =
       core::widthLengthRatios(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, minimumDiameter);
   core::ShapeEstimationOptions options = shapeEstimationOptions(calc.sample, calc.fixedSeed.value_or(1));
-  options.threads = threads;
+  options.threads = files::threadsFor(std::numeric_limits<int>::max(), threads);
   if (search) {
     options.maximumCandidates = search->maximumCandidates;
     options.sections = search->sections;
@@ -67,7 +69,7 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimateFromInput(double minimum
   const files::SampleDocument& typed = s_.view.sample;
   if (!typed.measurement) return core::Status::error("Please choose a measurement type");
   core::ShapeEstimationOptions options = shapeEstimationOptions(typed, seed);
-  options.threads = threads;
+  options.threads = files::threadsFor(std::numeric_limits<int>::max(), threads);
   std::array<core::DataSet, 2> dataSets;
   const int column = files::sizeColumn(options.measurement);
   if (typed.outlines1.empty(1, column))

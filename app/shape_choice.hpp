@@ -25,7 +25,7 @@ class ShapeChoice {
   // From the outlines of the last Calculate inside the size window whose equivalent circle
   // diameter is not below the minimum; refused before a Calculate. The seed is the fixed
   // one, else 1: the same outlines always give the same estimate. The models run on this
-  // many threads (0: every core).
+  // many threads (0: every processor the process may use).
   core::Checked<core::ShapeEstimate> estimate(double minimumDiameter = 0, int threads = 0) const;
 
   // From the outlines on the input page, without a Calculate: only their widths and

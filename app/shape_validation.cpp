@@ -5,6 +5,7 @@
 
 #include "app/formatted_text.hpp"
 #include "core/parallel_for.hpp"
+#include "files/processors.hpp"
 
 namespace app {
 
@@ -66,17 +67,27 @@ core::Checked<std::vector<ShapeValidationRow>> runShapeValidation(
     if (outlines < 1) return core::Status::error("The number of outlines must be at least 1");
   const auto scenarios = chosenScenarios(options.shapes);
   if (!scenarios.ok()) return scenarios.status();
-  std::vector<ShapeValidationRow> rows;
-  for (const ValidationScenario& scenario : *scenarios) {
-    for (int outlines : options.outlineCounts) {
-      std::vector<ShapeValidationDraw> draws(static_cast<size_t>(options.draws));
-      core::parallelFor(options.draws, options.threads, [&](int d) {
-        draws[static_cast<size_t>(d)] = validateShapeDraw(scenario, outlines, options.seed + static_cast<uint32_t>(d));
+  // A row for each shape and number of outlines, all their draws in one batch.
+  const auto counts = static_cast<int>(options.outlineCounts.size());
+  const int rowCount = static_cast<int>(scenarios->size()) * counts;
+  std::vector<std::vector<ShapeValidationDraw>> draws(
+      static_cast<size_t>(rowCount), std::vector<ShapeValidationDraw>(static_cast<size_t>(options.draws)));
+  std::vector<ShapeValidationRow> rows(static_cast<size_t>(rowCount));
+  auto scenarioOf = [&](int row) -> const ValidationScenario& {
+    return (*scenarios)[static_cast<size_t>(row / counts)];
+  };
+  auto outlinesOf = [&](int row) { return options.outlineCounts[static_cast<size_t>(row % counts)]; };
+  core::parallelForRows(
+      rowCount, options.draws, files::threadsFor(rowCount * options.draws, options.threads),
+      [&](int row, int d) {
+        draws[static_cast<size_t>(row)][static_cast<size_t>(d)] =
+            validateShapeDraw(scenarioOf(row), outlinesOf(row), options.seed + static_cast<uint32_t>(d));
+      },
+      [&](int row) {
+        rows[static_cast<size_t>(row)] =
+            summariseShapeDraws(scenarioOf(row).name, outlinesOf(row), draws[static_cast<size_t>(row)]);
+        if (rowDone) rowDone(rows[static_cast<size_t>(row)]);
       });
-      rows.push_back(summariseShapeDraws(scenario.name, outlines, draws));
-      if (rowDone) rowDone(rows.back());
-    }
-  }
   return rows;
 }
 

@@ -17,7 +17,7 @@ struct ShapeValidationOptions {
   int draws = 10;
   std::vector<int> outlineCounts = {250, 500, 1500};
   uint32_t seed = 1;  // of the first draw; draw d has seed + d
-  int threads = 0;    // draws run on this many threads, each estimate on one; 0: every core
+  int threads = 0;    // draws run on this many threads, each estimate on one; 0: every processor the process may use
 };
 
 struct ShapeValidationDraw {

@@ -4,6 +4,7 @@
 
 #include "app/formatted_text.hpp"
 #include "core/parallel_for.hpp"
+#include "files/processors.hpp"
 
 namespace app {
 
@@ -83,18 +84,28 @@ core::Checked<std::vector<ValidationRow>> runValidation(const ValidationOptions&
   if (options.outlines < 1) return core::Status::error("The number of outlines must be at least 1");
   const auto scenarios = chosenScenarios(options.shapes);
   if (!scenarios.ok()) return scenarios.status();
-  std::vector<ValidationRow> rows;
-  for (const ValidationScenario& scenario : *scenarios) {
-    for (core::CorrectionKind method : options.methods) {
-      std::vector<ValidationDraw> draws(static_cast<size_t>(options.draws));
-      core::parallelFor(options.draws, options.threads, [&](int d) {
-        draws[static_cast<size_t>(d)] =
-            validateDraw(scenario, options.outlines, options.seed + static_cast<uint32_t>(d), method, options.measuring);
+  // A row for each shape and method, all their draws in one batch.
+  const auto methods = static_cast<int>(options.methods.size());
+  const int rowCount = static_cast<int>(scenarios->size()) * methods;
+  std::vector<std::vector<ValidationDraw>> draws(static_cast<size_t>(rowCount),
+                                                 std::vector<ValidationDraw>(static_cast<size_t>(options.draws)));
+  std::vector<ValidationRow> rows(static_cast<size_t>(rowCount));
+  auto scenarioOf = [&](int row) -> const ValidationScenario& {
+    return (*scenarios)[static_cast<size_t>(row / methods)];
+  };
+  auto methodOf = [&](int row) { return options.methods[static_cast<size_t>(row % methods)]; };
+  core::parallelForRows(
+      rowCount, options.draws, files::threadsFor(rowCount * options.draws, options.threads),
+      [&](int row, int d) {
+        draws[static_cast<size_t>(row)][static_cast<size_t>(d)] =
+            validateDraw(scenarioOf(row), options.outlines, options.seed + static_cast<uint32_t>(d), methodOf(row),
+                         options.measuring);
+      },
+      [&](int row) {
+        rows[static_cast<size_t>(row)] =
+            summariseDraws(scenarioOf(row).name, methodOf(row), draws[static_cast<size_t>(row)]);
+        if (rowDone) rowDone(rows[static_cast<size_t>(row)]);
       });
-      rows.push_back(summariseDraws(scenario.name, method, draws));
-      if (rowDone) rowDone(rows.back());
-    }
-  }
   return rows;
 }
 

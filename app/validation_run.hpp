@@ -18,7 +18,7 @@ struct ValidationOptions {
   uint32_t seed = 1;  // of the first draw; draw d has seed + d, the same for every shape and method
   std::vector<core::CorrectionKind> methods = {core::CorrectionKind::Standard, core::CorrectionKind::FullKernel};
   ValidationMeasuring measuring;
-  int threads = 0;  // draws run on this many threads; 0: every core
+  int threads = 0;  // draws run on this many threads; 0: every processor the process may use
 };
 
 struct MeanAndSpread {

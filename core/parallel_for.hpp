@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -14,12 +15,8 @@
 
 namespace core {
 
-// The cores this machine offers, at least one.
-inline int availableCores() { return std::max(1u, std::thread::hardware_concurrency()); }
-
-// Calls work(i) for i = 0..count-1 on up to `threads` threads (all cores when 0).
+// Calls work(i) for i = 0..count-1 on up to `threads` threads, never more than the pieces.
 inline void parallelFor(int count, int threads, const std::function<void(int)>& work) {
-  if (threads <= 0) threads = availableCores();
   threads = std::min(threads, count);
   if (threads <= 1) {
     for (int i = 0; i < count; ++i) work(i);
@@ -37,6 +34,27 @@ inline void parallelFor(int count, int threads, const std::function<void(int)>& 
     // The pieces go to whichever threads there are.
   }
   worker();
+}
+
+// Calls work(row, piece) for every piece of every row, all as one batch (so that no thread
+// waits at the end of a row for the others), and rowDone(row) for each row in order as soon
+// as it and every row before it are done: one call at a time, from the thread that finished.
+inline void parallelForRows(int rows, int pieces, int threads, const std::function<void(int, int)>& work,
+                            const std::function<void(int)>& rowDone) {
+  std::mutex reporting;
+  std::vector<int> left(static_cast<size_t>(std::max(rows, 0)), pieces);
+  int nextRow = 0;
+  auto report = [&] {
+    while (nextRow < rows && left[static_cast<size_t>(nextRow)] == 0) rowDone(nextRow++);
+  };
+  parallelFor(rows * pieces, threads, [&](int i) {
+    work(i / pieces, i % pieces);
+    const std::lock_guard<std::mutex> lock(reporting);
+    --left[static_cast<size_t>(i / pieces)];
+    report();
+  });
+  const std::lock_guard<std::mutex> lock(reporting);
+  report();  // rows of no pieces
 }
 
 }  // namespace core

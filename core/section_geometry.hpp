@@ -19,10 +19,24 @@ struct SectionMeasures {
 // smallest, which has a side on an edge of the section, as image analysis measures it.
 enum class RectangleSearch { FiveDegreeSteps, Exact };
 
+// How a section is turned into its plane and its corners ordered. The algebraic way, with
+// square roots and cross products in place of atan, cos and atan2, gives the same
+// single-precision measures as the trigonometric way it replaces, bit for bit: it takes a
+// number only where its error bounds show that it rounds as the trigonometric one does,
+// and turns the other sections (a few in ten million) the trigonometric way.
+enum class SectionArithmetic { Algebraic, Trigonometric };
+
+struct BlockCut {
+  RectangleSearch rectangle = RectangleSearch::FiveDegreeSteps;
+  SectionArithmetic arithmetic = SectionArithmetic::Algebraic;
+  // The area and the maximum length take the corners in their order around the section;
+  // a cut whose length and width are all that is needed leaves them at 0.
+  bool areaAndMaximumLength = true;
+};
+
 // The block of extent L x I x S cut by the plane n.X = d/2, n the unit direction.
 // No cut (fewer than three corners) gives all zeros, the caliper included.
-SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d,
-                               RectangleSearch rectangle = RectangleSearch::FiveDegreeSteps);
+SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d, const BlockCut& cut = {});
 
 // The ellipsoid with full axes L, I, S cut by the same plane. The caliper is returned
 // also when the plane misses; it is found by bisection to an absolute 0.01 and cannot

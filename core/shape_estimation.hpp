@@ -39,7 +39,7 @@ struct ShapeEstimationOptions {
   int maximumCandidates = 1500;
   int sections = 5000;  // planes cut per candidate
   uint32_t seed = 1;    // every candidate's model draws the same numbers
-  int threads = 0;      // 0: every core
+  int threads = 1;      // the candidates are computed on this many threads
 };
 
 // The model's sections over the width/length bins (1..20), as weighted counts scaled to

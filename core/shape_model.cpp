@@ -74,8 +74,12 @@ double exactEllipsoidCaliper(const ModelCrystal& c, const Direction& n) {
 // False when the plane misses the rounded crystal.
 bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParameters& parameters, const Direction& n,
                        float d, BlendedSection& out) {
-  const RectangleSearch rectangle = parameters.rectangle;
-  const SectionMeasures B = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, d, rectangle);
+  // The area makes the ellipse of the ellipse measures; Maximum length is its own measure.
+  const MeasurementType measure = parameters.measurement;
+  const bool areaOrMaximum = measure == MeasurementType::EllipseMajor || measure == MeasurementType::EllipseMinor ||
+                             measure == MeasurementType::MaxLength;
+  const BlockCut cut{.rectangle = parameters.rectangle, .areaAndMaximumLength = areaOrMaximum};
+  const SectionMeasures B = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, d, cut);
   if (!(B.length > 0)) return false;
   SectionMeasures E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
   if (parameters.exactEllipsoidCaliper) E.caliper = static_cast<float>(exactEllipsoidCaliper(c, n));
@@ -95,9 +99,10 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
   // The rim between the ellipsoid and the rounded body: the section shrinks from the
   // blended size at the ellipsoid's tangent plane (t = 1) to nothing at C (t = 0).
   const double t = (d - C) / (E.caliper - C);
-  const float len1 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, E.caliper, rectangle).length;
+  const BlockCut lengthOnly{.rectangle = parameters.rectangle, .areaAndMaximumLength = false};
+  const float len1 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, E.caliper, lengthOnly).length;
   if (len1 == 0) return false;
-  const float len0 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, static_cast<float>(C), rectangle).length;
+  const float len0 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, static_cast<float>(C), lengthOnly).length;
   const double m = (len1 - len0) * t + len0;
   const double h = t * len1 * (1 - r) / m;
   out.len = B.length * h / I;

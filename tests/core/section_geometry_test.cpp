@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/random_source.hpp"
 
@@ -130,13 +133,13 @@ TEST(SectionGeometry, TheExactRectangleHasASideOnAnEdgeAndIsNeverLargerThanTheSt
   // The corner triangle above: its smallest rectangle stands on a side, a x (sqrt(3)/2) a.
   const double delta = 0.1, a = std::sqrt(6.0) * delta;
   const float d = static_cast<float>(2 * (std::sqrt(3.0) / 2 - delta));
-  const SectionMeasures triangle = sectionOfBlock(1, 1, 1, 1, 1, 1, d, RectangleSearch::Exact);
+  const SectionMeasures triangle = sectionOfBlock(1, 1, 1, 1, 1, 1, d, {.rectangle = RectangleSearch::Exact});
   EXPECT_NEAR(triangle.length, a, 1e-5);
   EXPECT_NEAR(triangle.width, std::sqrt(3.0) / 2 * a, 1e-5);
 
   forRandomPlanes(11, [&](const Plane& p) {
     const SectionMeasures stepped = sectionOfBlock(S, I, L, p.x, p.y, p.z, p.d);
-    const SectionMeasures exact = sectionOfBlock(S, I, L, p.x, p.y, p.z, p.d, RectangleSearch::Exact);
+    const SectionMeasures exact = sectionOfBlock(S, I, L, p.x, p.y, p.z, p.d, {.rectangle = RectangleSearch::Exact});
     if (stepped.length == 0) return false;
     EXPECT_LE(exact.length * exact.width, stepped.length * stepped.width * (1 + 1e-5));
     EXPECT_GE(exact.length * exact.width, exact.area * (1 - 1e-5));
@@ -207,4 +210,46 @@ TEST(SectionGeometry, BlockSectionsStackUpToTheBlockVolume) {
     }
     EXPECT_NEAR(volume, S * I * L, 2e-3 * S * I * L);
   }
+}
+
+namespace {
+
+bool sameBits(const SectionMeasures& a, const SectionMeasures& b) {
+  return std::bit_cast<std::array<std::uint32_t, 5>>(a) == std::bit_cast<std::array<std::uint32_t, 5>>(b);
+}
+
+}  // namespace
+
+// The algebraic turn and order give the very floats the trigonometric ones give, for
+// crystals of every proportion, planes of every direction (axis-parallel ones, whose zero
+// components become 1e-7, among them) and both rectangle searches; leaving out the area
+// and maximum length changes nothing else.
+TEST(SectionGeometry, TheAlgebraicCutGivesTheTrigonometricOneBitForBit) {
+  const float shapes[][3] = {{1, 1, 1}, {1, 2, 3}, {1, 1, 6}, {1, 6, 6}, {1, 1.5f, 2}, {0.1f, 1, 10}, {1, 4, 5}};
+  RandomSource random(11);
+  int cuts = 0;
+  for (int k = 0; k < 120000; ++k) {
+    const float* shape = shapes[k % 7];
+    const float diagonal = std::sqrt(shape[0] * shape[0] + shape[1] * shape[1] + shape[2] * shape[2]);
+    Plane p = randomPlane(random, diagonal);
+    if (k % 13 == 0) p.x = 0;
+    if (k % 17 == 0) p.y = 0;
+    if (k % 19 == 0) p.z = 0;
+    for (RectangleSearch search : {RectangleSearch::FiveDegreeSteps, RectangleSearch::Exact}) {
+      const SectionMeasures algebraic =
+          sectionOfBlock(shape[0], shape[1], shape[2], p.x, p.y, p.z, p.d, {.rectangle = search});
+      const SectionMeasures trigonometric =
+          sectionOfBlock(shape[0], shape[1], shape[2], p.x, p.y, p.z, p.d,
+                         {.rectangle = search, .arithmetic = SectionArithmetic::Trigonometric});
+      ASSERT_TRUE(sameBits(algebraic, trigonometric))
+          << "plane " << k << ": " << p.x << " " << p.y << " " << p.z << " " << p.d;
+      SectionMeasures lengthOnly = sectionOfBlock(shape[0], shape[1], shape[2], p.x, p.y, p.z, p.d,
+                                                  {.rectangle = search, .areaAndMaximumLength = false});
+      lengthOnly.area = algebraic.area;
+      lengthOnly.maximumLength = algebraic.maximumLength;
+      ASSERT_TRUE(sameBits(lengthOnly, algebraic)) << "plane " << k;
+      cuts += algebraic.length > 0;
+    }
+  }
+  EXPECT_GT(cuts, 120000) << "most planes cut their crystal";
 }
