@@ -48,6 +48,9 @@ class ImageImport {
   // shown, when an image cannot be read or its grains cannot be counted.
   bool load(const std::vector<std::string>& paths, const ImageImportOptions& options);
 
+  // The same for images added after those loaded; nothing changes when one cannot be read.
+  bool add(const std::vector<std::string>& paths, const ImageImportOptions& options);
+
   std::vector<LoadedImage>& images() { return images_; }
   const std::vector<LoadedImage>& images() const { return images_; }
 
