@@ -129,6 +129,20 @@ std::string warningText(const core::ResultWarning& w, const core::CsdResults& r,
              " times the area its outlines' positions span, " + core::formatGeneral(w.spannedArea, 6, sep) +
              ": an area in another unit than the lengths (\u00b5m\u00b2 for mm\u00b2), or of more of the section "
              "than was measured, makes the numbers per area and the volume too low by that factor.";
+    case Kind::BelowResolutionFloor: {
+      const bool one = w.interval == w.lastInterval;
+      const std::string intervals =
+          one ? intervalName(w.interval, r, sep)
+              : "Intervals " + std::to_string(w.interval) + (w.lastInterval == w.interval + 1 ? " and " : " to ") +
+                    std::to_string(w.lastInterval);
+      const std::string floor = "the resolution floor, " + shownSize(w.floor, sep);
+      if (w.used)
+        return intervals + (one ? " is used although it lies below " : " are used although they lie below ") + floor +
+               ": " + (one ? "its" : "their") + " sections are too few pixels across to be measured well.";
+      return intervals + (one ? " lies below " : " lie below ") + floor + ": " + (one ? "its" : "their") +
+             " sections are too few pixels across to be measured, so the automatic selection starts above " +
+             (one ? "it. Tick it to use it." : "them. Tick them to use them.");
+    }
     case Kind::AreaFractionAboveHundred:
       return "The outlines' areas add up to " + percent(w.measured.percent, sep) + " \u00b1 " +
              percent(w.measured.error, sep) +
@@ -151,6 +165,7 @@ const char* warningKindName(core::ResultWarning::Kind kind) {
     case Kind::DataLeftOut: return "data_left_out";
     case Kind::AreaLargerThanPositions: return "area_larger_than_positions";
     case Kind::AreaFractionAboveHundred: return "area_fraction_above_100_percent";
+    case Kind::BelowResolutionFloor: return "below_resolution_floor";
   }
   return "";
 }

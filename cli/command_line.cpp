@@ -163,6 +163,7 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
   calc.intervals = *intervals;
   calc.tableImport = *tableImport;
+  takeResolutionFloor(*parameters, calc.tableImport);
   calc.imageImport = imageImportOptions(calcImages, calcTables, 1);
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;
