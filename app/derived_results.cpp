@@ -251,6 +251,7 @@ void DerivedResults::showWarnings() {
   inputs.shapeTest = calc.shapeTest;
   inputs.shape = calc.sample.shape;
   inputs.resolutionFloor = calc.sample.resolutionFloor;
+  inputs.method = calc.sample.correction;
   inputs.floorDeselected = calc.floorDeselected;
   for (int d = 0; d < 2; ++d)
     if (raw && ds[d].hasPosition && (d == 0 || ds[d].present) && calc.distribution[d].keptCount() >= 2)

@@ -71,6 +71,27 @@ std::string shapeText(const core::ShapeModel& shape, char sep) {
          core::formatGeneral(shape.L, 4, sep) + ", roundness " + std::to_string(shape.roundness);
 }
 
+// The causes of a volume unlike the area fraction, the likeliest first, as synthetic rocks
+// of known volume rank them: with the model shape right, the standard correction gives too
+// much volume for six shapes of eight (cubes 15.8 % for 12.0 %) and the full kernel the
+// truth; a model shape longer than the crystals gives too little with either method, a
+// more equant one too much.
+std::string volumeCauses(const core::ResultWarning& w) {
+  const bool larger = w.volumePercent > w.measured.percent;
+  const bool standard = w.method == core::CorrectionKind::Standard;
+  std::string causes = "Likely causes, the likeliest first: ";
+  if (larger && standard)
+    causes +=
+        "the standard correction's overestimate of the small crystals, which on synthetic rocks of known volume gives "
+        "too much volume for most crystal shapes, where the full-kernel correction gives the truth (choose "
+        "Correction method \"Full kernel\", or calc --method full-kernel); ";
+  causes += larger ? "a model shape more equant than the crystals (try Estimate shape); "
+                   : "a model shape longer or flatter than the crystals (try Estimate shape); ";
+  causes +=
+      larger ? "small intervals overcorrected or overcounted; " : "small intervals overcorrected or not counted; ";
+  return causes + "a fabric the model does not have.";
+}
+
 }  // namespace
 
 std::string warningText(const core::ResultWarning& w, const core::CsdResults& r, char sep) {
@@ -105,11 +126,9 @@ std::string warningText(const core::ResultWarning& w, const core::CsdResults& r,
              "the fabric and section orientation of the rock.";
     case Kind::VolumeDiffersFromAreaFraction:
       return "The volume of the CSD, " + percent(w.volumePercent, sep) + " \u00b1 " + percent(w.volumeError, sep) +
-             " %, differs from the area fraction of the outlines on the section, " + percent(w.measured.percent, sep) +
-             " \u00b1 " + percent(w.measured.error, sep) +
-             " %, by more than their errors. Likely causes: a crystal shape too flat or too long for these "
-             "sections, a fabric the model does not have, or small intervals overcorrected or overcounted. "
-             "The full-kernel correction usually agrees with the measured fraction.";
+             " %, is " + (w.volumePercent > w.measured.percent ? "larger" : "smaller") +
+             " than the area fraction of the outlines on the section, " + percent(w.measured.percent, sep) +
+             " \u00b1 " + percent(w.measured.error, sep) + " %, by more than their errors. " + volumeCauses(w);
     case Kind::OutlinesNotCounted:
       return std::to_string(w.outlines) + (w.outlines == 1 ? " outline was" : " outlines were") +
              " not counted: " + (w.outlines == 1 ? "it is " : "they are ") +

@@ -86,6 +86,7 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
       w.volumePercent = summary.volumePercent;
       w.volumeError = summary.volumePercentError;
       w.measured = *in.measured;
+      w.method = in.method;
     }
   }
 

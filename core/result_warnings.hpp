@@ -72,6 +72,7 @@ struct ResultWarning {
   int lastInterval = 0;
   double floor = 0;
   bool used = false;
+  CorrectionKind method = CorrectionKind::Standard;  // that the volume came from
 };
 
 // A data set's measured area, as typed, and the area its outlines' positions span (the box
@@ -94,6 +95,7 @@ struct WarningInputs {
   std::vector<AreaCheck> areaChecks;       // of the data sets with positions
   std::optional<double> resolutionFloor;   // of a sample measured on images
   FloorDeselection floorDeselected;        // what the floor took out of the automatic selection
+  CorrectionKind method = CorrectionKind::Standard;
 };
 
 // Whether the warnings say that the results are from part of the data.
