@@ -62,6 +62,8 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
   }
   app::TableImportOptions importOptions = *options;
   takeResolutionFloor(*parameters, importOptions);
+  app::ImageImportOptions imageImportChoices = imageOptions.ok() ? *imageOptions : app::ImageImportOptions{};
+  takeResolutionFloor(*parameters, imageImportChoices);
   const std::string target = files::withDefaultExtension(o.output, ".csd");
   for (const std::string& table : o.tables) {
     std::error_code error;
@@ -95,7 +97,7 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
   if (ok) {
     ok = false;
     if (ofImages)
-      workbench.dispatch([&] { ok = imageImport.importImages(o.tables, *imageOptions); });
+      workbench.dispatch([&] { ok = imageImport.importImages(o.tables, imageImportChoices); });
     else
       workbench.dispatch([&] { ok = tables.importTables(o.tables, importOptions); });
   }

@@ -116,9 +116,4 @@ core::Checked<app::SampleParameters> sampleParameters(const SampleOptions& o) {
   return p;
 }
 
-void takeResolutionFloor(const app::SampleParameters& p, app::TableImportOptions& import) {
-  if (p.resolutionFloorPixels) import.floorPixels = *p.resolutionFloorPixels;
-  if (p.resolutionFloor) import.floorPixels = 0;
-}
-
 }  // namespace cli

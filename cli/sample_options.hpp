@@ -31,8 +31,12 @@ void addSampleOptions(CLI::App& command, SampleOptions& options, SampleOptionSet
 // The options as parameters; a usage error names the option and what it takes.
 core::Checked<app::SampleParameters> sampleParameters(const SampleOptions& options);
 
-// The resolution floor the parameters name, into the import of tables: in pixels it is the
-// import's; in the sample's unit, or none, it replaces the import's after it.
-void takeResolutionFloor(const app::SampleParameters& parameters, app::TableImportOptions& import);
+// The resolution floor the parameters name, into the import of tables or images: in pixels
+// it is the import's; in the sample's unit, or none, it replaces the import's after it.
+template <class ImportOptions>
+void takeResolutionFloor(const app::SampleParameters& p, ImportOptions& import) {
+  if (p.resolutionFloorPixels) import.floorPixels = *p.resolutionFloorPixels;
+  if (p.resolutionFloor) import.floorPixels = 0;
+}
 
 }  // namespace cli

@@ -73,8 +73,8 @@ bool ImageImport::importLoaded(const ImageImportOptions& options) {
   std::vector<SelectedImage> selected;
   for (const LoadedImage& i : images_)
     selected.push_back({&i.grains, &i.selection, i.pixelSize, i.choices.minimumPixels});
-  const auto imported =
-      outlinesOfImages(selected, options.measure, images_.front().choices.edge, s_.decimalSeparator());
+  const auto imported = outlinesOfImages(selected, options.measure, images_.front().choices.edge, options.floorPixels,
+                                         s_.decimalSeparator());
   if (!s_.report(imported.status())) return false;
   const SampleUnit unit = selected.front().pixelSize > 0 ? SampleUnit::Millimetre : SampleUnit::Pixel;
   tables_.takeOutlines(*imported, options.dataSet, images_.front().grains.path, unit);
