@@ -162,8 +162,8 @@ QWidget* InputPage::buildParameters() {
 
   // Measurement type.
   measurementChoice = named(new QComboBox, "measurementChoice");
-  for (const char* item : {"Box Length", "Box Width", "Ellipse Major axis", "Ellipse Minor axis", "Maximum length"})
-    measurementChoice->addItem(item);
+  for (int t = 0; t <= static_cast<int>(core::LastMeasurement); ++t)
+    measurementChoice->addItem(core::measurementCaption(static_cast<core::MeasurementType>(t)));
   measurementChoice->setStyleSheet("QComboBox { background-color: rgb(255, 255, 200); }");
   setHint(measurementChoice, "|Choose the parameter mesured and its method");
   connect(measurementChoice, &QComboBox::activated, this, [this](int index) {
