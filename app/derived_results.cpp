@@ -13,6 +13,7 @@
 #include "core/spatial_statistics.hpp"
 #include "core/summary_parameters.hpp"
 #include "core/unfolding.hpp"
+#include "files/processors.hpp"
 
 namespace app {
 
@@ -160,7 +161,8 @@ core::Status DerivedResults::analyseDataSetDistribution(int dataSet, bool recomp
     d.areaScale = 1;
   }
 
-  const core::NearestNeighbourSums sums = core::observedNearestNeighbours(d);
+  const core::NearestNeighbourSums sums =
+      core::observedNearestNeighbours(d, files::threadsFor(d.keptCount() / 4096 + 1));
   d.bigR = core::bigR(sums.distances, d.keptCount(), area);
   if (!s_.view.results.calculateProximity) return {};
   // While the simulation hands pending events to the window, nothing else may start.
