@@ -81,10 +81,16 @@ void DerivedResults::setIntervalSelected(int row, bool selected) {
 }
 
 void DerivedResults::rederive() {
+  // The window repaints between the analyses, which take a while each for a million
+  // outlines; nothing else may start meanwhile.
+  FlagRaised running(s_.running);
+  BusyCursor busy(s_.host);
   analyseShape();
+  s_.host.processPendingEvents();
   analyseOrientation();
   // The position box stays as the last Calculate made it; the area question is not asked again.
   (void)analyseSpatialDistribution(false);
+  s_.host.processPendingEvents();
   if (!s_.report(updatePhaseFactor())) return;
   showIntervalResults();
   showSummary();
@@ -189,7 +195,10 @@ void DerivedResults::analyseShape() {
   const bool modelCurveKept = calc.modelCurveSmoothing == view.smoothing;
   core::ShapeAnalysis analysis = core::analyseShape(
       calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, calc.model, view.smoothing,
-      {.sampleCurve = shown, .modelCurve = shown && !modelCurveKept, .scatter = shown});
+      {.sampleCurve = shown,
+       .modelCurve = shown && !modelCurveKept,
+       .scatter = shown,
+       .threads = files::threadsFor(calc.sample.dataSets[0].count / 65536 + ds2.count / 65536 + 1)});
   if (!analysis.shown) return;
   if (shown && analysis.binned) {
     if (modelCurveKept) {
