@@ -193,6 +193,14 @@ Status Calculation::checkParameters() {
     s.frequencyArea = **area;
   }
 
+  // The floor of a sample measured on images; none where it says none.
+  s.resolutionFloor.reset();
+  if (!core::isBlank(typed.resolutionFloor)) {
+    auto floor = core::readNumber(typed.resolutionFloor, sep);
+    if (!floor.ok()) return floor.status();
+    if (*floor > 0) s.resolutionFloor = *floor;
+  }
+
   ResultsView& view = s_.view.results;
   clearIntervalTable(view.intervalTable);
   calc.selection.fill(false);
@@ -459,6 +467,8 @@ Status Calculation::correctAndShowResults() {
   }
   calc.selection = unfolded.selected;
   calc.overcorrectedAt = unfolded.overcorrectedAt;
+  // The automatic selection starts above what the images can resolve.
+  if (s.resolutionFloor) calc.floorDeselected = core::applyResolutionFloor(calc.table, *s.resolutionFloor, calc.selection);
   showSelection(calc.selection, view.intervalTable);
 
   derived_.analyseShape();

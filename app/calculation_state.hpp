@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/record/calculation_inputs.hpp"
+#include "core/resolution_floor.hpp"
 #include "core/full_kernel.hpp"
 #include "core/interval_selection.hpp"
 #include "core/orientation.hpp"
@@ -68,6 +69,7 @@ struct CalculationState {
   std::array<core::DataSetDistribution, 2> distribution;
   core::OrientationAnalysis orientation;  // counts and statistics of the last orientation analysis
   int overcorrectedAt = 0;                // the interval where the unfolding stopped, or 0
+  core::FloorDeselection floorDeselected;  // intervals the resolution floor left unselected
   core::UncountedOutlines uncounted;      // outlines no interval counts
   std::vector<core::ResultWarning> warnings;
   std::optional<core::RatioTest> shapeTest;  // the model shape against the outlines' ratios, where binned

@@ -261,6 +261,9 @@ void DerivedResults::showWarnings() {
   if (calc.regression.fitted()) inputs.regressionVolume = core::regressionVolume(calc.regression, calc.volumeFactor).percent;
   inputs.shapeTest = calc.shapeTest;
   inputs.shape = calc.sample.shape;
+  inputs.resolutionFloor = calc.sample.resolutionFloor;
+  inputs.method = calc.sample.correction;
+  inputs.floorDeselected = calc.floorDeselected;
   for (int d = 0; d < 2; ++d)
     if (raw && ds[d].hasPosition && (d == 0 || ds[d].present) && calc.distribution[d].keptCount() >= 2)
       inputs.areaChecks.push_back({d + 1, ds[d].measuredArea, core::boxAreaOf(calc.distribution[d].box)});

@@ -1,6 +1,7 @@
 #include "app/file_calculation.hpp"
 
 #include "core/number_text.hpp"
+#include "files/paths.hpp"
 
 namespace app {
 
@@ -32,6 +33,12 @@ void applyParameters(Workbench& workbench, const SampleParameters& parameters) {
 }
 
 bool openWithChoices(Workbench& workbench, const std::string& path, const CalculationChoices& choices) {
+  if (choices.parameters.resolutionFloorPixels) {
+    workbench.host().showMessage(MessageKind::Error,
+                                 "A resolution floor in pixels needs the pixel size, which " + files::fileNameOf(path) +
+                                     " does not hold: give the floor in the sample's unit");
+    return false;
+  }
   SampleFiles& files = workbench.sampleFiles();
   workbench.dispatch([&] { files.openFromCommandLine(path); });
   if (files.lastRead().failed() || workbench.view().fileName.empty()) return false;

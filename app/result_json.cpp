@@ -100,6 +100,7 @@ json inputJson(const CalculationState& calc, const WindowState& window, const Re
       {"phaseAbundancePercent", s.correctToPhaseAbundance ? number(s.phaseAbundance) : json(nullptr)},
       {"vesiclePercent", number(s.vesiclePercent)},
       {"correctionMethod", s.correction == core::CorrectionKind::FullKernel ? "full_kernel" : "standard"},
+      {"resolutionFloor", s.resolutionFloor ? number(*s.resolutionFloor) : json(nullptr)},
       {"seed", calc.seed},
       {"sizeFactor", number(calc.sizeFactor)},
       {"phaseFactor", number(calc.phaseFactor)},

@@ -74,6 +74,8 @@ void SampleFiles::resetToNewSample(bool keepFirstDataSet) {
   sample.roundness = 0;
   sample.fabricQuality = 10;
   sample.correctionMethod = core::CorrectionKind::Standard;
+  // The floor belongs to the images of the data.
+  if (!keepFirstDataSet) sample.resolutionFloor.clear();
   showFabric(w);
   sample.binsPerDecade = "5";
   sample.log2Step = 1;

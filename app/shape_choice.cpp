@@ -57,6 +57,10 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimate(double minimumDiameter,
       core::widthLengthRatios(calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, minimumDiameter);
   core::ShapeEstimationOptions options = shapeEstimationOptions(calc.sample, calc.fixedSeed.value_or(1));
   options.threads = files::threadsFor(std::numeric_limits<int>::max(), threads);
+  if (search) {
+    options.maximumCandidates = search->maximumCandidates;
+    options.sections = search->sections;
+  }
   return core::estimateShape(ratios, options);
 }
 
@@ -82,6 +86,8 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimateFromInput(double minimum
       return core::Status::error(d == 0 ? msg::IntersectionZero : msg::IntersectionZero2);
     if (problem.kind == OutlineReadProblem::Kind::NegativeSize)
       return core::Status::error(d == 0 ? msg::IntersectionNegative : msg::IntersectionNegative2);
+    if (problem.kind == OutlineReadProblem::Kind::OutOfRange)
+      return core::Status::error(std::string(msg::OutOfRange) + msg::LineBreak + problem.rowText);
   }
   const std::vector<float> ratios =
       core::widthLengthRatios(dataSets[0], dataSets[1].present ? &dataSets[1] : nullptr, {}, minimumDiameter);

@@ -47,6 +47,15 @@ class ShapeChoice {
   // Writes the shape into the input page's dimensions (S = 1) and roundness.
   void useShape(const core::ShapeCandidate& shape);
 
+  // A search smaller than the program's own for estimate() and estimateAndOffer(): fewer
+  // candidate shapes and fewer planes cut through each, for the tests that estimate many
+  // times. Nothing: the program's search.
+  struct SearchSize {
+    int maximumCandidates = 0;
+    int sections = 0;
+  };
+  std::optional<SearchSize> search;
+
  private:
   WindowSession& s_;
   std::optional<core::ShapeCandidate> offered_;

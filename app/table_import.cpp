@@ -518,9 +518,21 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
                       "\u00B2, the sum of the sections'");
   }
   d.areaEstimated = estimated;
+
+  // The floor of the coarsest pixels: below it some section is drawn too coarsely.
+  if (o.unit == TableUnit::Pixel && o.floorPixels > 0) {
+    double coarsest = 0;  // micrometres per pixel
+    for (size_t k = 0; k < tables.size(); ++k) coarsest = std::max(coarsest, sectionOf(o, k).pixelSize);
+    d.resolutionFloor = o.floorPixels * lengthScale(o.unit, coarsest, o.sampleUnit);
+    d.notes.push_back("Resolution floor: " + number(*d.resolutionFloor, sep) + " " + unit + ", " +
+                      number(o.floorPixels, sep) + " px of equivalent circle diameter" +
+                      (o.sampleUnit == SampleUnit::Pixel ? "" : " at " + number(coarsest, sep) + " \u00B5m a pixel") +
+                      "; the automatic selection starts above it");
+  }
   if (d.dropped > 0)
     d.notes.push_back(outlines(static_cast<size_t>(d.dropped)) + " below " + number(o.minimumSize, sep) + " " + unit +
                       " (" + (byLength ? "length" : "equivalent circle diameter") + ") left out");
+
   return d;
 }
 
@@ -547,6 +559,11 @@ void placeOutlines(const ImportedDataSet& d, int dataSet, files::SampleDocument&
   std::string& area = dataSet == 2 ? sample.measuredArea2 : sample.measuredArea1;
   area = d.measuredArea ? core::formatGeneral(*d.measuredArea, OutlineDigits, sep) : std::string();
   if (dataSet == 1) sample.measurement = d.measurement;
+  // Data set 2 keeps the coarser floor of the two.
+  const std::optional<double> before = dataSet == 2 ? core::parseNumber(sample.resolutionFloor, sep) : std::nullopt;
+  const std::optional<double> floor =
+      before && d.resolutionFloor ? std::max(*before, *d.resolutionFloor) : d.resolutionFloor ? d.resolutionFloor : before;
+  sample.resolutionFloor = floor ? core::formatGeneral(*floor, OutlineDigits, sep) : std::string();
   sample.notes.insert(sample.notes.end(), d.notes.begin(), d.notes.end());
 }
 

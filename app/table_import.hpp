@@ -9,6 +9,7 @@
 
 #include "app/import/section_scale.hpp"
 #include "app/window_session.hpp"
+#include "core/resolution_floor.hpp"
 #include "core/sample.hpp"
 #include "core/status.hpp"
 #include "files/result_table.hpp"
@@ -57,6 +58,9 @@ struct TableImportOptions {
   std::vector<SectionScale> sections;
   int dataSet = 1;                         // 1 or 2
   double minimumSize = 0;                  // in the sample's unit; 0 keeps every outline
+  // The resolution floor of a table in pixels, in pixels of equivalent circle diameter; 0
+  // for none.
+  double floorPixels = core::DefaultFloorPixels;
   MinimumSizeMeasure minimumMeasure = MinimumSizeMeasure::EquivalentDiameter;
 };
 
@@ -102,6 +106,7 @@ struct ImportedDataSet {
   bool hasWidth = false, hasArea = false, hasAngle = false, hasPosition = false;
   std::optional<double> measuredArea;  // in the sample's unit squared
   bool areaEstimated = false;          // from the outlines' positions, not measured
+  std::optional<double> resolutionFloor;  // in the sample's unit, for tables in pixels
   core::MeasurementType measurement = core::MeasurementType::BoxLength;
   std::vector<std::string> notes;  // lines for the sample's notes
   int dropped = 0;                 // outlines below the minimum size

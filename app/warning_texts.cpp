@@ -71,6 +71,27 @@ std::string shapeText(const core::ShapeModel& shape, char sep) {
          core::formatGeneral(shape.L, 4, sep) + ", roundness " + std::to_string(shape.roundness);
 }
 
+// The causes of a volume unlike the area fraction, the likeliest first, as synthetic rocks
+// of known volume rank them: with the model shape right, the standard correction gives too
+// much volume for six shapes of eight (cubes 15.8 % for 12.0 %) and the full kernel the
+// truth; a model shape longer than the crystals gives too little with either method, a
+// more equant one too much.
+std::string volumeCauses(const core::ResultWarning& w) {
+  const bool larger = w.volumePercent > w.measured.percent;
+  const bool standard = w.method == core::CorrectionKind::Standard;
+  std::string causes = "Likely causes, the likeliest first: ";
+  if (larger && standard)
+    causes +=
+        "the standard correction's overestimate of the small crystals, which on synthetic rocks of known volume gives "
+        "too much volume for most crystal shapes, where the full-kernel correction gives the truth (choose "
+        "Correction method \"Full kernel\", or calc --method full-kernel); ";
+  causes += larger ? "a model shape more equant than the crystals (try Estimate shape); "
+                   : "a model shape longer or flatter than the crystals (try Estimate shape); ";
+  causes +=
+      larger ? "small intervals overcorrected or overcounted; " : "small intervals overcorrected or not counted; ";
+  return causes + "a fabric the model does not have.";
+}
+
 }  // namespace
 
 std::string warningText(const core::ResultWarning& w, const core::CsdResults& r, char sep) {
@@ -105,11 +126,9 @@ std::string warningText(const core::ResultWarning& w, const core::CsdResults& r,
              "the fabric and section orientation of the rock.";
     case Kind::VolumeDiffersFromAreaFraction:
       return "The volume of the CSD, " + percent(w.volumePercent, sep) + " \u00b1 " + percent(w.volumeError, sep) +
-             " %, differs from the area fraction of the outlines on the section, " + percent(w.measured.percent, sep) +
-             " \u00b1 " + percent(w.measured.error, sep) +
-             " %, by more than their errors. Likely causes: a crystal shape too flat or too long for these "
-             "sections, a fabric the model does not have, or small intervals overcorrected or overcounted. "
-             "The full-kernel correction usually agrees with the measured fraction.";
+             " %, is " + (w.volumePercent > w.measured.percent ? "larger" : "smaller") +
+             " than the area fraction of the outlines on the section, " + percent(w.measured.percent, sep) +
+             " \u00b1 " + percent(w.measured.error, sep) + " %, by more than their errors. " + volumeCauses(w);
     case Kind::OutlinesNotCounted:
       return std::to_string(w.outlines) + (w.outlines == 1 ? " outline was" : " outlines were") +
              " not counted: " + (w.outlines == 1 ? "it is " : "they are ") +
@@ -129,6 +148,20 @@ std::string warningText(const core::ResultWarning& w, const core::CsdResults& r,
              " times the area its outlines' positions span, " + core::formatGeneral(w.spannedArea, 6, sep) +
              ": an area in another unit than the lengths (\u00b5m\u00b2 for mm\u00b2), or of more of the section "
              "than was measured, makes the numbers per area and the volume too low by that factor.";
+    case Kind::BelowResolutionFloor: {
+      const bool one = w.interval == w.lastInterval;
+      const std::string intervals =
+          one ? intervalName(w.interval, r, sep)
+              : "Intervals " + std::to_string(w.interval) + (w.lastInterval == w.interval + 1 ? " and " : " to ") +
+                    std::to_string(w.lastInterval);
+      const std::string floor = "the resolution floor, " + shownSize(w.floor, sep);
+      if (w.used)
+        return intervals + (one ? " is used although it lies below " : " are used although they lie below ") + floor +
+               ": " + (one ? "its" : "their") + " sections are too few pixels across to be measured well.";
+      return intervals + (one ? " lies below " : " lie below ") + floor + ": " + (one ? "its" : "their") +
+             " sections are too few pixels across to be measured, so the automatic selection starts above " +
+             (one ? "it. Tick it to use it." : "them. Tick them to use them.");
+    }
     case Kind::AreaFractionAboveHundred:
       return "The outlines' areas add up to " + percent(w.measured.percent, sep) + " \u00b1 " +
              percent(w.measured.error, sep) +
@@ -151,6 +184,7 @@ const char* warningKindName(core::ResultWarning::Kind kind) {
     case Kind::DataLeftOut: return "data_left_out";
     case Kind::AreaLargerThanPositions: return "area_larger_than_positions";
     case Kind::AreaFractionAboveHundred: return "area_fraction_above_100_percent";
+    case Kind::BelowResolutionFloor: return "below_resolution_floor";
   }
   return "";
 }

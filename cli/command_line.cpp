@@ -163,7 +163,13 @@ int runCommand(int argc, const char* const* argv, std::ostream& out, std::ostrea
     }
   calc.intervals = *intervals;
   calc.tableImport = *tableImport;
+  takeResolutionFloor(*parameters, calc.tableImport);
   calc.imageImport = imageImportOptions(calcImages, calcTables, 1);
+  if (calc.imageImport.ok()) {
+    app::ImageImportOptions images = *calc.imageImport;
+    takeResolutionFloor(*parameters, images);
+    calc.imageImport = images;
+  }
   calc.settings = calcTables.settings;
   calc.parameters = *parameters;
   return calculateAll(calc, out, err);

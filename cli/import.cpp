@@ -60,6 +60,10 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
     err << parameters.status().message() << '\n';
     return Unusable;
   }
+  app::TableImportOptions importOptions = *options;
+  takeResolutionFloor(*parameters, importOptions);
+  app::ImageImportOptions imageImportChoices = imageOptions.ok() ? *imageOptions : app::ImageImportOptions{};
+  takeResolutionFloor(*parameters, imageImportChoices);
   const std::string target = files::withDefaultExtension(o.output, ".csd");
   for (const std::string& table : o.tables) {
     std::error_code error;
@@ -76,7 +80,7 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
   app::Workbench workbench(window, host);
   app::TableImport& tables = workbench.tableImport();
   bool ok = true;
-  if (options->dataSet == 2) {
+  if (importOptions.dataSet == 2) {
     // Data set 2 joins the sample that is there; a read that lost anything stops here.
     app::SampleFiles& files = workbench.sampleFiles();
     workbench.dispatch([&] { files.openFromCommandLine(target); });
@@ -93,9 +97,9 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
   if (ok) {
     ok = false;
     if (ofImages)
-      workbench.dispatch([&] { ok = imageImport.importImages(o.tables, *imageOptions); });
+      workbench.dispatch([&] { ok = imageImport.importImages(o.tables, imageImportChoices); });
     else
-      workbench.dispatch([&] { ok = tables.importTables(o.tables, *options); });
+      workbench.dispatch([&] { ok = tables.importTables(o.tables, importOptions); });
   }
   if (ok) {
     app::applyParameters(*parameters, window.sample);

@@ -69,6 +69,13 @@ void addSampleOptions(CLI::App& command, SampleOptions& o, SampleOptionSet set) 
                   "Correct to this volume percent of the phase; 0 corrects to none (default 0)")
       ->group(group)
       ->type_name("PERCENT");
+  command
+      .add_option("--resolution-floor", o.resolutionFloor,
+                  "Size below which sections are too few pixels across to be measured, where the automatic "
+                  "selection starts: in the sample's unit, in pixels of equivalent circle diameter for tables in "
+                  "pixels (default 6px), or none")
+      ->group(group)
+      ->type_name("SIZE|Npx|none");
   addWordOption(command, "--method", o.method,
                 std::map<std::string, core::CorrectionKind>{{"standard", core::CorrectionKind::Standard},
                                                             {"full-kernel", core::CorrectionKind::FullKernel}},
@@ -97,6 +104,8 @@ core::Checked<app::SampleParameters> sampleParameters(const SampleOptions& o) {
     if (!percent.ok()) return percent.status();
     p.phaseAbundance = *percent;
   }
+  if (o.resolutionFloor)
+    if (auto status = app::readResolutionFloor(*o.resolutionFloor, p); !status.ok()) return status;
   p.roundness = o.roundness;
   p.fabricQuality = o.fabricQuality;
   p.fabric = o.fabric;

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "app/parameters/sample_parameters.hpp"
+#include "app/table_import.hpp"
 #include "core/status.hpp"
 
 namespace cli {
 
 struct SampleOptions {
-  std::optional<std::string> shape, scale, vesicles, phaseAbundance;
+  std::optional<std::string> shape, scale, vesicles, phaseAbundance, resolutionFloor;
   std::optional<int> roundness, fabricQuality;
   std::optional<core::FabricType> fabric;
   std::optional<core::SectionOrientation> sectionOrientation;
@@ -29,5 +30,13 @@ void addSampleOptions(CLI::App& command, SampleOptions& options, SampleOptionSet
 
 // The options as parameters; a usage error names the option and what it takes.
 core::Checked<app::SampleParameters> sampleParameters(const SampleOptions& options);
+
+// The resolution floor the parameters name, into the import of tables or images: in pixels
+// it is the import's; in the sample's unit, or none, it replaces the import's after it.
+template <class ImportOptions>
+void takeResolutionFloor(const app::SampleParameters& p, ImportOptions& import) {
+  if (p.resolutionFloorPixels) import.floorPixels = *p.resolutionFloorPixels;
+  if (p.resolutionFloor) import.floorPixels = 0;
+}
 
 }  // namespace cli

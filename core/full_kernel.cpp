@@ -148,13 +148,16 @@ UnfoldingResult writeResults(IntervalTable& table, const FullKernelParameters& p
     central.width = table.limit(i) - table.limit(i + 1);
     const double x = fit.x[at(i - 1)], sigma = w.sigma[at(i - 1)];
     const double explained = p.countingArea * w.em.sectionsPerCrystal(i - 1) * x;
-    const double Nv = explained < NoSectionCount ? 0 : x;
+    // An interval that holds no outline gets no value: nothing was measured there, as the
+    // interval-by-interval unfolding has it.
+    const bool measured = central.observedNumberPerArea != 0;
+    const double Nv = explained < NoSectionCount || !measured ? 0 : x;
     const double crystalVolume = p.volumeFactor * k3 * w.classes[at(i - 1)].meanCube();
     central.numberPerVolume = Nv;
     central.volumeFraction = Nv > 0 ? crystalVolume * Nv : 0;
     if (p.errorVariants) {
-      table.lower[i].numberPerVolume = Nv - sigma;
-      table.upper[i].numberPerVolume = Nv + sigma;
+      table.lower[i].numberPerVolume = measured ? Nv - sigma : 0;
+      table.upper[i].numberPerVolume = measured ? Nv + sigma : 0;
       table.upper[i].volumeFraction = Nv > 0 ? crystalVolume * (Nv + sigma) : 0;
     }
     const bool observed = i < static_cast<int>(fit.predicted.size());

@@ -86,11 +86,34 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
       w.volumePercent = summary.volumePercent;
       w.volumeError = summary.volumePercentError;
       w.measured = *in.measured;
+      w.method = in.method;
     }
   }
 
   if (in.uncounted.above > 0) add(Kind::OutlinesNotCounted, 0, in.uncounted.above).above = true;
   if (in.uncounted.below > 0) add(Kind::OutlinesNotCounted, 0, in.uncounted.below).above = false;
+
+  if (in.resolutionFloor) {
+    ResultWarning used;
+    for (int i = 1; i <= std::min(SelectableRows, r.limitCount() - 1); ++i)
+      if (r.isSelected(i) && r.numberPerVolume(i) > 0 && r.table().limit(i + 1) < *in.resolutionFloor) {
+        if (used.interval == 0) used.interval = i;
+        used.lastInterval = i;
+      }
+    ResultWarning left;
+    for (int i = in.floorDeselected.first; i >= 1 && i <= in.floorDeselected.last; ++i)
+      if (!r.isSelected(i)) {
+        if (left.interval == 0) left.interval = i;
+        left.lastInterval = i;
+      }
+    for (ResultWarning* w : {&left, &used})
+      if (w->interval > 0) {
+        ResultWarning& added = add(Kind::BelowResolutionFloor, w->interval, 0);
+        added.lastInterval = w->lastInterval;
+        added.floor = *in.resolutionFloor;
+        added.used = w == &used;
+      }
+  }
 
   if (in.countsKnown) {
     auto outlinesIn = [&](int i) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/csd_results.hpp"
+#include "core/resolution_floor.hpp"
 #include "core/data_left_out.hpp"
 #include "core/sample.hpp"
 #include "core/shape_estimation.hpp"
@@ -51,7 +52,8 @@ struct ResultWarning {
     ShapeRejected,
     DataLeftOut,
     AreaLargerThanPositions,
-    AreaFractionAboveHundred
+    AreaFractionAboveHundred,
+    BelowResolutionFloor
   };
   Kind kind = Kind::Overcorrected;
   int interval = 0;   // the interval concerned
@@ -65,6 +67,12 @@ struct ResultWarning {
   ShapeModel shape;
   int dataSet = 0;                             // the data set whose area is in doubt
   double measuredArea = 0, spannedArea = 0;    // typed, and spanned by its outlines' positions
+  // Intervals interval..lastInterval below the resolution floor: used (ticked), or left
+  // out of the automatic selection.
+  int lastInterval = 0;
+  double floor = 0;
+  bool used = false;
+  CorrectionKind method = CorrectionKind::Standard;  // that the volume came from
 };
 
 // A data set's measured area, as typed, and the area its outlines' positions span (the box
@@ -85,6 +93,9 @@ struct WarningInputs {
   std::optional<RatioTest> shapeTest;      // the model shape against the outlines' ratios
   ShapeModel shape;                        // the model shape
   std::vector<AreaCheck> areaChecks;       // of the data sets with positions
+  std::optional<double> resolutionFloor;   // of a sample measured on images
+  FloorDeselection floorDeselected;        // what the floor took out of the automatic selection
+  CorrectionKind method = CorrectionKind::Standard;
 };
 
 // Whether the warnings say that the results are from part of the data.

@@ -111,6 +111,7 @@ struct Sample {
   std::vector<FrequencyRow> frequencyRows;
   double frequencyArea = 0;
   CorrectionKind correction = CorrectionKind::Standard;
+  std::optional<double> resolutionFloor;  // in the length unit, for a sample measured on images
 };
 
 // Derived values (computed at Calculate).

@@ -58,6 +58,9 @@ struct SampleDocument {
   TextGrid customLimits{51, 1};
   std::vector<std::string> notes;  // one item per line
   core::CorrectionKind correctionMethod = core::CorrectionKind::Standard;
+  // The size below which the images' sections are too few pixels across to be measured, in
+  // the sample's length unit; empty when the sample does not know its pixel size.
+  std::string resolutionFloor;
 
   DataPage dataPage = DataPage::FirstDataSet;
   std::string measuredArea1, measuredArea2, frequencyArea;

@@ -91,6 +91,7 @@ void writeParameters(Lines& l, const SampleDocument& c, const CheckedNumbers& nu
   // as it always was.
   if (c.correctionMethod == core::CorrectionKind::FullKernel)
     l.line("<correction_method>full_kernel</correction_method>");
+  if (!core::isBlank(c.resolutionFloor)) l.element("resolution_floor", c.resolutionFloor);
   l.line("</sample_data>");
 }
 

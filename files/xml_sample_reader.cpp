@@ -160,6 +160,7 @@ class XmlSampleReader {
     if (Text v = childText(p, "vpa_correction"); v && core::trimmed(*v) == "correct") sample_.correctToPhaseAbundance = true;
     if (Text m = childText(p, "correction_method"); m && core::trimmed(*m) == "full_kernel")
       sample_.correctionMethod = core::CorrectionKind::FullKernel;
+    setNumber(sample_.resolutionFloor, childText(p, "resolution_floor"));
   }
 
   void readScale(xml_node scale) {

@@ -24,6 +24,10 @@ inline bool readsWholeOrRefuses(std::string_view bytes) {
     if (table.rowStarts[row + 1] < table.rowStarts[row] ||
         table.rowStarts[row + 1] - table.rowStarts[row] > table.columns.size())
       return false;
+  // The memory follows what the input holds: its text, and 4 bytes for each of its cells
+  // and rows, of which it has no more than it has bytes.
+  const size_t held = table.text.size() + sizeof(uint32_t) * (table.starts.capacity() + table.rowStarts.capacity());
+  if (held > 10 * bytes.size() + 64) return false;
   for (uint32_t start : table.starts)
     if (start > table.text.size()) return false;
   return true;

@@ -20,13 +20,18 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "app/graph_file_name.hpp"
 #include "app/import_choices.hpp"
 #include "app/printed_report.hpp"
 #include "files/paths.hpp"
+#include "files/images/image_reader.hpp"
 #include "files/result_table.hpp"
 #include "ui/compare_dialog.hpp"
+#include "ui/image_import/image_import_dialog.hpp"
+#include "ui/image_import/image_import_dialog.hpp"
 #include "ui/import_dialog.hpp"
 #include "ui/hints.hpp"
 #include "ui/object_names.hpp"
@@ -132,6 +137,9 @@ void MainWindow::buildToolBar() {
   importButton = named(toolButton("Import table\u2026",
                                   "|Import measurements from a results table of image analysis (ImageJ/Fiji, CSV)"),
                        "importButton");
+  imageButton =
+      named(toolButton("Import image\u2026", "|Measure the grains of a segmented image: a label image or a mask"),
+            "imageButton");
   auto* saveButton = named(toolButton("Save", "|Save CSD data to a file", s->standardIcon(QStyle::SP_DialogSaveButton)),
                            "saveButton");
   // Import table…, Print and Export results… go without a picture: the style has none that
@@ -162,7 +170,7 @@ void MainWindow::buildToolBar() {
   homePageLink->setPixmap(programIcon().pixmap(24, 24));
   setHint(homePageLink, "|Go to Granostereolab website");
 
-  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, importButton, saveButton, printButton,
+  for (QWidget* widget : std::initializer_list<QWidget*>{openButton, importButton, imageButton, saveButton, printButton,
                                                          exportButton, clearButton, compareButton})
     bar->addWidget(widget);
   bar->addSeparator();
@@ -173,6 +181,7 @@ void MainWindow::buildToolBar() {
   progressShown_->setVisible(false);
   bar->addSeparator();
   for (QWidget* widget : std::initializer_list<QWidget*>{helpButton, aboutButton, exitButton}) bar->addWidget(widget);
+  pictureButtons_ = {helpButton, aboutButton, exitButton};
   auto* spacer = new QWidget;
   spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
   bar->addWidget(spacer);
@@ -181,6 +190,7 @@ void MainWindow::buildToolBar() {
   connect(openButton, &QToolButton::clicked, this,
           [this] { run([this] { workbench_->sampleFiles().openSample(); }, Refresh::All); });
   connect(importButton, &QToolButton::clicked, this, &MainWindow::chooseTablesToImport);
+  connect(imageButton, &QToolButton::clicked, this, &MainWindow::chooseImagesToImport);
   addRecentSamplesMenu();
   connect(saveButton, &QToolButton::clicked, this,
           [this] { run([this] { workbench_->sampleFiles().saveSample(); }, Refresh::All); });
@@ -287,6 +297,41 @@ void MainWindow::importTables(const std::vector<std::string>& tables) {
   while (!imported && dialog.exec() == QDialog::Accepted) run(importChosen, Refresh::All);
 }
 
+void MainWindow::chooseImagesToImport() {
+  if (workbench_->running()) return;
+  const QString folder =
+      QString::fromStdString(w.fileName.empty() ? files::currentFolder() : files::folderOf(w.fileName));
+  const QStringList chosen = QFileDialog::getOpenFileNames(this, "Import image", folder,
+                                                           "Segmented images (*.tif *.tiff *.png);;All files (*)");
+  std::vector<std::string> images;
+  for (const QString& path : chosen) images.push_back(path.toStdString());
+  importImages(images);
+}
+
+void MainWindow::importImages(const std::vector<std::string>& images) {
+  if (images.empty() || workbench_->running()) return;
+  commitOpenEditor();
+  bool mayReplace = false;
+  run([&] { mayReplace = workbench_->sampleFiles().mayDiscardChanges(); }, Refresh::Input);
+  if (!mayReplace) return;
+  app::ImageImport& import = workbench_->imageImport();
+  const app::ImageImportOptions options;
+  bool loaded = false;
+  run([&] { loaded = import.load(images, options); }, Refresh::Input);
+  if (!loaded) return;
+  ImageImportDialog dialog(
+      import, options, [this](const std::function<void()>& step) { workbench_->dispatch(step); }, this);
+  dialog.setObjectName("imageImportDialog");
+  // A refused import keeps the dialog open with the choices made, to be corrected.
+  bool imported = false;
+  auto importChosen = [&] {
+    imported = import.importLoaded(dialog.options());
+    if (imported) statusBar()->showMessage(QString::fromStdString(import.lastSummary()), 15000);
+  };
+  while (!imported && dialog.exec() == QDialog::Accepted) run(importChosen, Refresh::All);
+  import.clear();  // the images' pixels are done with
+}
+
 namespace {
 
 bool hasExtension(const QString& path, std::initializer_list<const char*> extensions) {
@@ -301,7 +346,7 @@ std::vector<std::string> droppedFiles(const QMimeData* data) {
   std::vector<std::string> paths;
   if (!data || !data->hasUrls()) return paths;
   for (const QUrl& url : data->urls())
-    if (url.isLocalFile() && hasExtension(url.toLocalFile(), {"csd", "csv", "tsv", "txt"}))
+    if (url.isLocalFile() && hasExtension(url.toLocalFile(), {"csd", "csv", "tsv", "txt", "tif", "tiff", "png"}))
       paths.push_back(url.toLocalFile().toStdString());
   return paths;
 }
@@ -326,6 +371,12 @@ void MainWindow::openDroppedFiles(const std::vector<std::string>& paths) {
   auto isTable = [](const std::string& path) {
     return !hasExtension(QString::fromStdString(path), {"csd"}) && files::isResultTableFile(path);
   };
+  if (files::isImageFile(paths.front())) {
+    std::vector<std::string> images;
+    std::copy_if(paths.begin(), paths.end(), std::back_inserter(images), files::isImageFile);
+    importImages(images);
+    return;
+  }
   if (!isTable(paths.front())) {
     run([&] { workbench_->sampleFiles().openSampleFile(paths.front()); }, Refresh::All);
     return;
@@ -386,10 +437,24 @@ void MainWindow::refresh(Refresh scope) {
 }
 
 void MainWindow::setOperationsEnabled(bool enabled) {
-  for (QWidget* widget : std::initializer_list<QWidget*>{calculateButton, openButton, importButton, clearButton})
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{calculateButton, openButton, importButton, imageButton, clearButton})
     widget->setEnabled(enabled);
   inputPage->setOperationsEnabled(enabled);
   resultsPage->setOperationsEnabled(enabled);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  fitToolBar();
+}
+
+void MainWindow::fitToolBar() {
+  auto* bar = findChild<QToolBar*>();
+  if (!bar || pictureButtons_.empty()) return;
+  for (QToolButton* b : pictureButtons_) b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  if (bar->sizeHint().width() <= width()) return;
+  for (QToolButton* b : pictureButtons_) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

@@ -38,8 +38,11 @@ class MainWindow : public QMainWindow {
   void refresh(Refresh scope = Refresh::All);
   // "Import table..." for these results tables: the import dialog, then the import.
   void importTables(const std::vector<std::string>& tables);
+  // "Import image..." for these segmented images: each read and measured, the image import
+  // dialog, then the import.
+  void importImages(const std::vector<std::string>& images);
   // Files dropped on the window: a sample opens as Open opens it, results tables go to the
-  // import dialog.
+  // import dialog, images to the image import dialog.
   void openDroppedFiles(const std::vector<std::string>& paths);
 
  protected:
@@ -48,6 +51,7 @@ class MainWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void run(const std::function<void()>& operation, Refresh scope);
@@ -62,6 +66,8 @@ class MainWindow : public QMainWindow {
   void printReport();
   void showHelp();
   void chooseTablesToImport();
+  void chooseImagesToImport();
+  void fitToolBar();
 
   app::WindowState w;
   std::unique_ptr<app::SettingsStore> settings_;
@@ -78,6 +84,9 @@ class MainWindow : public QMainWindow {
   ResultsPage* resultsPage = nullptr;
   QToolButton* openButton = nullptr;
   QToolButton* importButton = nullptr;
+  QToolButton* imageButton = nullptr;
+  // Help, About and Exit: their pictures alone where the toolbar has no room for their words.
+  std::vector<QToolButton*> pictureButtons_;
   QToolButton* clearButton = nullptr;
   ClickLabel* newVersionLabel = nullptr;
   QAction* newVersionShown_ = nullptr;

@@ -1,5 +1,7 @@
 #include "app/image_import/grain_outlines.hpp"
 
+#include <algorithm>
+
 #include "core/number_text.hpp"
 
 namespace app {
@@ -100,8 +102,6 @@ std::string dropReasonText(core::DropReason reason, int64_t minimumPixels) {
       return "outside the measured region";
     case core::DropReason::TooSmall:
       return "smaller than " + std::to_string(minimumPixels) + " px";
-    case core::DropReason::BelowFloor:
-      return "below the resolution floor";
     case core::DropReason::ByHand:
       return "dropped by hand";
   }
@@ -120,7 +120,7 @@ std::string droppedText(const core::GrainSelection& s, int64_t minimumPixels) {
 }
 
 core::Checked<ImportedDataSet> outlinesOfImages(std::span<const SelectedImage> images, GrainMeasure measure,
-                                                core::EdgeRule edge, char sep) {
+                                                core::EdgeRule edge, double floorPixels, char sep) {
   ImportedDataSet d;
   d.hasWidth = d.hasArea = d.hasAngle = d.hasPosition = true;
   d.measurement = measurementOf(measure);
@@ -166,6 +166,16 @@ core::Checked<ImportedDataSet> outlinesOfImages(std::span<const SelectedImage> i
   d.notes.push_back(std::string("Length and Width: ") + measureName(measure));
   d.notes.push_back("Measured area: " + number(measuredArea, sep) + " " + unit + "\u00B2" +
                     (images.size() > 1 ? ", the sum of the sections'" : ""));
+  // The floor of the coarsest pixels: below it some section is drawn too coarsely.
+  if (floorPixels > 0) {
+    double coarsest = 0;  // micrometres per pixel
+    for (const SelectedImage& s : images) coarsest = std::max(coarsest, s.pixelSize);
+    d.resolutionFloor = floorPixels * (inPixels ? 1 : coarsest / 1000);
+    d.notes.push_back("Resolution floor: " + number(*d.resolutionFloor, sep) + " " + unit + ", " +
+                      number(floorPixels, sep) + " px of equivalent circle diameter" +
+                      (inPixels ? "" : " at " + number(coarsest, sep) + " \u00B5m a pixel") +
+                      "; the automatic selection starts above it");
+  }
   return d;
 }
 

@@ -31,9 +31,11 @@ struct SelectedImage {
 
 // The counted grains of the images, in that order, placed side by side along X as tables
 // are (each section a twentieth of its width right of the one before), with the notes that
-// say what was done to each image. Refused when no grain is counted.
+// say what was done to each image, and the resolution floor of floorPixels (pixels of
+// equivalent circle diameter; 0 for none) at the coarsest pixels. Refused when no grain is
+// counted.
 core::Checked<ImportedDataSet> outlinesOfImages(std::span<const SelectedImage> images, GrainMeasure measure,
-                                                core::EdgeRule edge, char decimalSeparator);
+                                                core::EdgeRule edge, double floorPixels, char decimalSeparator);
 
 // "523 grains of 2 images counted into data set 1 (Ellipse Major axis): 40 outside the
 // counting frame, 25 on its exclusion lines, 12 under 10 px left out."
@@ -41,8 +43,7 @@ std::string imageSummaryText(std::span<const SelectedImage> images, int dataSet,
 
 // Why a grain is not counted, as the window's hover and the notes say it: "outside the
 // counting frame", "on the counting frame's exclusion lines", "cut by the image's edge",
-// "outside the measured region", "smaller than 10 px", "below the resolution floor",
-// "dropped by hand".
+// "outside the measured region", "smaller than 10 px", "dropped by hand".
 std::string dropReasonText(core::DropReason reason, int64_t minimumPixels);
 
 // The grains left out, each reason with its count: "40 outside the counting frame, 25 on

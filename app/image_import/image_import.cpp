@@ -20,6 +20,14 @@ core::Checked<double> pixelSizeOf(const ImageGrains& image, std::optional<double
 }
 
 bool ImageImport::load(const std::vector<std::string>& paths, const ImageImportOptions& options) {
+  std::vector<LoadedImage> before = std::move(images_);
+  images_.clear();
+  if (add(paths, options)) return true;
+  images_ = std::move(before);
+  return false;
+}
+
+bool ImageImport::add(const std::vector<std::string>& paths, const ImageImportOptions& options) {
   if (s_.running || paths.empty()) return false;
   if (options.pixelSizes.size() > 1 && options.pixelSizes.size() != paths.size())
     return s_.report(core::Status::error(std::to_string(paths.size()) + " images but " +
@@ -47,7 +55,7 @@ bool ImageImport::load(const std::vector<std::string>& paths, const ImageImportO
     image.selection = std::move(selection).take();
     loaded.push_back(std::move(image));
   }
-  images_ = std::move(loaded);
+  for (LoadedImage& image : loaded) images_.push_back(std::move(image));
   return true;
 }
 
@@ -65,8 +73,8 @@ bool ImageImport::importLoaded(const ImageImportOptions& options) {
   std::vector<SelectedImage> selected;
   for (const LoadedImage& i : images_)
     selected.push_back({&i.grains, &i.selection, i.pixelSize, i.choices.minimumPixels});
-  const auto imported =
-      outlinesOfImages(selected, options.measure, images_.front().choices.edge, s_.decimalSeparator());
+  const auto imported = outlinesOfImages(selected, options.measure, images_.front().choices.edge, options.floorPixels,
+                                         s_.decimalSeparator());
   if (!s_.report(imported.status())) return false;
   const SampleUnit unit = selected.front().pixelSize > 0 ? SampleUnit::Millimetre : SampleUnit::Pixel;
   tables_.takeOutlines(*imported, options.dataSet, images_.front().grains.path, unit);

@@ -11,6 +11,7 @@
 #include "app/image_import/image_grains.hpp"
 #include "app/window_session.hpp"
 #include "core/grains/grain_selection.hpp"
+#include "core/resolution_floor.hpp"
 
 namespace app {
 
@@ -25,6 +26,8 @@ struct ImageImportOptions {
   GrainMeasure measure = GrainMeasure::EllipseAxes;
   core::EdgeRule edge = core::EdgeRule::CountingFrame;
   int64_t minimumPixels = DefaultMinimumPixels;
+  // The resolution floor, in pixels of equivalent circle diameter; 0 for none.
+  double floorPixels = core::DefaultFloorPixels;
   // Micrometres per pixel: one for all images, one for each in their order, or none for the
   // pixel size each file gives (the sample stays in pixels when they give none).
   std::vector<double> pixelSizes;
@@ -47,6 +50,9 @@ class ImageImport {
   // minimum size, in place of those loaded before. Nothing changes and false, the message
   // shown, when an image cannot be read or its grains cannot be counted.
   bool load(const std::vector<std::string>& paths, const ImageImportOptions& options);
+
+  // The same for images added after those loaded; nothing changes when one cannot be read.
+  bool add(const std::vector<std::string>& paths, const ImageImportOptions& options);
 
   std::vector<LoadedImage>& images() { return images_; }
   const std::vector<LoadedImage>& images() const { return images_; }

@@ -105,6 +105,26 @@ core::Checked<ScaleChoice> readScale(std::string_view text) {
   return scaleRefused(text);
 }
 
+core::Status readResolutionFloor(std::string_view text, SampleParameters& parameters) {
+  text = core::trimmed(text);
+  if (text == "none") {
+    parameters.resolutionFloor = "";
+    return {};
+  }
+  const bool pixels = text.ends_with("px");
+  const std::string_view number = pixels ? text.substr(0, text.size() - 2) : text;
+  auto value = positive(number);
+  if (!value)
+    return core::Status::error("--resolution-floor is a size above 0 in the sample's unit, pixels of equivalent circle "
+                               "diameter as 6px, or none; not " +
+                               quoted(text));
+  if (pixels)
+    parameters.resolutionFloorPixels = *core::parseNumber(*value);
+  else
+    parameters.resolutionFloor = *value;
+  return {};
+}
+
 core::Checked<std::string> readPercent(std::string_view text, const std::string& name) {
   const std::string_view t = core::trimmed(text);
   auto value = core::parseNumber(t);

@@ -24,6 +24,10 @@ inline constexpr std::array<const char*, 5> MeasurementWords = {"box-length", "b
 inline constexpr std::array<const char*, 3> FabricWords = {"massive", "lineated", "foliated"};
 inline constexpr std::array<const char*, 2> SectionWords = {"parallel", "normal"};
 
+// "6px" (pixels of equivalent circle diameter), "0.0062" (in the sample's unit) or
+// "none", into the parameters.
+core::Status readResolutionFloor(std::string_view text, SampleParameters& parameters);
+
 // A percentage from 0 up to below 100, as typed; name is the option's.
 core::Checked<std::string> readPercent(std::string_view text, const std::string& name);
 

@@ -39,7 +39,7 @@ void applyScale(const ScaleChoice& scale, files::SampleDocument& sample) {
 
 bool SampleParameters::empty() const {
   return !shape && !roundness && !fabric && !fabricQuality && !sectionOrientation && !measurement && !scale &&
-         !vesiclePercent && !phaseAbundance && !method;
+         !vesiclePercent && !phaseAbundance && !method && !resolutionFloor && !resolutionFloorPixels;
 }
 
 void applyParameters(const SampleParameters& p, files::SampleDocument& sample) {
@@ -58,6 +58,7 @@ void applyParameters(const SampleParameters& p, files::SampleDocument& sample) {
     sample.correctToPhaseAbundance = core::parseNumber(*p.phaseAbundance).value_or(0) > 0;
   }
   if (p.method) sample.correctionMethod = *p.method;
+  if (p.resolutionFloor) sample.resolutionFloor = withSeparator(*p.resolutionFloor, sep);
 }
 
 }  // namespace app

@@ -37,6 +37,11 @@ struct SampleParameters {
   // Above 0: the correction to this phase abundance; 0 turns the correction off.
   std::optional<std::string> phaseAbundance;
   std::optional<core::CorrectionKind> method;
+  // The resolution floor in the sample's unit; empty for none.
+  std::optional<std::string> resolutionFloor;
+  // The floor in pixels of equivalent circle diameter, for the import of tables in pixels,
+  // which know their pixel size; a sample file does not.
+  std::optional<double> resolutionFloorPixels;
 
   bool empty() const;
 };

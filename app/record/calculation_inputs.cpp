@@ -73,6 +73,7 @@ CalculationInputs inputsOnScreen(const WindowState& window) {
   for (int r = 1; r < s.customLimits.rows() && !s.customLimits.empty(r, 0); ++r)
     in.customLimits.emplace_back(s.customLimits.cell(r, 0));
   in.correctionMethod = s.correctionMethod;
+  in.resolutionFloor = s.resolutionFloor;
   in.dataPage = s.dataPage;
   in.measuredArea1 = s.measuredArea1;
   in.measuredArea2 = s.measuredArea2;
@@ -116,6 +117,8 @@ std::vector<InputChange> inputChanges(const CalculationInputs& made, const Calcu
   change(InputKind::SizeScale, "the size scale", scaleText(made), scaleText(now));
   change(InputKind::Method, "the correction method", core::correctionCaption(made.correctionMethod),
          core::correctionCaption(now.correctionMethod));
+  auto floor = [](const std::string& text) { return core::isBlank(text) ? std::string("none") : text; };
+  change(InputKind::SizeScale, "the resolution floor", floor(made.resolutionFloor), floor(now.resolutionFloor));
   change(InputKind::DataPage, "the data page", dataPageName(made.dataPage), dataPageName(now.dataPage));
   if (made.raw() && now.raw()) {
     change(InputKind::Areas, "the measured area of data set 1", shown(made.measuredArea1), shown(now.measuredArea1));

@@ -35,6 +35,7 @@ struct CalculationInputs {
   int log2Step = 1;
   std::vector<std::string> customLimits;
   core::CorrectionKind correctionMethod = core::CorrectionKind::Standard;
+  std::string resolutionFloor;
   files::DataPage dataPage = files::DataPage::FirstDataSet;
   std::string measuredArea1, measuredArea2, frequencyArea;
   std::uint64_t outlines1 = 0, outlines2 = 0, frequencyData = 0;

@@ -1,13 +1,10 @@
 #include "core/grains/grain_selection.hpp"
 
 #include <algorithm>
-#include <cmath>
 
 namespace core {
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 bool within(const GrainMeasures& g, const PixelRect& r) {
   return g.left >= r.left && g.right <= r.right && g.top >= r.top && g.bottom <= r.bottom;
@@ -97,8 +94,6 @@ Checked<GrainSelection> selectGrains(const MeasuredGrains& grains, const Selecti
         break;
     }
     if (reason == DropReason::None && g.area < choices.minimumPixels) reason = DropReason::TooSmall;
-    if (reason == DropReason::None && std::sqrt(4 * double(g.area) / PI) < choices.floorDiameter)
-      reason = DropReason::BelowFloor;
     if (const auto hand = choices.byHand.find(g.label); hand != choices.byHand.end())
       reason = hand->second ? DropReason::None : DropReason::ByHand;
     s.reasons[k] = reason;

@@ -38,10 +38,9 @@ enum class DropReason : uint8_t {
   CutByEdge,      // touches the edge of the image or of the measured region (drop edge grains)
   OutsideRegion,  // no pixel in the measured region (keep all)
   TooSmall,       // fewer pixels than the minimum
-  BelowFloor,     // smaller than the resolution floor
   ByHand,
 };
-inline constexpr int DropReasonCount = 8;
+inline constexpr int DropReasonCount = 7;
 
 struct SelectionChoices {
   EdgeRule edge = EdgeRule::CountingFrame;
@@ -49,9 +48,6 @@ struct SelectionChoices {
   // the guard margin for the frame, the whole image for the others.
   std::optional<PixelRect> region;
   int64_t minimumPixels = 0;  // grains of fewer pixels are specks
-  // Grains whose equivalent circle diameter in pixels is below it are too small to be
-  // measured; 0 for none.
-  double floorDiameter = 0;
   // Grains dropped (false) or restored (true) by hand, by label; they override the rules.
   std::unordered_map<uint32_t, bool> byHand;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "files/images/image_messages.hpp"
+#include "files/memory_budget.hpp"
 
 namespace files::images {
 
@@ -62,7 +63,9 @@ core::Status checkClaim(uint64_t width, uint64_t height, const SampleLayout& lay
   return {};
 }
 
-core::LabelGrid allocateGrid(int width, int height) {
+core::Checked<core::LabelGrid> allocateGrid(int width, int height, const std::string& name) {
+  const uint64_t bytes = uint64_t{4} * static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+  if (auto room = checkMemoryFor(name, bytes); !room.ok()) return room;
   core::LabelGrid grid;
   grid.width = width;
   grid.height = height;

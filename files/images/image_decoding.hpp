@@ -32,8 +32,9 @@ void widenRow(uint32_t* row, int width, const SampleLayout& layout, const ImageR
 core::Status checkClaim(uint64_t width, uint64_t height, const SampleLayout& layout, uint64_t dataBytes,
                         uint64_t bestRatio, const std::string& name);
 
-// The grid of the image's size, every value 0.
-core::LabelGrid allocateGrid(int width, int height);
+// The grid of the image's size, every value 0; refused when the memory it needs is not
+// free, before it is taken.
+core::Checked<core::LabelGrid> allocateGrid(int width, int height, const std::string& name);
 
 core::Checked<ImageFile> readTiff(std::string_view bytes, const std::string& name, const ImageReadOptions& options);
 core::Checked<ImageFile> readPng(std::string_view bytes, const std::string& name, const ImageReadOptions& options);

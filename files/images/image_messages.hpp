@@ -26,12 +26,6 @@ inline std::string tooLarge(const std::string& name, uint64_t width, uint64_t he
          " pixels, more than the " + std::to_string(most) + " pixels an image may have";
 }
 
-inline std::string fileTooLarge(const std::string& name, uintmax_t bytes, uintmax_t most) {
-  constexpr uintmax_t megabyte = uintmax_t{1} << 20;
-  return "The file " + quoted(name) + " was not read: at " + std::to_string((bytes + megabyte - 1) / megabyte) +
-         " MB it is larger than the largest image (" + std::to_string(most / megabyte) + " MB)";
-}
-
 inline std::string shorterThanClaimed(const std::string& name) {
   return "The image " + quoted(name) +
          " is damaged or cut short: it holds too few bytes for the pixels its header claims";

@@ -168,7 +168,9 @@ core::Checked<ImageFile> readPng(std::string_view bytes, const std::string& name
   image.bitsPerSample = chunks.bitDepth;
   image.colour = layout.channels > 1;
   image.palette = chunks.colourType == PNG_COLOR_TYPE_PALETTE;
-  image.grid = allocateGrid(static_cast<int>(chunks.width), static_cast<int>(chunks.height));
+  auto grid = allocateGrid(static_cast<int>(chunks.width), static_cast<int>(chunks.height), name);
+  if (!grid.ok()) return grid.status();
+  image.grid = std::move(grid).take();
   std::vector<png_bytep> rows(chunks.height);
   for (int y = 0; y < image.grid.height; ++y)
     rows[static_cast<size_t>(y)] = reinterpret_cast<png_bytep>(image.grid.row(y));

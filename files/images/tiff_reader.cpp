@@ -247,7 +247,9 @@ core::Checked<ImageFile> readTiff(std::string_view bytes, const std::string& nam
   image.bitsPerSample = page.layout.bits;
   image.colour = page.layout.channels > 1;
   image.palette = page.palette;
-  image.grid = allocateGrid(static_cast<int>(page.width), static_cast<int>(page.height));
+  auto grid = allocateGrid(static_cast<int>(page.width), static_cast<int>(page.height), name);
+  if (!grid.ok()) return grid.status();
+  image.grid = std::move(grid).take();
   const core::Status read = TIFFIsTiled(tif.get()) ? readTiles(tif.get(), page, file, name, options, image.grid)
                                                    : readStrips(tif.get(), page, file, name, options, image.grid);
   if (!read.ok()) return read;

@@ -4,11 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/file_calculation.hpp"
 #include "app/scripted_host.hpp"
 #include "app/synthetic_sample.hpp"
+#include "app/validation.hpp"
+#include "core/summary_parameters.hpp"
+#include "core/synthetic_rock.hpp"
+#include "app/warning_texts.hpp"
 #include "app/workbench.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_fixtures.hpp"
@@ -41,9 +46,9 @@ TEST_F(Warnings, TheStandardCorrectionOfTheBasaltSaysWhatToDistrust) {
   EXPECT_EQ(texts[0],
             "Interval 12 (0.0158 to 0.0251) is overcorrected: the larger crystals explain more sections than were "
             "counted in it. The smaller intervals were not corrected and take no part in the results.");
-  EXPECT_THAT(texts[1], HasSubstr("The volume of the CSD, 37.1 \u00b1 7.3 %, differs from the area fraction of the "
-                                  "outlines on the section, 22.0 \u00b1 1.8 %"));
-  EXPECT_THAT(texts[1], HasSubstr("full-kernel correction"));
+  EXPECT_THAT(texts[1], HasSubstr("The volume of the CSD, 37.1 \u00b1 7.3 %, is larger than the area fraction of the "
+                                  "outlines on the section, 22.0 \u00b1 1.8 %, by more than their errors. Likely "
+                                  "causes, the likeliest first: the standard correction's overestimate"));
   EXPECT_EQ(texts[2], "Interval 1 (2.51 to 3.98) is used with only 1 outline: its population density is uncertain.");
   EXPECT_TRUE(host.messages.empty()) << "warnings are shown with the results, not in boxes";
 
@@ -136,4 +141,69 @@ TEST_F(Warnings, DataLeftOutAreNamedAndAFileReadInPartMakesTheResultsPartial) {
 
   workbench.dispatch([&] { workbench.sampleFiles().newSample(); });
   EXPECT_TRUE(workbench.calculation().leftOutByRead.empty()) << "what the read left out goes with its sample";
+}
+
+// The causes of a volume unlike the area fraction in the order synthetic rocks of known volume
+// give them: the standard correction's overestimate first, and only where it can be the cause.
+TEST(VolumeWarning, NamesTheLikeliestCauseFirst) {
+  core::ResultWarning w;
+  w.kind = core::ResultWarning::Kind::VolumeDiffersFromAreaFraction;
+  w.volumeError = 1;
+  w.measured = {10, 1};
+  const core::IntervalTable table;
+  const core::CsdResults results(table, 1, 1, true, {});
+  struct Case {
+    double volume;
+    core::CorrectionKind method;
+    const char* first;
+  };
+  const Case cases[] = {
+      {15, core::CorrectionKind::Standard, "the standard correction's overestimate of the small crystals"},
+      {15, core::CorrectionKind::FullKernel, "a model shape more equant than the crystals"},
+      {5, core::CorrectionKind::Standard, "a model shape longer or flatter than the crystals"},
+      {5, core::CorrectionKind::FullKernel, "a model shape longer or flatter than the crystals"},
+  };
+  for (const Case& c : cases) {
+    w.volumePercent = c.volume;
+    w.method = c.method;
+    const std::string text = warningText(w, results, '.');
+    EXPECT_THAT(text, HasSubstr(std::string("the likeliest first: ") + c.first)) << text;
+    EXPECT_EQ(text.find("Full kernel") != std::string::npos,
+              c.volume > 10 && c.method == core::CorrectionKind::Standard)
+        << text;
+  }
+}
+
+// Why the standard correction's overestimate comes first: on synthetic cubes with the right
+// model shape the standard correction's volume exceeds the area fraction in every draw, and
+// the full kernel's mean lies within three standard errors of the true volume.
+TEST(VolumeWarning, OnCubesOfKnownVolumeTheStandardCorrectionIsTheCause) {
+  const app::ValidationScenario cubes = app::defaultScenarios().front();
+  constexpr int Draws = 6;
+  std::vector<double> fullKernel;
+  double truth = 0;
+  for (int d = 0; d < Draws; ++d) {
+    for (core::CorrectionKind method : {core::CorrectionKind::Standard, core::CorrectionKind::FullKernel}) {
+      app::CalculatedDraw draw(cubes, 1500, 700 + d, method, {});
+      const app::CalculationState& calc = draw.calculation();
+      ASSERT_TRUE(calc.calculationCompleted);
+      truth = 100 * core::trueVolumeFraction(draw.recipe());
+      const bool warned = std::any_of(calc.warnings.begin(), calc.warnings.end(), [](const core::ResultWarning& w) {
+        return w.kind == core::ResultWarning::Kind::VolumeDiffersFromAreaFraction &&
+               w.volumePercent > w.measured.percent;
+      });
+      if (method == core::CorrectionKind::Standard) {
+        EXPECT_TRUE(warned) << "draw " << d;
+      } else {
+        const core::CsdResults shown(calc.table, calc.sizeFactor, calc.phaseFactor, calc.hasErrorBounds(),
+                                     calc.selection);
+        fullKernel.push_back(core::summarise(shown).volumePercent);
+      }
+    }
+  }
+  double mean = 0, squares = 0;
+  for (double v : fullKernel) mean += v / Draws;
+  for (double v : fullKernel) squares += (v - mean) * (v - mean);
+  const double standardError = std::sqrt(squares / (Draws - 1) / Draws);
+  EXPECT_NEAR(mean, truth, 3 * standardError);
 }

@@ -218,7 +218,10 @@ TEST(TableImport, AnImageJTableInPixelsBecomesOutlinesInMillimetres) {
       sample.notes,
       ElementsAre("typed before", "Imported from Results.csv (5 outlines): 1 px = 1.2406 \u00B5m; lengths in mm",
                   "Columns: Length = Major, Width = Minor, Angle = Angle, X-centre = X, Y-centre = Y, Area = Area",
-                  "Measured area: 12.5 mm\u00B2, as typed"));
+                  "Measured area: 12.5 mm\u00B2, as typed",
+                  "Resolution floor: 0.0074436 mm, 6 px of equivalent circle diameter at 1.2406 \u00B5m a pixel; the "
+                  "automatic selection starts above it"));
+  EXPECT_EQ(sample.resolutionFloor, "0.0074436");
 
   // With the user's decimal comma, into data set 2, which leaves data set 1 alone.
   files::SampleDocument comma;
@@ -542,7 +545,7 @@ TEST_F(WindowImport, IntoDataSet2KeepsDataSet1) {
             (std::tuple{std::string("2 points"), std::string("3 points")}));
   EXPECT_EQ(w.caption, "Granostereo Lab - basalt.csd");
   EXPECT_EQ(w.fileName, folder.file("basalt.csd"));
-  EXPECT_EQ(w.sample.notes.size(), 4u) << "both imports' notes";
+  EXPECT_EQ(w.sample.notes.size(), 6u) << "both imports' notes";
   EXPECT_TRUE(bench.calculation().sample.dataSets[1].present);
   EXPECT_TRUE(w.modified);
 }

@@ -3,11 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <random>
-#include <sstream>
-
 #include "command_output.hpp"
+#include "ellipse_table.hpp"
 #include "files/sample_fixtures.hpp"
 
 namespace {
@@ -15,20 +12,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// 300 ellipses spread over an image of 2000 x 1500 px.
-std::string ellipses() {
-  std::mt19937 random(5);
-  std::uniform_real_distribution<double> unit(0, 1);
-  std::ostringstream table;
-  table.precision(8);
-  table << " ,Area,X,Y,Major,Minor,Angle\n";
-  for (int r = 1; r <= 300; ++r) {
-    const double a = 3 + 10 * -std::log(1 - unit(random)), b = a * (0.4 + 0.5 * unit(random));
-    table << r << ',' << 3.14159265 * a * b << ',' << 20 + 1960 * unit(random) << ',' << 20 + 1460 * unit(random)
-          << ',' << 2 * a << ',' << 2 * b << ',' << 180 * unit(random) << '\n';
-  }
-  return table.str();
-}
 
 std::vector<std::string> kinds(const nlohmann::json& result) {
   std::vector<std::string> k;
@@ -40,7 +23,7 @@ std::vector<std::string> kinds(const nlohmann::json& result) {
 
 TEST(AreaWarnings, AnAreaInTheWrongUnitIsAWarningWithItsNumbers) {
   fixtures::TempFolder folder;
-  fixtures::writeBytes(folder.file("Results.csv"), ellipses());
+  fixtures::writeBytes(folder.file("Results.csv"), ellipseTable(300, 5));
   auto calc = [&](const std::string& area) {
     const CommandOutput o = runGranostereo({"calc", folder.file("Results.csv"), "--json", "--seed", "1", "--pixel-size",
                                             "1", "--measured-area", area, "--shape", "1:1.5:2"});

@@ -68,6 +68,8 @@ TEST_F(ImageImportCommand, FromALabelImageToACalculatedCsdWithItsGrainTable) {
   ASSERT_FALSE(s.notes.empty());
   EXPECT_THAT(s.notes.front(), HasSubstr("Imported from thin section.tif (label image, 16-bit TIFF, "));
   EXPECT_THAT(s.notes.front(), HasSubstr("1 px = 2 \u00B5m; lengths in mm"));
+  // Below 6 px of equivalent diameter a section is drawn too coarsely: the floor of the sample.
+  EXPECT_EQ(s.resolutionFloor, "0.012");
 
   // The grain table holds ImageJ's columns and one row a grain imported; read as a results
   // table in micrometres it gives the same outlines.
@@ -130,6 +132,7 @@ TEST_F(ImageImportCommand, EachImageItsOwnPixelSizeAndMasksOfThreeClasses) {
   const files::SampleDocument s = readSample(sample);
   const double area = picture.labels.width * picture.labels.height * (4e-6 + 16e-6);
   EXPECT_NEAR(std::stod(s.measuredArea1), area, 1e-6 * area);
+  EXPECT_EQ(s.resolutionFloor, "0.024");  // the coarser image's 6 px of 4 µm
   ASSERT_GE(s.notes.size(), 3u);
   EXPECT_THAT(s.notes[0], HasSubstr("mask of value 255, boundary 128"));
   EXPECT_THAT(s.notes[0], HasSubstr("1 px = 2 \u00B5m"));

@@ -166,13 +166,14 @@ TEST(FullKernel, SelectionIsTheSameWithAndWithoutErrorVariants) {
   EXPECT_EQ(withVariants, without);
 }
 
-TEST(FullKernel, EmptyAndLoneIntervalsStayFiniteAndUnselectedWhenEmpty) {
+TEST(FullKernel, EmptyAndLoneIntervalsStayFiniteAndEmptyOnesHaveNoValue) {
   struct Case {
     const char* name;
     std::vector<int> emptied;  // intervals without outlines
   };
   const Case cases[] = {
       {"an empty interval inside the range", {5}},
+      {"an empty interval among the large crystals", {2}},
       {"outlines in interval 4 only", {1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}},
   };
   for (const Case& c : cases) {
@@ -188,6 +189,9 @@ TEST(FullKernel, EmptyAndLoneIntervalsStayFiniteAndUnselectedWhenEmpty) {
       EXPECT_TRUE(std::isfinite(interval.correctionFactor)) << i;
       if (interval.observedNumberPerArea == 0) {
         EXPECT_FALSE(r.selected[static_cast<size_t>(i)]) << i;
+        // Nothing measured, no value: as the standard unfolding has it.
+        EXPECT_EQ(interval.numberPerVolume, 0) << i;
+        EXPECT_EQ(interval.volumeFraction, 0) << i;
       }
     }
     EXPECT_GT(s.table.at(4).numberPerVolume, 0);

@@ -19,26 +19,13 @@
 #include "../files/table_fixtures.hpp"
 #include "files/sample_writer.hpp"
 #include "message_boxes.hpp"
+#include "modal_dialogs.hpp"
 #include "started_window.hpp"
 #include "ui/import_dialog.hpp"
 
 namespace {
 
-// Runs what on the import dialog once it is shown (it runs its own event loop), which
-// ends with a press on one of its buttons.
-void whenTheDialogShows(std::function<void(ui::ImportDialog*)> what) {
-  auto* timer = new QTimer;
-  QObject::connect(timer, &QTimer::timeout, [timer, what] {
-    auto* dialog = qobject_cast<ui::ImportDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    timer->stop();
-    timer->deleteLater();
-    what(dialog);
-    // A check that failed on the way left the dialog open: it must not wait for ever.
-    if (dialog->isVisible()) dialog->reject();
-  });
-  timer->start(20);
-}
+void whenTheDialogShows(std::function<void(ui::ImportDialog*)> what) { whenTheDialogShows<ui::ImportDialog>(what); }
 
 template <class Widget>
 Widget* in(ui::ImportDialog* dialog, const char* name) {
@@ -46,20 +33,6 @@ Widget* in(ui::ImportDialog* dialog, const char* name) {
 }
 
 void press(ui::ImportDialog* dialog, const char* button) { in<QPushButton>(dialog, button)->click(); }
-
-// Drops the files on the window as a file manager would.
-void drop(QWidget* window, const QStringList& paths) {
-  QMimeData data;
-  QList<QUrl> urls;
-  for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
-  data.setUrls(urls);
-  const QPointF at(window->width() / 2.0, window->height() / 2.0);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window, &enter);
-  QVERIFY(enter.isAccepted());
-  QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(window, &dropped);
-}
 
 }  // namespace
 
@@ -276,7 +249,7 @@ class ImportDialogTest : public QObject {
     QVERIFY(boxes.texts.isEmpty());
 
     QMimeData other;
-    other.setUrls({QUrl::fromLocalFile(folder.filePath("picture.png"))});
+    other.setUrls({QUrl::fromLocalFile(folder.filePath("letter.docx"))});
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.form.get(), &enter);
     QVERIFY(!enter.isAccepted());

@@ -1,6 +1,7 @@
 // Opens the main window on a sample (or a generated one), presses Calculate and saves a
 // picture of the input page, of every result page, of the about box, of the help and of
-// the import dialog over a small ImageJ results table, and the printed report as PDF files
+// the import dialog over a small ImageJ results table and of the image import dialog over
+// the example label image, and the printed report as PDF files
 // on A4 and on Letter paper:
 // once with the window at its smallest size (1000 x 700, into the folder "1000x700") and
 // once filling the screen (into "full-screen").
@@ -18,6 +19,7 @@
 
 #include "app/demo_sample.hpp"
 #include "files/result_table.hpp"
+#include "ui/image_import/image_import_dialog.hpp"
 #include "ui/import_dialog.hpp"
 #include "ui/main_window.hpp"
 #include "ui/object_names.hpp"
@@ -122,6 +124,17 @@ void savePages(const QString& sample, QSize size, const QDir& folder) {
     saveWindow(&dialog, "import");
   }
   QFile::remove(table);
+
+  // The image import over the example label image beside the sample, as large as the window.
+  const QString image = QFileInfo(sample).dir().filePath("andesite-plagioclase-labels.tif");
+  app::ImageImport& images = window.workbench().imageImport();
+  if (QFileInfo::exists(image) && images.load({image.toStdString()}, {})) {
+    ui::ImageImportDialog dialog(
+        images, {}, [&](const std::function<void()>& step) { window.workbench().dispatch(step); }, &window);
+    dialog.resize(size.boundedTo(QSize(std::max(size.width() - 20, 980), size.height() - 60)));
+    saveWindow(&dialog, "image-import");
+    images.clear();
+  }
 }
 
 }  // namespace

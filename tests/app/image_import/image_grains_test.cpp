@@ -1,5 +1,6 @@
 #include "app/image_import/image_grains.hpp"
 #include "app/image_import/image_import.hpp"
+#include "app/image_import/label_index.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -101,6 +102,21 @@ TEST(ImageGrains, APixelSizeIsTheOneGivenOrTheFilesWhenItsPixelsAreSquare) {
   EXPECT_THAT(app::pixelSizeOf(image, std::nullopt).status().message(),
               HasSubstr("The pixels of \"grains.tif\" are 2.5 \u00B5m wide and 3 \u00B5m high"));
   EXPECT_EQ(*app::pixelSizeOf(image, 2.0), 2.0);
+}
+
+TEST(LabelIndex, FindsTheGrainOfDenseAndOfScatteredLabels) {
+  for (uint32_t far : {9u, 4000000000u}) {
+    core::LabelGrid grid = squares(5, 6);
+    fixtures::fill(grid, 0, 8, 2, 10, far);
+    const core::MeasuredGrains grains = core::measureLabels(grid);
+    const app::LabelIndex index(grains);
+    EXPECT_EQ(index.grainOf(5), 0u);
+    EXPECT_EQ(index.grainOf(6), 1u);
+    EXPECT_EQ(index.grainOf(far), 2u);
+    EXPECT_FALSE(index.grainOf(0));
+    EXPECT_FALSE(index.grainOf(7));
+    EXPECT_FALSE(index.grainOf(far + 1));
+  }
 }
 
 }  // namespace

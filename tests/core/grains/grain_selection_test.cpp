@@ -61,19 +61,18 @@ TEST(GrainSelection, EachEdgeRuleCountsItsGrainsOverItsArea) {
   }
 }
 
-TEST(GrainSelection, SpecksTheFloorAndTheHandDropOrRestoreGrains) {
+TEST(GrainSelection, SpecksAndTheHandDropOrRestoreGrains) {
   core::SelectionChoices choices;
   choices.edge = EdgeRule::KeepAll;
   choices.minimumPixels = 10;   // A, B and C have 9, F 6
-  choices.floorDiameter = 3.6;  // E's 10 pixels are 3.57 across
   choices.byHand = {{7, false}, {2, true}};
   const auto s = core::selectGrains(edgeFixture(), choices);
   ASSERT_TRUE(s.ok());
   EXPECT_EQ(s->reasons[0], DropReason::TooSmall);
-  EXPECT_EQ(s->reasons[4], DropReason::BelowFloor);
+  EXPECT_EQ(s->reasons[4], DropReason::None);  // E has 10
   EXPECT_EQ(s->reasons[6], DropReason::ByHand);
   EXPECT_EQ(s->reasons[1], DropReason::None);  // restored by hand
-  EXPECT_EQ(s->counted, 2);                    // B and D, both cut by the edge
+  EXPECT_EQ(s->counted, 3);                    // B, D and E, B and D cut by the edge
   EXPECT_EQ(s->dropped[static_cast<size_t>(DropReason::TooSmall)], 3);
   EXPECT_EQ(s->countedCutByEdge, 2);
 
