@@ -154,7 +154,7 @@ Status Calculation::checkParameters() {
   if (raw) {
     const int column = files::sizeColumn(s.measurement);
     if (typed.outlines1.empty(1, column))
-      return markField(Status::error(column == files::WidthColumn ? msg::NoWidthData : msg::NoLengthData),
+      return markField(Status::error(noSizeDataMessage(s.measurement)),
                        InputField::Outlines1, 1, column);
   }
 

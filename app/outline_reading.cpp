@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/number_range.hpp"
+#include "core/messages.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_document.hpp"
 
@@ -23,6 +24,17 @@ std::string rowText(const core::TextGrid& grid, int row) {
 }
 
 }  // namespace
+
+const char* noSizeDataMessage(core::MeasurementType measurement) {
+  switch (files::sizeColumn(measurement)) {
+    case WidthColumn:
+      return core::msg::NoWidthData;
+    case AreaColumn:
+      return core::msg::NoAreaData;
+    default:
+      return core::msg::NoLengthData;
+  }
+}
 
 OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char sep, core::DataSet& ds) {
   ds.hasWidth = !grid.empty(1, WidthColumn);
@@ -57,6 +69,7 @@ OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char 
       std::optional<double> area = number(AreaColumn);
       if (!area) return unreadable();
       o.area = *area;
+      if (o.area < 0 && sizeColumn == AreaColumn) return {OutlineReadProblem::Kind::NegativeSize, r, {}};
     }
     if (!grid.empty(r, AngleColumn)) {
       std::optional<double> angle = number(AngleColumn);
@@ -76,6 +89,8 @@ OutlineReadProblem readDataSet(const core::TextGrid& grid, int sizeColumn, char 
     if (outOfRange) return {OutlineReadProblem::Kind::OutOfRange, r, rowText(grid, r)};
     // Measured by its width, an outline of zero width is an intersection of zero size.
     if (sizeColumn == WidthColumn && o.width == 0) return {OutlineReadProblem::Kind::ZeroLength, r, {}};
+    // So is one of no area measured by the circle of its area.
+    if (sizeColumn == AreaColumn && o.area == 0) return {OutlineReadProblem::Kind::ZeroLength, r, {}};
     ds.count = r;
   }
   return {};

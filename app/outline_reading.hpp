@@ -18,6 +18,10 @@ struct OutlineReadProblem {
   std::string rowText;  // cells 1 to 6 joined with ", " (for the conversion and range messages)
 };
 
+// What Calculate says when the first row of data set 1 has no size: no length, width or
+// area data.
+const char* noSizeDataMessage(core::MeasurementType measurement);
+
 // Reads rows 1, 2, ... while the size-column cell is filled (never past the grid's last
 // row) into the data set, and sets its count and flags. Stops at the first row that cannot
 // be taken.

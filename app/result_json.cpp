@@ -44,7 +44,8 @@ const char* stateName(core::IntervalState state) {
 }
 
 const char* measurementName(core::MeasurementType t) {
-  static const char* const names[] = {"box_length", "box_width", "ellipse_major", "ellipse_minor", "max_length"};
+  static const char* const names[] = {"box_length",    "box_width",  "ellipse_major",
+                                      "ellipse_minor", "max_length", "equivalent_diameter"};
   return names[static_cast<int>(t)];
 }
 

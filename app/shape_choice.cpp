@@ -73,7 +73,7 @@ core::Checked<core::ShapeEstimate> ShapeChoice::estimateFromInput(double minimum
   std::array<core::DataSet, 2> dataSets;
   const int column = files::sizeColumn(options.measurement);
   if (typed.outlines1.empty(1, column))
-    return core::Status::error(column == files::WidthColumn ? msg::NoWidthData : msg::NoLengthData);
+    return core::Status::error(noSizeDataMessage(options.measurement));
   const core::TextGrid* grids[] = {&typed.outlines1, &typed.outlines2};
   for (int d = 0; d < 2; ++d) {
     core::DataSet& ds = dataSets[static_cast<size_t>(d)];

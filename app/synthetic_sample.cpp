@@ -41,8 +41,10 @@ void writeSyntheticSample(const SyntheticRockSpec& recipe, const SyntheticRock& 
   for (const SyntheticSection& section : rock.sections) {
     const OutlineRecord r = outlineRecord(section.outline, measurement);
     // A section below the resolution of the written numbers is one nobody could measure.
+    const bool byArea = measurement == MeasurementType::EquivalentDiameter;
     if (formatFixed(r.length, RowDecimals) == formatFixed(0, RowDecimals) ||
-        formatFixed(r.width, RowDecimals) == formatFixed(0, RowDecimals))
+        formatFixed(r.width, RowDecimals) == formatFixed(0, RowDecimals) ||
+        (byArea && formatFixed(r.area, RowDecimals) == formatFixed(0, RowDecimals)))
       continue;
     const double values[] = {r.length, r.width, r.area, angleForText(r.angle), r.x, r.y};
     files::growOutlineGrid(sample.outlines1, row);

@@ -350,6 +350,8 @@ core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const 
 core::MeasurementType measurementOf(const ColumnNames& columns, bool semiAxes,
                                     std::optional<core::MeasurementType> kept) {
   using core::MeasurementType;
+  // The circle of the outline's area needs only the areas.
+  if (kept == MeasurementType::EquivalentDiameter && !columns.area.empty()) return *kept;
   const std::string length = files::comparableColumnName(columns.length);
   const bool widths = !columns.width.empty() || !columns.aspectRatio.empty();
   if (!columns.aspectRatio.empty() || length == "major" || semiAxes)

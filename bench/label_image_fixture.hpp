@@ -40,10 +40,15 @@ struct LargeLabelImage {
   std::string path = (std::filesystem::temp_directory_path() / "granostereo-bench-labels.tif").string();
   uintmax_t imageBytes = uintmax_t{4} * LargeSide * LargeSide;
   LargeLabelImage() {
-    if (std::filesystem::exists(path) && std::filesystem::file_size(path) > imageBytes) return;
     const auto bytes = files::encodeTiff(largeLabelGrid(), {32, false, 0, 2.0});
     std::ofstream(path, std::ios::binary).write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
   }
+  ~LargeLabelImage() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+  LargeLabelImage(const LargeLabelImage&) = delete;
+  LargeLabelImage& operator=(const LargeLabelImage&) = delete;
 };
 
 }  // namespace bench

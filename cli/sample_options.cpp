@@ -52,7 +52,8 @@ void addSampleOptions(CLI::App& command, SampleOptions& o, SampleOptionSet set) 
   addWordOption(command, "--section", o.sectionOrientation, wordsOf<core::SectionOrientation>(app::SectionWords),
                 "Section to a lineation or foliation: parallel or normal (default parallel)");
   addWordOption(command, "--measurement", o.measurement, wordsOf<core::MeasurementType>(app::MeasurementWords),
-                "What an outline's size is: box-length, box-width, ellipse-major, ellipse-minor or max-length "
+                "What an outline's size is: box-length, box-width, ellipse-major, ellipse-minor, max-length or "
+                "equivalent-diameter (from the areas) "
                 "(default: as the table's columns say, else box-length)");
   if (set == SampleOptionSet::Sections) return;
   command

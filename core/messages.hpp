@@ -16,6 +16,9 @@ inline constexpr const char* NoWidthData = "No width data available";
 inline constexpr const char* NoInterval = "Please specify an interval";
 inline constexpr const char* NoDimensions = "Please enter block or ellipsoid dimensions";
 inline constexpr const char* NoArea = "Please enter area measured";
+// The equivalent circle diameter without the outlines' areas.
+inline constexpr const char* NoAreaData =
+    "No area data available: the equivalent circle diameter is that of the circle of each outline's area";
 inline constexpr const char* NoArea2 = "Please enter area measured in second dataset";
 inline constexpr const char* IntersectionZero = "Intersection is zero";
 inline constexpr const char* IntersectionZero2 = "Second data set: Intersection is zero";

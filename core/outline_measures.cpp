@@ -116,6 +116,7 @@ OutlineRecord outlineRecord(const OutlineMeasures& outline, MeasurementType meas
   switch (measurement) {
     case MeasurementType::EllipseMajor:
     case MeasurementType::EllipseMinor:
+    case MeasurementType::EquivalentDiameter:
       record.length = outline.ellipseMajor;
       record.width = outline.ellipseMinor;
       break;

@@ -6,12 +6,13 @@
 namespace core {
 
 const char* measurementCaption(MeasurementType t) {
-  static const char* const captions[] = {"Box Length", "Box Width", "Ellipse Major axis", "Ellipse Minor axis", "Maximum length"};
+  static const char* const captions[] = {"Box Length",         "Box Width",      "Ellipse Major axis",
+                                         "Ellipse Minor axis", "Maximum length", "Equivalent circle diameter"};
   return captions[static_cast<int>(t)];
 }
 
 const char* measurementKey(MeasurementType t) {
-  static const char* const keys[] = {"Box_Len", "Box_Wid", "Ell_Major", "Ell_Minor", "Max_len"};
+  static const char* const keys[] = {"Box_Len", "Box_Wid", "Ell_Major", "Ell_Minor", "Max_len", "Eq_Diam"};
   return keys[static_cast<int>(t)];
 }
 
@@ -24,6 +25,11 @@ double equivalentDiameter(double length, double width, double area, bool hasArea
   if (hasArea) return 2 * std::sqrt(std::max(area, 0.0) / 3.141592653589793);
   if (hasWidth) return std::sqrt(length * width);
   return length;
+}
+
+double intersectionSize(const OutlineRecord& o, MeasurementType t) {
+  if (t == MeasurementType::EquivalentDiameter) return equivalentDiameter(o.length, o.width, o.area, true, true);
+  return isWidthMeasure(t) ? o.width : o.length;
 }
 
 void DataSet::clearOutlines() {

@@ -16,7 +16,17 @@ inline constexpr int MaxFrequencyRows = 49;
 inline constexpr int MaxCustomLimits = 50;
 inline constexpr int ModelSampleCount = 20000;  // sections of the shape model
 
-enum class MeasurementType { BoxLength = 0, BoxWidth = 1, EllipseMajor = 2, EllipseMinor = 3, MaxLength = 4 };
+// The equivalent circle diameter comes from the outline's Area, the others from its Length
+// or Width.
+enum class MeasurementType {
+  BoxLength = 0,
+  BoxWidth = 1,
+  EllipseMajor = 2,
+  EllipseMinor = 3,
+  MaxLength = 4,
+  EquivalentDiameter = 5
+};
+inline constexpr MeasurementType LastMeasurement = MeasurementType::EquivalentDiameter;
 enum class FabricType { Massive = 0, Lineated = 1, Foliated = 2 };
 enum class SectionOrientation { Parallel = 0, Normal = 1 };
 enum class InputMode { Raw, Frequency };
@@ -50,8 +60,9 @@ struct OutlineRecord {
   double y = 0;
 };
 
-// The intersection size of an outline: its Width for the width measures, else its Length.
-inline double intersectionSize(const OutlineRecord& o, MeasurementType t) { return isWidthMeasure(t) ? o.width : o.length; }
+// The intersection size of an outline: the diameter of the circle of its Area, its Width
+// for the width measures, else its Length.
+double intersectionSize(const OutlineRecord& o, MeasurementType t);
 
 // The diameter of the circle of the outline's area: from its Area when there are areas,
 // else from the ellipse of its Length and Width, else its Length.

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/library_shims.hpp"
+
 namespace core {
 
 namespace {
@@ -188,10 +190,10 @@ bool roundsAlike(double value, double bound) {
   const float f = static_cast<float>(value);
   if (!std::isfinite(f)) return false;
   // The neighbours of a nonzero float are one step of its bits away, in either direction.
-  const auto bits = std::bit_cast<std::uint32_t>(std::fabs(f));
+  const auto bits = bitCast<std::uint32_t>(std::fabs(f));
   const double magnitude = std::fabs(static_cast<double>(f));
-  const double up = static_cast<double>(std::bit_cast<float>(bits + 1)) - magnitude;
-  const double down = bits == 0 ? up : magnitude - static_cast<double>(std::bit_cast<float>(bits - 1));
+  const double up = static_cast<double>(bitCast<float>(bits + 1)) - magnitude;
+  const double down = bits == 0 ? up : magnitude - static_cast<double>(bitCast<float>(bits - 1));
   const double offset = std::fabs(value) - magnitude;  // exact: both lie within a step
   return up / 2 - offset > bound && down / 2 + offset > bound;
 }

@@ -77,7 +77,7 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
   // The area makes the ellipse of the ellipse measures; Maximum length is its own measure.
   const MeasurementType measure = parameters.measurement;
   const bool areaOrMaximum = measure == MeasurementType::EllipseMajor || measure == MeasurementType::EllipseMinor ||
-                             measure == MeasurementType::MaxLength;
+                             measure == MeasurementType::MaxLength || measure == MeasurementType::EquivalentDiameter;
   const BlockCut cut{.rectangle = parameters.rectangle, .areaAndMaximumLength = areaOrMaximum};
   const SectionMeasures B = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, d, cut);
   if (!(B.length > 0)) return false;
@@ -127,6 +127,9 @@ double modelSize(MeasurementType measurement, const BlendedSection& s, double I)
       return minor * I;
     case MeasurementType::MaxLength:
       return s.maxlen;
+    case MeasurementType::EquivalentDiameter:
+      // The area is per unit I squared: the diameter is per unit I, as the lengths are.
+      return std::sqrt(4 * s.area / PI);
   }
   return s.len;
 }

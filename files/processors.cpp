@@ -13,10 +13,14 @@ namespace files {
 
 namespace {
 
+// Linux's CPU affinity of the process; elsewhere (a web page's engine) the processors the
+// system reports.
 int affinityProcessors() {
+#if defined(__linux__)
   cpu_set_t set;
   CPU_ZERO(&set);
   if (::sched_getaffinity(0, sizeof set, &set) == 0) return CPU_COUNT(&set);
+#endif
   return static_cast<int>(std::thread::hardware_concurrency());
 }
 

@@ -34,7 +34,10 @@ void growOutlineGrid(TextGrid& grid, int dataRows);
 void emptyOutlineGrid(TextGrid& grid);
 
 // The column that holds the intersection size for a measurement type.
-inline int sizeColumn(core::MeasurementType t) { return core::isWidthMeasure(t) ? WidthColumn : LengthColumn; }
+inline int sizeColumn(core::MeasurementType t) {
+  if (t == core::MeasurementType::EquivalentDiameter) return AreaColumn;
+  return core::isWidthMeasure(t) ? WidthColumn : LengthColumn;
+}
 
 struct SampleDocument {
   SampleDocument();

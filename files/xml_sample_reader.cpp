@@ -53,9 +53,9 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 
 // The measurement type of a key; nothing for a key the program does not know.
 std::optional<core::MeasurementType> measurementOf(std::string_view key) {
-  static constexpr std::string_view keys[] = {"Box_len", "Box_wid", "Ell_Major", "Ell_Minor", "Max_len"};
+  static constexpr std::string_view keys[] = {"Box_len", "Box_wid", "Ell_Major", "Ell_Minor", "Max_len", "Eq_Diam"};
   key = core::trimmed(key);
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < static_cast<int>(std::size(keys)); ++i)
     if (equalsIgnoringCase(key, keys[i])) return static_cast<core::MeasurementType>(i);
   return std::nullopt;
 }

@@ -162,8 +162,8 @@ QWidget* InputPage::buildParameters() {
 
   // Measurement type.
   measurementChoice = named(new QComboBox, "measurementChoice");
-  for (const char* item : {"Box Length", "Box Width", "Ellipse Major axis", "Ellipse Minor axis", "Maximum length"})
-    measurementChoice->addItem(item);
+  for (int t = 0; t <= static_cast<int>(core::LastMeasurement); ++t)
+    measurementChoice->addItem(core::measurementCaption(static_cast<core::MeasurementType>(t)));
   measurementChoice->setStyleSheet("QComboBox { background-color: rgb(255, 255, 200); }");
   setHint(measurementChoice, "|Choose the parameter mesured and its method");
   connect(measurementChoice, &QComboBox::activated, this, [this](int index) {
@@ -294,6 +294,14 @@ QWidget* InputPage::buildParameters() {
 
   auto* scaleLayout = new QVBoxLayout;
   scaleLayout->addWidget(buildScalePages());
+  const std::string floorHint =
+      "|The resolution floor, in the sample's unit: below it the sections are too few pixels across to be "
+      "measured, and the automatic selection of intervals starts above it. Empty for none";
+  resolutionFloorEdit = named(edit(w.sample.resolutionFloor, floorHint), "resolutionFloorEdit");
+  auto* floorLayout = new QHBoxLayout;
+  floorLayout->addWidget(label("Resolution floor"), 1);
+  floorLayout->addWidget(resolutionFloorEdit);
+  scaleLayout->addLayout(floorLayout);
   secondColumn->addWidget(group(" Size Scale ", scaleLayout, "|Choose model for size scale"));
 
   notesEdit = named(new QPlainTextEdit, "notesEdit");
@@ -521,6 +529,7 @@ void InputPage::refresh() {
     showValue(binsPerDecadeSpin, &QSpinBox::setValue, binsPerDecadeSpin->value(), static_cast<int>(*bins));
   showValue(log2StepList, &QListWidget::setCurrentRow, log2StepList->currentRow(), w.sample.log2Step);
   showText(linearIntervalEdit, w.sample.linearInterval);
+  showText(resolutionFloorEdit, w.sample.resolutionFloor);
   for (auto [view, row] : {std::pair{customLimitsGrid, w.input.customLimitsRow},
                            std::pair{outlines1Grid, w.input.outlines1Row},
                            std::pair{outlines2Grid, w.input.outlines2Row}}) {

@@ -63,6 +63,7 @@ class InputPage : public QWidget {
   QCheckBox* phaseAbundanceCheck;
   QLineEdit* phaseAbundanceEdit;
   QLineEdit* vesiclePercentEdit;
+  QLineEdit* resolutionFloorEdit;
   QComboBox* correctionChoice;
   QTabWidget* scaleTabs;
   QSpinBox* binsPerDecadeSpin;

@@ -66,6 +66,13 @@ void MeasurementPicture::paintEvent(QPaintEvent*) {
       p.setPen(red);
       p.drawLine(1, 13, W - 2, H - 13);
       break;
+    case core::MeasurementType::EquivalentDiameter:
+      // The outline, and the circle of its area with its diameter.
+      ellipse();
+      p.setPen(red);
+      p.drawEllipse(QPoint(W / 2, H / 2), (H - 18) / 2 + 4, (H - 18) / 2 + 4);
+      p.drawLine(W / 2 - (H - 18) / 2 - 4, H / 2, W / 2 + (H - 18) / 2 + 4, H / 2);
+      break;
   }
 }
 

@@ -15,7 +15,7 @@ std::optional<Choice> choiceAt(int index, Choice last) {
 
 int indexOf(std::optional<core::MeasurementType> measurement) { return measurement ? indexOf(*measurement) : -1; }
 
-std::optional<core::MeasurementType> measurementAt(int item) { return choiceAt(item, core::MeasurementType::MaxLength); }
+std::optional<core::MeasurementType> measurementAt(int item) { return choiceAt(item, core::LastMeasurement); }
 
 std::optional<core::FabricType> fabricAt(int button) { return choiceAt(button, core::FabricType::Foliated); }
 

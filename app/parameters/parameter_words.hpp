@@ -19,8 +19,8 @@ core::Checked<std::array<std::string, 3>> readShape(std::string_view text);
 core::Checked<ScaleChoice> readScale(std::string_view text);
 
 // The words of the measurement types, in their order.
-inline constexpr std::array<const char*, 5> MeasurementWords = {"box-length", "box-width", "ellipse-major",
-                                                                "ellipse-minor", "max-length"};
+inline constexpr std::array<const char*, 6> MeasurementWords = {"box-length",    "box-width",  "ellipse-major",
+                                                                "ellipse-minor", "max-length", "equivalent-diameter"};
 inline constexpr std::array<const char*, 3> FabricWords = {"massive", "lineated", "foliated"};
 inline constexpr std::array<const char*, 2> SectionWords = {"parallel", "normal"};
 

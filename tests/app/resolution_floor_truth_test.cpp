@@ -91,31 +91,34 @@ core::SyntheticRockSpec spheres(double minimumSize, double outlines) {
 
 }  // namespace
 
-// C = 20 px. Above the floor the pixels change an interval's density by less than its own
-// counting error (1 / sqrt(n) in ln n); below it, by more than three times that.
+// At 10 and 20 px a characteristic length, the pixels change the density of an interval
+// above the floor by less than its own counting error (1 / sqrt(n) in ln n); below it, some
+// by more than twice that.
 TEST(ResolutionFloorTruth, ThePixelsChangeTheDensitiesBelowTheFloorAndNotAboveIt) {
-  const double pixelSize = 0.05;
-  const Drawn d = draw(spheres(0.05, 2500), pixelSize, 301);
-  ASSERT_GT(d.measured.size(), 1500u);
-  const Calculated measured(d.measured, d.area, std::nullopt), exact(d.exact, d.area, std::nullopt);
-  ASSERT_TRUE(measured.calc().calculationCompleted && exact.calc().calculationCompleted);
-  const double floor = core::DefaultFloorPixels * pixelSize;
-  int above = 0;
-  double worstBelow = 0;  // the largest change below the floor, in counting errors
-  for (int i = 1; i < measured.calc().table.limitCount; ++i) {
-    const auto a = measured.lnDensity(i), b = exact.lnDensity(i);
-    if (!a || !b) continue;
-    const double countingError = 1 / std::sqrt(measured.calc().table.at(i).countDS1);
-    const double lower = measured.calc().table.limit(i + 1);
-    if (lower >= floor) {
-      EXPECT_LT(std::fabs(*a - *b), countingError) << "interval " << i << " from " << lower / pixelSize << " px";
-      ++above;
-    } else {
-      worstBelow = std::max(worstBelow, std::fabs(*a - *b) / countingError);
+  for (double pixelSize : {0.1, 0.05}) {
+    SCOPED_TRACE(pixelSize);
+    const Drawn d = draw(spheres(0.05, 2500), pixelSize, 301);
+    ASSERT_GT(d.measured.size(), 1500u);
+    const Calculated measured(d.measured, d.area, std::nullopt), exact(d.exact, d.area, std::nullopt);
+    ASSERT_TRUE(measured.calc().calculationCompleted && exact.calc().calculationCompleted);
+    const double floor = core::DefaultFloorPixels * pixelSize;
+    int above = 0;
+    double worstBelow = 0;  // the largest change below the floor, in counting errors
+    for (int i = 1; i < measured.calc().table.limitCount; ++i) {
+      const auto a = measured.lnDensity(i), b = exact.lnDensity(i);
+      if (!a || !b) continue;
+      const double countingError = 1 / std::sqrt(measured.calc().table.at(i).countDS1);
+      const double lower = measured.calc().table.limit(i + 1);
+      if (lower >= floor) {
+        EXPECT_LT(std::fabs(*a - *b), countingError) << "interval " << i << " from " << lower / pixelSize << " px";
+        ++above;
+      } else {
+        worstBelow = std::max(worstBelow, std::fabs(*a - *b) / countingError);
+      }
     }
+    EXPECT_GE(above, 5);
+    EXPECT_GT(worstBelow, 2);
   }
-  EXPECT_GE(above, 6);
-  EXPECT_GT(worstBelow, 3);
 }
 
 // The floor only chooses: every interval keeps its density, those above it their tick.

@@ -32,6 +32,10 @@ using namespace app;
 size_t heldMemory() {
 #if defined(__SANITIZE_ADDRESS__)
   return __sanitizer_get_current_allocated_bytes();
+#elif defined(__EMSCRIPTEN__)
+  // The browser's C library has the older call, of the same allocator's counts.
+  const struct mallinfo info = mallinfo();
+  return static_cast<size_t>(info.uordblks + info.hblkhd);
 #else
   const struct mallinfo2 info = mallinfo2();
   return info.uordblks + info.hblkhd;

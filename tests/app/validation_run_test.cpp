@@ -119,3 +119,19 @@ TEST(Validation, FullKernelKeepsItsSmallestIntervalRightBelowACut) {
     EXPECT_GT(row.lowestHeld, Draws * (0.68 - testing_statistics::binomialTolerance(0.68, Draws)));
   }
 }
+
+// Sized by the circles of their areas, the sections of every shape give the full kernel the
+// truth as the ellipse axes do: the model measures its sections the same way.
+TEST(Validation, FullKernelRecoversTheTruthFromEquivalentCircleDiameters) {
+  for (const char* shape : {"tablet", "prism", "ellipsoid", "plate"}) {
+    SCOPED_TRACE(shape);
+    ValidationScenario scenario = chosenScenarios({shape})->front();
+    scenario.measurement = core::MeasurementType::EquivalentDiameter;
+    std::vector<ValidationDraw> draws;
+    for (int d = 0; d < DRAWS; ++d) draws.push_back(validateDraw(scenario, 1500, 201 + d, core::CorrectionKind::FullKernel));
+    const ValidationRow full = summariseDraws(scenario.name, core::CorrectionKind::FullKernel, draws);
+    ASSERT_EQ(full.fitted, DRAWS);
+    EXPECT_LT(std::fabs(full.slope.mean), tolerance(0.05, full.slope));
+    EXPECT_LT(std::fabs(full.volume.mean), tolerance(0.06, full.volume));
+  }
+}

@@ -244,3 +244,33 @@ TEST_F(SampleOptions, ATableInPixelsOfUnknownSizeStaysInPixels) {
   ASSERT_EQ(run({"import", table, "-o", sample, "--pixel-size", "2", "--image-size", "2000x1500"}).code, 0);
   EXPECT_THAT(fixtures::bytesOf(sample), HasSubstr("1 px = 2 \u00B5m; lengths in mm"));
 }
+
+// Sizes as the diameters of the circles of the outlines' areas, as other programs report them.
+TEST_F(SampleOptions, TheEquivalentCircleDiameterComesFromTheAreas) {
+  // Ellipses 40 x 10, 30 x 30 and 12 x 3 across: circles of 20, 30 and 6.
+  const std::string table = write("Results.csv",
+                                  "Area,X,Y,Major,Minor\n314.159265,10,10,40,10\n706.858347,60,10,30,30\n"
+                                  "28.2743339,10,60,12,3\n");
+  const std::vector<std::string> import = {"import", table, "-o", folder.file("s.csd"), "--shape", "1:1.5:2",
+                                           "--scale", "custom:50,25,10", "--measured-area", "1e4"};
+  const std::vector<std::string> calc = {"calc", folder.file("s.csd"), "--json", "--seed", "1"};
+  auto counts = [&](const nlohmann::json& result) {
+    std::vector<double> c;
+    for (const nlohmann::json& i : result["intervals"]) c.push_back(i["countDataSet1"]);
+    return c;
+  };
+  ASSERT_EQ(run(import).code, 0);
+  EXPECT_EQ(counts(runGranostereo(calc).objects().at(0)), (std::vector<double>{2, 1, 0})) << "by the major axes";
+
+  ASSERT_EQ(run(import, {"--measurement", "equivalent-diameter"}).code, 0);
+  EXPECT_THAT(fixtures::bytesOf(folder.file("s.csd")), HasSubstr("<data_type><col1>Eq_Diam</col1></data_type>"));
+  const nlohmann::json byCircles = runGranostereo(calc).objects().at(0);
+  EXPECT_EQ(byCircles["input"]["measurement"], "equivalent_diameter");
+  EXPECT_EQ(counts(byCircles), (std::vector<double>{1, 1, 1}));
+
+  // Without areas there is nothing to take the circles from.
+  ASSERT_EQ(run(import, {"--measurement", "equivalent-diameter", "--area", "none"}).code, 0);
+  const CommandOutput without = runGranostereo({"calc", folder.file("s.csd")});
+  EXPECT_EQ(without.code, 1);
+  EXPECT_THAT(without.err, HasSubstr("No area data available: the equivalent circle diameter"));
+}

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/library_shims.hpp"
 #include "core/random_source.hpp"
 
 using namespace core;
@@ -215,7 +216,7 @@ TEST(SectionGeometry, BlockSectionsStackUpToTheBlockVolume) {
 namespace {
 
 bool sameBits(const SectionMeasures& a, const SectionMeasures& b) {
-  return std::bit_cast<std::array<std::uint32_t, 5>>(a) == std::bit_cast<std::array<std::uint32_t, 5>>(b);
+  return core::bitCast<std::array<std::uint32_t, 5>>(a) == core::bitCast<std::array<std::uint32_t, 5>>(b);
 }
 
 }  // namespace

@@ -346,3 +346,21 @@ TEST(ShapeModel, WeightedSectionsFollowTheAcceptedOnes) {
     EXPECT_NEAR(weightedShare, share, binomialTolerance(share, n * effective / (n + effective))) << below;
   }
 }
+
+// The equivalent circle diameter of a model section is that of the circle of its area: on a
+// sphere the ellipse major axis of the same seed, on other shapes between the section's minor
+// and major axes (the square root of their product, for an ellipsoid).
+TEST(ShapeModel, TheEquivalentDiameterIsTheCircleOfTheSectionsArea) {
+  const ModelSamples sphereMajor = build(parameters(1, 1, 1, 10, MeasurementType::EllipseMajor));
+  const ModelSamples sphereCircle = build(parameters(1, 1, 1, 10, MeasurementType::EquivalentDiameter));
+  for (size_t k = 0; k < sphereMajor.samples.size(); k += 97)
+    EXPECT_NEAR(sphereCircle.samples[k].modelSize, sphereMajor.samples[k].modelSize, 1e-6) << k;
+  const ModelSamples major = build(parameters(1, 2, 3, 10, MeasurementType::EllipseMajor));
+  const ModelSamples minor = build(parameters(1, 2, 3, 10, MeasurementType::EllipseMinor));
+  const ModelSamples circle = build(parameters(1, 2, 3, 10, MeasurementType::EquivalentDiameter));
+  for (size_t k = 0; k < circle.samples.size(); k += 97) {
+    // The minor axis is per unit S = 1/2 of I: in units of I it is half as large.
+    const double minorPerI = minor.samples[k].modelSize / 2;
+    EXPECT_NEAR(circle.samples[k].modelSize, std::sqrt(major.samples[k].modelSize * minorPerI), 1e-5) << k;
+  }
+}

@@ -5,6 +5,8 @@
 
 namespace {
 
+// Only Linux sets a process's CPU affinity (WebAssembly under Node has none).
+#if defined(__linux__)
 // Restores the affinity the test process had.
 struct KeptAffinity {
   cpu_set_t saved{};
@@ -32,5 +34,6 @@ TEST(Processors, TheAffinityBoundsTheThreadsAndThePiecesBoundThemToo) {
   EXPECT_EQ(files::threadsFor(2, 4), 2);
   EXPECT_EQ(files::threadsFor(0), 1);
 }
+#endif
 
 }  // namespace

@@ -105,6 +105,23 @@ class WindowGuidanceTest : public QObject {
     QCOMPARE(window->form->focusWidget(), widget<QLineEdit>("measuredArea2Edit"));
   }
 
+  // The resolution floor is a field of the input page: shown, typed, and taken by Calculate.
+  void theResolutionFloorIsTypedOnTheInputPage() {
+    MessageBoxes boxes;
+    window = std::make_unique<StartedWindow>();
+    app::fillDemoSample(window->w(), {300, false, true, 3});
+    window->w().sample.resolutionFloor = "0.5";
+    window->form->refresh();
+    auto* floor = widget<QLineEdit>("resolutionFloorEdit");
+    QCOMPARE(floor->text(), QString("0.5"));
+    floor->clear();
+    QTest::keyClicks(floor, "0.05");
+    QCOMPARE(window->w().sample.resolutionFloor, std::string("0.05"));
+    window->click("calculateButton");
+    QVERIFY(window->bench().calculation().calculationCompleted);
+    QCOMPARE(window->bench().calculation().sample.resolutionFloor, std::optional<double>(0.05));
+  }
+
   // The interval table shows the intervals there are and the lower limit of the smallest,
   // which holds no interval and so no box to tick; the tables beside it end with it.
   void theIntervalTableShowsItsIntervalsAndNoBoxWithoutOne() {

@@ -50,7 +50,7 @@ ordered_json sampleForm(const app::WindowState& window) {
   const files::SampleDocument& s = window.sample;
   ordered_json form;
   ordered_json captions = ordered_json::array();
-  for (int t = 0; t <= static_cast<int>(core::MeasurementType::MaxLength); ++t)
+  for (int t = 0; t <= static_cast<int>(core::LastMeasurement); ++t)
     captions.push_back(core::measurementCaption(static_cast<core::MeasurementType>(t)));
   form["measurements"] = captions;
   form["measurement"] = s.measurement ? static_cast<int>(*s.measurement) : -1;
@@ -90,7 +90,7 @@ void editSample(const json& form, app::WindowState& window) {
   const ordered_json before = sampleForm(window);
   int measurement = s.measurement ? static_cast<int>(*s.measurement) : -1;
   take(form, "measurement", measurement);
-  if (measurement >= 0 && measurement <= static_cast<int>(core::MeasurementType::MaxLength))
+  if (measurement >= 0 && measurement <= static_cast<int>(core::LastMeasurement))
     s.measurement = static_cast<core::MeasurementType>(measurement);
   if (const auto shape = form.find("shape"); shape != form.end() && shape->is_array() && shape->size() == 3)
     for (int row = 1; row <= 3; ++row)

@@ -56,7 +56,7 @@ function showSample(s: SampleForm) {
 // Data may be replaced only when it was saved or the user lets it go, as the window asks.
 async function mayReplace(): Promise<boolean> {
   if (!sample?.modified) return true;
-  const answer = await ask("Granostereolab", "Data may have been changed - Do you want to save the file?", ["Yes", "No", "Cancel"]);
+  const answer = await ask("Granostereolab", "Data may have been changed - Do you want to save the file?", ["Save", "Do not save", "Cancel"]);
   if (answer === 0) await saveSample();
   return answer === 0 || answer === 1;
 }
