@@ -1,5 +1,7 @@
 #include "app/sample_pictures.hpp"
 
+#include <iterator>
+
 #include "core/number_text.hpp"
 
 namespace app {
@@ -9,7 +11,9 @@ std::optional<std::string> measurementPictureHint(std::optional<core::Measuremen
                                       "Width of smallest rectanglar box around crystal outline",
                                       "Major axis of ellipse equivalent to crystal outline",
                                       "Minor axis of ellipse equivalent to crystal outline",
-                                      "Length of greatest line within crystal outline"};
+                                      "Length of greatest line within crystal outline",
+                                      "Diameter of circle with the area of crystal outline"};
+  static_assert(std::size(hints) == static_cast<size_t>(core::LastMeasurement) + 1);
   if (!measurement) return std::nullopt;
   return hints[static_cast<int>(*measurement)];
 }

@@ -364,6 +364,14 @@ core::MeasurementType measurementOf(const ColumnNames& columns, bool semiAxes,
   return kept.value_or(MeasurementType::BoxLength);
 }
 
+core::MeasurementType measurementOf(const ColumnNames& columns, const TableImportOptions& options,
+                                    std::optional<core::MeasurementType> kept) {
+  using core::MeasurementType;
+  if (options.equivalentDiameter == true) kept = MeasurementType::EquivalentDiameter;
+  if (options.equivalentDiameter == false && kept == MeasurementType::EquivalentDiameter) kept.reset();
+  return measurementOf(columns, options.semiAxes, kept);
+}
+
 double angleFromImageJ(double degrees) {
   double angle = std::fmod(degrees, 180.0);
   if (angle < 0) angle += 180;
@@ -384,7 +392,10 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
   d.hasArea = !n.area.empty();
   d.hasAngle = !n.angle.empty();
   d.hasPosition = !n.x.empty();
-  d.measurement = measurementOf(n, o.semiAxes, kept);
+  if (o.equivalentDiameter == true && n.area.empty())
+    return core::Status::error(
+        "The equivalent circle diameter is that of the outlines' areas: choose the column of areas");
+  d.measurement = measurementOf(n, o, kept);
 
   if (!o.sections.empty() && o.sections.size() != tables.size())
     return core::Status::error(std::to_string(tables.size()) + " tables but the scales of " +

@@ -62,6 +62,9 @@ struct TableImportOptions {
   // for none.
   double floorPixels = core::DefaultFloorPixels;
   MinimumSizeMeasure minimumMeasure = MinimumSizeMeasure::EquivalentDiameter;
+  // The sizes the equivalent circle diameter of the areas (or not), as chosen; unset, as the
+  // sample's measurement type has it.
+  std::optional<bool> equivalentDiameter;
 };
 
 // The options' own consistency: a pixel size for pixels converted to a length, a sample in
@@ -83,6 +86,10 @@ core::Checked<ColumnNames> chooseColumns(const files::ResultTable& table, const 
 // Height; the minor axis or box width when kept asks for the width instead; kept (the
 // sample's type) for any other column.
 core::MeasurementType measurementOf(const ColumnNames& columns, bool semiAxes,
+                                    std::optional<core::MeasurementType> kept);
+
+// The same with the options' choice of the equivalent circle diameter over kept.
+core::MeasurementType measurementOf(const ColumnNames& columns, const TableImportOptions& options,
                                     std::optional<core::MeasurementType> kept);
 
 // ImageJ's angle of an axis (degrees counter-clockwise from +X as the image is shown, its

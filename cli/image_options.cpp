@@ -60,8 +60,9 @@ void addImageOptions(CLI::App& command, ImageOptions& o) {
   command
       .add_option("--measure", o.measure,
                   "Length and Width of a grain: ellipse (ImageJ's Fit ellipse, default), feret (Feret and minimum "
-                  "width) or rectangle (the smallest enclosing one)")
-      ->check(CLI::IsMember({"ellipse", "feret", "rectangle"}))
+                  "width), rectangle (the smallest enclosing one) or equivalent-diameter (sizes from the area with "
+                  "holes filled, the ellipse's Length and Width beside them)")
+      ->check(CLI::IsMember({"ellipse", "feret", "rectangle", "equivalent-diameter"}))
       ->group(group);
   command.add_option("--page", o.page, "The page of a multi-page TIFF (default the first)")
       ->check(CLI::PositiveNumber)
@@ -113,9 +114,10 @@ core::Checked<app::ImageImportOptions> imageImportOptions(const ImageOptions& im
            : image.edge == "keep" ? core::EdgeRule::KeepAll
                                   : core::EdgeRule::CountingFrame;
   o.minimumPixels = image.minimumPixels.value_or(app::DefaultMinimumPixels);
-  o.measure = image.measure == "feret"       ? app::GrainMeasure::FeretDiameters
-              : image.measure == "rectangle" ? app::GrainMeasure::SmallestRectangle
-                                             : app::GrainMeasure::EllipseAxes;
+  o.measure = image.measure == "feret"                 ? app::GrainMeasure::FeretDiameters
+              : image.measure == "rectangle"           ? app::GrainMeasure::SmallestRectangle
+              : image.measure == "equivalent-diameter" ? app::GrainMeasure::EquivalentDiameter
+                                                       : app::GrainMeasure::EllipseAxes;
   o.pixelSizes = table.pixelSizes;
   o.dataSet = table.dataSet;
   return o;

@@ -122,6 +122,8 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   yChoice = columnChoice("yChoice", true);
   areaColumnChoice = columnChoice("areaColumnChoice", true);
   semiAxesCheck = named(new QCheckBox("Semi-axes: lengths and widths \u00D7 2"), "semiAxesCheck");
+  equivalentDiameterCheck =
+      named(new QCheckBox("Sizes: the equivalent circle diameter of the areas"), "equivalentDiameterCheck");
   auto* columns = new QFormLayout;
   columns->addRow("Sizes from", sizesChoice);
   columns->addRow("Length", lengthChoice);
@@ -132,6 +134,7 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   columns->addRow("X-centre", xChoice);
   columns->addRow("Y-centre", yChoice);
   columns->addRow("Area", areaColumnChoice);
+  columns->addRow("", equivalentDiameterCheck);
   auto* columnsBox = new QGroupBox("Columns");
   columnsBox->setLayout(columns);
 
@@ -227,6 +230,7 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
       if (*choice) chosen_.push_back(combo);
   }
   semiAxesCheck->setChecked(remembered.semiAxes);
+  equivalentDiameterCheck->setChecked(measurement_ == core::MeasurementType::EquivalentDiameter);
   // The unit, the image size and the area belong to this table: its names may state the
   // unit; otherwise it is asked.
   const std::optional<app::TableUnit> unit = app::unitNamedIn(preview_);
@@ -249,7 +253,8 @@ ImportDialog::ImportDialog(const std::vector<std::string>& tables, const files::
   for (QComboBox* combo : {sizesChoice, lengthChoice, widthChoice, aspectRatioChoice, areaColumnChoice, unitChoice,
                            sampleUnitChoice, measuredAreaChoice, dataSetChoice})
     connect(combo, &QComboBox::currentIndexChanged, this, [this] { showChoices(); });
-  connect(semiAxesCheck, &QCheckBox::toggled, this, [this] { showChoices(); });
+  for (QCheckBox* check : {semiAxesCheck, equivalentDiameterCheck})
+    connect(check, &QCheckBox::toggled, this, [this] { showChoices(); });
   if (sectionsTable) {
     // The sections start from the pixel size for all tables.
     connect(eachTableCheck, &QCheckBox::toggled, this, [this](bool each) {
@@ -333,9 +338,10 @@ void ImportDialog::showChoices() {
   imageWidthSpin->setSuffix(" " + tableUnit);
   imageHeightSpin->setSuffix(" " + tableUnit);
   const bool intoSecond = dataSetChoice->currentIndex() == 1;
-  const core::MeasurementType type =
-      intoSecond ? measurement_.value_or(core::MeasurementType::BoxLength)
-                 : app::measurementOf(chosenColumns(), byColumns && semiAxesCheck->isChecked(), measurement_);
+  // Data set 2 keeps the measurement type of data set 1.
+  equivalentDiameterCheck->setEnabled(!intoSecond);
+  const core::MeasurementType type = intoSecond ? measurement_.value_or(core::MeasurementType::BoxLength)
+                                                : app::measurementOf(chosenColumns(), options(), measurement_);
   const std::string missing = missingChoice();
   measurementLabel->setText(
       QString(intoSecond ? "Measurement type stays %1 (that of data set 1)" : "Measurement type of the sample: %1")
@@ -355,6 +361,8 @@ std::string ImportDialog::missingChoice() const {
     return "Choose the column of aspect ratios.";
   if (sizesChoice->currentIndex() == 1 && nameAt(areaColumnChoice).empty())
     return "Sizes from an aspect ratio need the outlines' areas: choose the column of areas.";
+  if (equivalentDiameterCheck->isEnabled() && equivalentDiameterCheck->isChecked() && nameAt(areaColumnChoice).empty())
+    return "The equivalent circle diameter is that of the outlines' areas: choose the column of areas.";
   if (unitChoice->currentIndex() < 0) return "Choose the table's unit: a table does not say what its lengths are in.";
   std::string problem;
   if (eachTableCheck && eachTableCheck->isChecked()) sectionScales(&problem);
@@ -418,6 +426,7 @@ app::TableImportOptions ImportDialog::options() const {
   o.dataSet = dataSetChoice->currentIndex() + 1;
   o.minimumSize = minimumSizeSpin->value();
   o.minimumMeasure = static_cast<app::MinimumSizeMeasure>(minimumMeasureChoice->currentIndex());
+  if (o.dataSet == 1) o.equivalentDiameter = equivalentDiameterCheck->isChecked();
   return o;
 }
 

@@ -68,6 +68,7 @@ class ImportDialog : public QDialog {
   QComboBox* yChoice;
   QComboBox* areaColumnChoice;
   QCheckBox* semiAxesCheck;
+  QCheckBox* equivalentDiameterCheck;
   QComboBox* unitChoice;
   QDoubleSpinBox* pixelSizeSpin;
   QComboBox* sampleUnitChoice;

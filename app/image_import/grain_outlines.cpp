@@ -32,6 +32,7 @@ ImportedOutline outlineOf(const core::GrainMeasures& g, GrainMeasure measure, do
   ImportedOutline o;
   switch (measure) {
     case GrainMeasure::EllipseAxes:
+    case GrainMeasure::EquivalentDiameter:
       o.length = g.major;
       o.width = g.minor;
       o.angle = g.angle;
@@ -49,7 +50,8 @@ ImportedOutline outlineOf(const core::GrainMeasures& g, GrainMeasure measure, do
   }
   o.length *= scale;
   o.width *= scale;
-  o.area = double(g.area) * scale * scale;
+  const int64_t pixels = measure == GrainMeasure::EquivalentDiameter ? g.filledArea : g.area;
+  o.area = double(pixels) * scale * scale;
   o.angle = angleFromImageJ(o.angle);
   o.x = g.x * scale;
   o.y = g.y * scale;
@@ -72,6 +74,8 @@ core::MeasurementType measurementOf(GrainMeasure measure) {
       return core::MeasurementType::MaxLength;
     case GrainMeasure::SmallestRectangle:
       return core::MeasurementType::BoxLength;
+    case GrainMeasure::EquivalentDiameter:
+      return core::MeasurementType::EquivalentDiameter;
   }
   return core::MeasurementType::EllipseMajor;
 }
@@ -84,6 +88,9 @@ const char* measureName(GrainMeasure measure) {
       return "the Feret diameter and the minimum caliper width";
     case GrainMeasure::SmallestRectangle:
       return "the sides of the smallest enclosing rectangle";
+    case GrainMeasure::EquivalentDiameter:
+      return "the axes of the ellipse of the grain's moments (ImageJ's Fit ellipse); sizes the equivalent circle "
+             "diameter of the grain's area with its holes filled";
   }
   return "";
 }

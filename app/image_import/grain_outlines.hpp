@@ -16,6 +16,10 @@ enum class GrainMeasure {
   EllipseAxes,        // ImageJ's Fit ellipse: major and minor axes, the major axis's angle
   FeretDiameters,     // the Feret diameter and the minimum caliper width, the Feret angle
   SmallestRectangle,  // the sides of the enclosing rectangle of smallest area, its long side's angle
+  // The sizes the diameter of the circle of the grain's area with its holes filled (the
+  // crystal's section, inclusions and all); Length, Width and Angle the ellipse's, for the
+  // shape and orientation analyses.
+  EquivalentDiameter,
 };
 
 // The measurement type whose sections the measure's lengths are.

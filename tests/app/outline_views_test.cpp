@@ -93,6 +93,8 @@ TEST(SizeLabel, FourDecimalsAndTheWordingOfEachDataSet) {
 TEST(SamplePictures, HintsAndCorners) {
   EXPECT_EQ(measurementPictureHint(core::MeasurementType::BoxWidth), "Width of smallest rectanglar box around crystal outline");
   EXPECT_FALSE(measurementPictureHint(std::nullopt));
+  EXPECT_EQ(measurementPictureHint(core::MeasurementType::EquivalentDiameter),
+            "Diameter of circle with the area of crystal outline");
   EXPECT_EQ(roundnessCorner(88, 56, 5), (CornerSize{44, 28}));
   EXPECT_EQ(roundnessCorner(88, 56, 0), (CornerSize{0, 0}));
   EXPECT_EQ(roundnessCorner(88, 56, 10), (CornerSize{88, 56}));

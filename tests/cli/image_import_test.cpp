@@ -17,6 +17,7 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
 
 // A synthetic rock of blocks 1 : 2 : 3 drawn at 2 micrometres a pixel: about 800 x 800 px.
@@ -138,6 +139,35 @@ TEST_F(ImageImportCommand, EachImageItsOwnPixelSizeAndMasksOfThreeClasses) {
   EXPECT_THAT(s.notes[0], HasSubstr("1 px = 2 \u00B5m"));
   EXPECT_THAT(s.notes[1], HasSubstr("1 px = 4 \u00B5m"));
   EXPECT_THAT(s.notes[1], HasSubstr("beside the section before"));
+}
+
+// The equivalent circle diameter is the crystal's: the circle of the grain with its holes
+// (inclusions) filled; Length and Width stay the ellipse's for the shape analysis.
+TEST_F(ImageImportCommand, TheEquivalentDiameterIsTheCircleOfTheFilledArea) {
+  core::LabelGrid grid = fixtures::emptyGrid(30, 16);
+  fixtures::fill(grid, 2, 2, 12, 12, 1);  // 100 px, 84 with its hole
+  fixtures::fill(grid, 5, 5, 9, 9, 0);
+  fixtures::fill(grid, 16, 4, 28, 10, 2);  // 72 px
+  const std::string image = write("holes.tif", tiffOf(grid, 10.0));
+  std::map<std::string, files::SampleDocument> samples;
+  for (const char* measure : {"ellipse", "equivalent-diameter"}) {
+    const std::string sample = folder.file(std::string(measure) + ".csd");
+    const CommandOutput o =
+        runGranostereo({"import", image, "-o", sample, "--measure", measure, "--edge", "keep", "--min-area-px", "0"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    samples[measure] = readSample(sample);
+  }
+  const files::SampleDocument &ellipse = samples["ellipse"], &ecd = samples["equivalent-diameter"];
+  EXPECT_EQ(ecd.measurement, core::MeasurementType::EquivalentDiameter);
+  EXPECT_THAT(fixtures::bytesOf(folder.file("equivalent-diameter.csd")), HasSubstr("<col1>Eq_Diam</col1>"));
+  // 10 um pixels: 100 px are 0.01 mm², 84 px 0.0084 mm².
+  EXPECT_EQ(ellipse.outlines1.cell(1, files::AreaColumn), "0.0084");
+  EXPECT_EQ(ecd.outlines1.cell(1, files::AreaColumn), "0.01");
+  EXPECT_EQ(ecd.outlines1.cell(2, files::AreaColumn), "0.0072");
+  for (int r : {1, 2})
+    for (int c : {files::LengthColumn, files::WidthColumn, files::AngleColumn})
+      EXPECT_EQ(ecd.outlines1.cell(r, c), ellipse.outlines1.cell(r, c)) << r << ", " << c;
+  EXPECT_THAT(ecd.notes, Contains(HasSubstr("equivalent circle diameter of the grain's area with its holes filled")));
 }
 
 TEST_F(ImageImportCommand, RefusesBadImagesWithExitTwoAndWritesNothing) {

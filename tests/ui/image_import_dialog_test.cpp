@@ -95,6 +95,14 @@ class ImageImportDialogTest : public QObject {
       QApplication::sendEvent(view, &wheel);
       QVERIFY(view->zoom() > before);
 
+      // Each measure of the list is the one it names.
+      auto* measure = ui::namedChild<QComboBox>(dialog, "measure");
+      measure->setCurrentIndex(measure->findText("Equivalent circle diameter (area with holes filled)"));
+      QCOMPARE(dialog->options().measure, app::GrainMeasure::EquivalentDiameter);
+      measure->setCurrentIndex(measure->findText("Smallest rectangle"));
+      QCOMPARE(dialog->options().measure, app::GrainMeasure::SmallestRectangle);
+      measure->setCurrentIndex(0);
+
       ui::namedChild<QPushButton>(dialog, "importButton")->click();
     });
     drop(window.form.get(), {path});

@@ -236,6 +236,47 @@ class ImportDialogTest : public QObject {
     QCOMPARE(shown, 1);
   }
 
+  // The sizes as the circles of the areas are the user's choice, offered from the sample's
+  // type and held to a column of areas.
+  void theEquivalentDiameterIsChosenInTheDialogAndNeedsTheAreas() {
+    MessageBoxes boxes;
+    StartedWindow window;
+    const QString table = write("Results.csv", "Area,Major,Minor\n0.5,1,0.5\n0.2,0.6,0.4\n");
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      auto* check = in<QCheckBox>(dialog, "equivalentDiameterCheck");
+      QVERIFY(!check->isChecked());
+      in<QComboBox>(dialog, "unitChoice")->setCurrentIndex(2);  // mm
+      check->setChecked(true);
+      QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("Equivalent circle diameter"));
+      auto* area = in<QComboBox>(dialog, "areaColumnChoice");
+      area->setCurrentIndex(0);  // (none)
+      QVERIFY(!in<QPushButton>(dialog, "importButton")->isEnabled());
+      QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("choose the column of areas"));
+      area->setCurrentIndex(area->findText("Area"));
+      // Data set 2 keeps the type of data set 1: the choice is not offered there.
+      in<QComboBox>(dialog, "dataSetChoice")->setCurrentIndex(1);
+      QVERIFY(!check->isEnabled());
+      in<QComboBox>(dialog, "dataSetChoice")->setCurrentIndex(0);
+      press(dialog, "importButton");
+    });
+    window.form->importTables({table.toStdString()});
+    QTRY_COMPARE(window.w().input.pointCount1.caption, std::string("2 points"));
+    QCOMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::EquivalentDiameter));
+
+    // The next import starts from the sample's type, and unchecking it gives the columns' own.
+    boxes.answers = {"Do not save"};
+    whenTheDialogShows([&](ui::ImportDialog* dialog) {
+      auto* check = in<QCheckBox>(dialog, "equivalentDiameterCheck");
+      QVERIFY(check->isChecked());
+      in<QComboBox>(dialog, "unitChoice")->setCurrentIndex(2);
+      check->setChecked(false);
+      QVERIFY(in<QLabel>(dialog, "measurementLabel")->text().contains("Ellipse Major axis"));
+      press(dialog, "importButton");
+    });
+    window.form->importTables({table.toStdString()});
+    QTRY_COMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::EllipseMajor));
+  }
+
   void droppedSampleFilesOpenAsOpenOpensThem() {
     MessageBoxes boxes;
     StartedWindow window;

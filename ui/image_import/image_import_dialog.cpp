@@ -69,7 +69,8 @@ ImageImportDialog::ImageImportDialog(app::ImageImport& import, const app::ImageI
   minimumPixels->setSuffix(" px");
   minimumPixels->setValue(static_cast<int>(options.minimumPixels));
   measure = named(new QComboBox, "measure");
-  measure->addItems({"Ellipse axes (ImageJ's Fit ellipse)", "Feret and minimum width", "Smallest rectangle"});
+  measure->addItems({"Ellipse axes (ImageJ's Fit ellipse)", "Feret and minimum width", "Smallest rectangle",
+                     "Equivalent circle diameter (area with holes filled)"});
   measure->setCurrentIndex(static_cast<int>(options.measure));
   dataSet = named(new QComboBox, "dataSet");
   dataSet->addItems({"Data set 1 (a new sample)", "Data set 2"});
