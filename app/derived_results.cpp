@@ -15,6 +15,7 @@
 #include "core/spatial_statistics.hpp"
 #include "core/summary_parameters.hpp"
 #include "core/unfolding.hpp"
+#include "files/processors.hpp"
 
 namespace app {
 
@@ -82,10 +83,16 @@ void DerivedResults::setIntervalSelected(int row, bool selected) {
 }
 
 void DerivedResults::rederive() {
+  // The window repaints between the analyses, which take a while each for a million
+  // outlines; nothing else may start meanwhile.
+  FlagRaised running(s_.running);
+  BusyCursor busy(s_.host);
   analyseShape();
+  s_.host.processPendingEvents();
   analyseOrientation();
   // The position box stays as the last Calculate made it; the area question is not asked again.
   (void)analyseSpatialDistribution(false);
+  s_.host.processPendingEvents();
   if (!s_.report(updatePhaseFactor())) return;
   showIntervalResults();
   showSummary();
@@ -162,7 +169,8 @@ core::Status DerivedResults::analyseDataSetDistribution(int dataSet, bool recomp
     d.areaScale = 1;
   }
 
-  const core::NearestNeighbourSums sums = core::observedNearestNeighbours(d);
+  const core::NearestNeighbourSums sums =
+      core::observedNearestNeighbours(d, files::threadsFor(d.keptCount() / 4096 + 1));
   d.bigR = core::bigR(sums.distances, d.keptCount(), area);
   if (!s_.view.results.calculateProximity) return {};
   // While the simulation hands pending events to the window, nothing else may start.
@@ -189,7 +197,10 @@ void DerivedResults::analyseShape() {
   const bool modelCurveKept = calc.modelCurveSmoothing == view.smoothing;
   core::ShapeAnalysis analysis = core::analyseShape(
       calc.sample.dataSets[0], ds2.present ? &ds2 : nullptr, calc.sizeWindow, calc.model, view.smoothing,
-      {.sampleCurve = shown, .modelCurve = shown && !modelCurveKept, .scatter = shown});
+      {.sampleCurve = shown,
+       .modelCurve = shown && !modelCurveKept,
+       .scatter = shown,
+       .threads = files::threadsFor(calc.sample.dataSets[0].count / 65536 + ds2.count / 65536 + 1)});
   if (!analysis.shown) return;
   if (shown && analysis.binned) {
     if (modelCurveKept) {

@@ -34,6 +34,7 @@ ResultsView ResultsView::withoutResults() const {
   empty.regressionShown = regressionShown;
   empty.smoothing = smoothing;
   empty.calculateProximity = calculateProximity;
+  empty.shapeChartsShown = shapeChartsShown;
   return empty;
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/recent_samples.hpp"
+#include "app/run_aside.hpp"
 #include "app/result_tables.hpp"
 #include "core/number_text.hpp"
 #include "files/legacy_reader.hpp"
@@ -98,11 +99,23 @@ void SampleFiles::openFile(const std::string& path, bool secondFileMode) {
   resetToNewSample(secondFileMode);
   lastRead_ = {};
 
-  files::LegacyReadResult legacy = files::testAndReadLegacyFile(path, w.sample, secondFileMode);
+  // The file is read aside, into a sample of its own, while the window keeps repainting.
+  files::SampleDocument incoming = w.sample;
+  files::LegacyReadResult legacy;
+  files::SampleReadResult xml;
+  {
+    FlagRaised running(s_.running);
+    BusyCursor busy(s_.host);
+    runAside(s_.host, [&] {
+      legacy = files::testAndReadLegacyFile(path, incoming, secondFileMode);
+      if (legacy.isXml) xml = files::readSampleXml(path, incoming, secondFileMode);
+    });
+  }
+  w.sample = std::move(incoming);
   if (legacy.read.outcome != files::ReadOutcome::NotOpened) w.caption = OpenedCaption + legacy.captionFileName;
   show(s_.host, legacy.read.messages);
   files::SampleReadResult& read = lastRead_;
-  read = legacy.isXml ? files::readSampleXml(path, w.sample, secondFileMode) : std::move(legacy.read);
+  read = legacy.isXml ? std::move(xml) : std::move(legacy.read);
   if (legacy.isXml) show(s_.host, read.messages);
   if (read.errorWeighting) s_.calc.errorWeighting = *read.errorWeighting;
   s_.calc.leftOutByRead.insert(s_.calc.leftOutByRead.end(), read.leftOut.begin(), read.leftOut.end());

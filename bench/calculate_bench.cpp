@@ -1,5 +1,5 @@
 // A full Calculate of a 500-outline sample (1:2:4 block, roundness 5, positions and
-// angles): must stay under 50 ms on one core.
+// angles): at most 15 ms on one core.
 #include <benchmark/benchmark.h>
 
 #include "app/workbench.hpp"
@@ -62,7 +62,7 @@ FullWindow::FullWindow() {
 }
 
 // A selection change on two data sets of 20001 outlines with positions (every derived
-// result re-run): must stay under 150 ms.
+// result re-run): at most 30 ms on one core.
 void BM_SelectionChangeTwoFullDataSets(benchmark::State& state) {
   FullWindow full;
   auto& [w, host, controller] = full;

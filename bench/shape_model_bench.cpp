@@ -1,6 +1,6 @@
 // The shape model of a 1:2:4 block with roundness 5 (20000 accepted sections) and the
-// model distribution of every interval of a 15-interval log table: must stay under
-// 30 ms on one core, and must not allocate (the samples are sized once and reused).
+// model distribution of every interval of a 15-interval log table: at most 5 ms on one
+// core, and no allocation (the samples are sized once and reused).
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.hpp"

@@ -11,6 +11,10 @@ namespace {
 constexpr int MaxIterations = 100;
 constexpr double Tolerance = 3.0e-7;
 constexpr double NoErrorSigma = 100;  // a point without a lower error limit weighs 1/10000
+// The error bounds are taken as shown, to two decimals. Those of an interval of very many
+// crystals can show alike, which would make its weight infinite and the fit not a number:
+// they are taken one step of the display apart.
+constexpr double ShownBoundsSigma = 0.005;
 }  // namespace
 
 std::vector<RegressionPoint> regressionPoints(const CsdResults& r, bool errorWeighting) {
@@ -25,7 +29,7 @@ std::vector<RegressionPoint> regressionPoints(const CsdResults& r, bool errorWei
     if (errorWeighting && r.hasErrorBounds() && r.minNumberPerVolume(i) > 0) {
       auto low = lnShown(r.minNumberPerVolume(i), i);
       auto high = lnShown(r.maxNumberPerVolume(i), i);
-      if (low && high) sigma = (*high - *low) / 2;
+      if (low && high) sigma = *high > *low ? (*high - *low) / 2 : ShownBoundsSigma;
     }
     points.push_back({*x, *y, sigma});
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/parallel_for.hpp"
+
 namespace core {
 
 namespace {
@@ -45,13 +47,16 @@ LineSeries histogramCurve(const WidthLengthBins& bins, size_t count) {
 // the 121 points, the same curve to about 1e-14. The terms are followed outwards from
 // the point nearest the ratio, where they are largest, so that a term too small for
 // double precision is one that stays so.
-LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma) {
-  constexpr int Points = 121;
-  std::array<double, Points> sum{};
+constexpr int CurvePoints = 121;  // x = 0.00 .. 1.20
+using PointSums = std::array<double, CurvePoints>;
+
+// The kernels of ratios [begin, end) added into sum, point by point.
+void addKernels(const float* begin, const float* end, double sigma, PointSums& sum) {
+  constexpr int Points = CurvePoints;
   const double h = 0.01 / sigma;
   const double step = std::exp(-h * h);
-  for (float ratio : ratios) {
-    const double r = ratio;
+  for (const float* ratio = begin; ratio != end; ++ratio) {
+    const double r = *ratio;
     const int peak = std::clamp(static_cast<int>(std::lround(r * 100)), 0, Points - 1);
     const double z = (peak / 100.0 - r) / sigma;
     const double top = std::exp(-0.5 * z * z);
@@ -70,6 +75,24 @@ LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma) {
       sum[static_cast<size_t>(t)] += term;
     }
   }
+}
+
+LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma, int threads) {
+  constexpr int Points = CurvePoints;
+  // Blocks of ratios summed on their own and then in order: the same sums whatever the
+  // threads, and for up to one block of ratios (every sample of up to 65536 outlines) the
+  // sums of one pass in the ratios' order.
+  constexpr size_t Block = 65536;
+  const size_t blocks = (ratios.size() + Block - 1) / Block;
+  std::vector<PointSums> partial(blocks, PointSums{});
+  parallelFor(static_cast<int>(blocks), threads, [&](int b) {
+    const size_t first = static_cast<size_t>(b) * Block;
+    addKernels(ratios.data() + first, ratios.data() + std::min(ratios.size(), first + Block), sigma,
+               partial[static_cast<size_t>(b)]);
+  });
+  PointSums sum{};
+  for (const PointSums& p : partial)
+    for (size_t t = 0; t < sum.size(); ++t) sum[t] += p[t];
   std::array<double, 101> d{};
   const double scale = 0.398942 / (static_cast<double>(ratios.size()) * sigma);
   for (int t = 0; t < Points; ++t) {
@@ -118,8 +141,8 @@ ShapeAnalysis analyseShape(const DataSet& ds1, const DataSet* ds2, SizeWindow wi
       if (parts.sampleCurve) analysis.sampleCurve = histogramCurve(analysis.sampleBins, sampleRatios.size());
       if (parts.modelCurve) analysis.modelCurve = histogramCurve(analysis.modelBins, modelRatios.size());
     } else {
-      if (parts.sampleCurve) analysis.sampleCurve = kernelDensityCurve(sampleRatios, smoothing);
-      if (parts.modelCurve) analysis.modelCurve = kernelDensityCurve(modelRatios, smoothing);
+      if (parts.sampleCurve) analysis.sampleCurve = kernelDensityCurve(sampleRatios, smoothing, parts.threads);
+      if (parts.modelCurve) analysis.modelCurve = kernelDensityCurve(modelRatios, smoothing, parts.threads);
     }
   }
   if (!parts.scatter) return analysis;

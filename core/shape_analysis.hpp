@@ -40,6 +40,7 @@ struct ShapeAnalysisParts {
   bool sampleCurve = true;
   bool modelCurve = true;
   bool scatter = true;
+  int threads = 1;  // the curves of very many ratios are summed on up to so many threads
 };
 
 // A smoothing width above 0 gives Gaussian-kernel densities with that standard deviation

@@ -1,7 +1,10 @@
 #include "core/shape_model.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
+#include <span>
 #include <stdexcept>
 
 #include "core/messages.hpp"
@@ -226,16 +229,28 @@ void modelDistribution(const ModelSamples& model, const IntervalTable& table, in
     upper[j] = k == i ? 100000 : table.limit(k) / (base == 0 ? 1e-7 : base);
     lower[j] = base > 0 ? table.limit(k + 1) / base : 0;
   }
-  OneBasedArray<int, ModelDistributionFractions::last()> counts;
-  for (const ModelSample& sample : model.samples) {
-    const float v = static_cast<float>(sample.modelSize * rho);
-    for (int j = 1; j <= bins; ++j) {
-      if (lower[j] < v && v < upper[j]) {
-        ++counts[j];
-        break;
-      }
+  // A size counts in the first bin strictly between its limits, so that one on a limit
+  // counts in none. The bins follow each other, boundaries b[j] = lower[j] = upper[j + 1]
+  // falling, and then the bin is found by bisection; otherwise (limits left over from a
+  // longer table) bin by bin.
+  std::array<double, ModelDistributionFractions::last() + 1> b{};
+  b[0] = upper[1];
+  for (int j = 1; j <= bins; ++j) b[static_cast<size_t>(j)] = lower[j];
+  const auto boundaries = std::span(b).first(static_cast<size_t>(bins) + 1);
+  const bool falling = std::ranges::is_sorted(boundaries, std::greater<>());
+  auto binOf = [&](float v) {
+    if (falling) {
+      const auto below = std::ranges::partition_point(boundaries, [v](double limit) { return !(limit < v); });
+      const auto j = static_cast<int>(below - boundaries.begin());
+      return j >= 1 && j <= bins && v < b[static_cast<size_t>(j - 1)] ? j : 0;
     }
-  }
+    for (int j = 1; j <= bins; ++j)
+      if (lower[j] < v && v < upper[j]) return j;
+    return 0;
+  };
+  OneBasedArray<int, ModelDistributionFractions::last()> counts;
+  for (const ModelSample& sample : model.samples)
+    if (const int j = binOf(static_cast<float>(sample.modelSize * rho)); j > 0) ++counts[j];
   for (int j = 1; j <= bins; ++j) P[j] = static_cast<double>(counts[j]) / ModelSampleCount;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/nearest_neighbour.hpp"
+#include "core/parallel_for.hpp"
 #include "core/radius_classes.hpp"
 
 namespace core {
@@ -74,7 +75,7 @@ float drawScaleOf(const PositionBox& box) {
   return side > 0 ? 440 / side : 0;
 }
 
-NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
+NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d, int threads) {
   const int m = d.keptCount();
   float left = d.keptOutlines[0].x, right = left, top = d.keptOutlines[0].y, bottom = top;
   for (const OutlinePosition& p : d.keptOutlines) {
@@ -109,15 +110,20 @@ NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& d) {
     byRadius.insert(j, p.x, p.y);
   }
 
+  // Each outline's nearest distance and gap on its own; blocks of neighbouring outlines go
+  // to the threads.
   std::vector<float> distances(static_cast<size_t>(m)), gaps(static_cast<size_t>(m));
-  for (int j = 0; j < m; ++j) {
-    const OutlinePosition& p = points[static_cast<size_t>(j)];
-    auto distance = [&](int k) { return distanceBetween(p, points[static_cast<size_t>(k)]); };
-    auto gap = [&](int k) { return gapBetween(p, points[static_cast<size_t>(k)]); };
-    const auto i = static_cast<size_t>(order[static_cast<size_t>(j)]);
-    distances[i] = smallestMeasure(all, p.x, p.y, j, NoNeighbour, 0, distance);
-    gaps[i] = byRadius.smallestGap(p.x, p.y, p.radius, j, NoNeighbour, gap);
-  }
+  constexpr int Block = 4096;
+  parallelFor((m + Block - 1) / Block, threads, [&](int block) {
+    for (int j = block * Block; j < std::min(m, (block + 1) * Block); ++j) {
+      const OutlinePosition& p = points[static_cast<size_t>(j)];
+      auto distance = [&](int k) { return distanceBetween(p, points[static_cast<size_t>(k)]); };
+      auto gap = [&](int k) { return gapBetween(p, points[static_cast<size_t>(k)]); };
+      const auto i = static_cast<size_t>(order[static_cast<size_t>(j)]);
+      distances[i] = smallestMeasure(all, p.x, p.y, j, NoNeighbour, 0, distance);
+      gaps[i] = byRadius.smallestGap(p.x, p.y, p.radius, j, NoNeighbour, gap);
+    }
+  });
   // Summed in the outlines' own order, as single precision has always added them.
   NearestNeighbourSums sums;
   for (size_t i = 0; i < distances.size(); ++i) {

@@ -37,7 +37,8 @@ struct NearestNeighbourSums {
 };
 
 // Over the kept outlines; there must be at least 2.
-NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& distribution);
+// The searches run on up to `threads` threads; the sums do not depend on how many.
+NearestNeighbourSums observedNearestNeighbours(const DataSetDistribution& distribution, int threads = 1);
 
 // The Clark-Evans ratio: the mean nearest-neighbour distance over that of a random
 // pattern of m points in the measured area.

@@ -111,6 +111,36 @@ void TextGrid::resize(int rows) {
   if (rows_.capacity() > 2 * rows_.size() + 1024) rows_.shrink_to_fit();
 }
 
+std::uint64_t TextGrid::fingerprint(int firstColumn, int lastColumn) const {
+  const KeptFingerprint& kept = fingerprint_;
+  if (kept.revision == revision_ && kept.firstColumn == firstColumn && kept.lastColumn == lastColumn) return kept.value;
+  // FNV-1a over the row number and the packed texts of the columns, of every row that
+  // holds one of them.
+  std::uint64_t value = 14695981039346656037ull;
+  auto add = [&value](const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+  };
+  for (int r = 1; r < rows(); ++r) {
+    const std::string& packed = rows_[static_cast<size_t>(r)];
+    size_t begin = 0;
+    int c = 0;
+    for (; c < firstColumn && begin < packed.size(); ++c) begin = unpack(packed, begin).end;
+    size_t end = begin, filled = begin;  // filled: the end of the range's last nonempty cell
+    for (; c <= lastColumn && end < packed.size(); ++c) {
+      const PackedCell cell = unpack(packed, end);
+      end = cell.end;
+      if (cell.end > cell.textBegin) filled = end;
+    }
+    if (filled == begin) continue;
+    const std::string_view range(packed.data() + begin, filled - begin);
+    add(&r, sizeof r);
+    add(range.data(), range.size());
+  }
+  fingerprint_ = {revision_, firstColumn, lastColumn, value};
+  return value;
+}
+
 void TextGrid::resetTo(const TextGrid& original) {
   if (rows() != original.rows() || columns_ != original.columns_) {
     *this = original;
@@ -119,6 +149,7 @@ void TextGrid::resetTo(const TextGrid& original) {
     for (int r = first; r < end; ++r) rows_[static_cast<size_t>(r)] = original.rows_[static_cast<size_t>(r)];
   }
   changedRows_ = {rows(), 0};
+  ++revision_;
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 // a million rows of a few short numbers each take a few dozen bytes a row rather than a
 // string object a cell.
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,8 +48,15 @@ class TextGrid {
 
   bool operator==(const TextGrid& other) const { return columns_ == other.columns_ && rows_ == other.rows_; }
 
+  // A fingerprint of the cells of columns first..last in the rows below the caption row:
+  // the same cells give the same fingerprint, however many empty rows follow them. It is
+  // kept until the grid changes, so that asking again for an unchanged grid of a million
+  // rows costs nothing.
+  std::uint64_t fingerprint(int firstColumn, int lastColumn) const;
+
  private:
   void changing(int first, int end) {
+    ++revision_;
     changedRows_.first = std::min(changedRows_.first, first);
     changedRows_.second = std::max(changedRows_.second, end);
   }
@@ -58,6 +66,13 @@ class TextGrid {
   // row are left out, so that equal rows hold equal strings.
   std::vector<std::string> rows_;
   std::pair<int, int> changedRows_{0, 0};  // rows [first, second) may differ from the last reset
+  std::uint64_t revision_ = 0;             // counts the changes
+  struct KeptFingerprint {
+    std::uint64_t revision = ~std::uint64_t{0};
+    int firstColumn = 0, lastColumn = 0;
+    std::uint64_t value = 0;
+  };
+  mutable KeptFingerprint fingerprint_;
 };
 
 }  // namespace core

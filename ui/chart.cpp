@@ -51,6 +51,19 @@ void Chart::show(QCPCurve* curve, const core::LineSeries& series) {
   curve->setData(t, x, y, true);
 }
 
+void Chart::replotWhenShown() {
+  replotPending_ = !isVisible();
+  if (!replotPending_) replot(QCustomPlot::rpQueuedReplot);
+}
+
+void Chart::showEvent(QShowEvent* event) {
+  QCustomPlot::showEvent(event);
+  if (replotPending_) {
+    replotPending_ = false;
+    replot(QCustomPlot::rpQueuedReplot);
+  }
+}
+
 void Chart::fitAxes(std::optional<double> lowerX, std::optional<double> lowerY) {
   rescaleAxes(true);
   for (auto [axis, lower] : {std::pair{xAxis, lowerX}, std::pair{yAxis, lowerY}}) {

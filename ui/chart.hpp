@@ -23,6 +23,17 @@ class Chart : public QCustomPlot {
 
   // Axis ranges from the shown data, with a margin; lowerX/lowerY fix the start of an axis.
   void fitAxes(std::optional<double> lowerX = {}, std::optional<double> lowerY = {});
+
+  // Draws the chart anew when it is in sight, else as soon as it comes into sight: the
+  // charts of the pages out of sight are not drawn at each change (a million points take
+  // a second). Printing and export draw a chart of their own.
+  void replotWhenShown();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  bool replotPending_ = false;
 };
 
 // The lognormal chart has its probability labels on its right-hand axis, as part of the

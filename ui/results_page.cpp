@@ -511,7 +511,7 @@ void ResultsPage::showCharts() {
 
   for (Chart* chart : {classicChart, static_cast<Chart*>(lognormalChart), fractalChart, histogramChart, widthLengthChart,
                        lengthRatioChart, roseChart})
-    chart->replot(QCustomPlot::rpQueuedReplot);
+    chart->replotWhenShown();
 }
 
 void ResultsPage::showWarnings() {

@@ -10,26 +10,6 @@ namespace {
 
 using files::DataPage;
 
-// FNV-1a over the row, the column and the text of every cell that holds one.
-class Fingerprint {
- public:
-  void add(const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) value_ = (value_ ^ bytes[i]) * 1099511628211ull;
-  }
-  void addCell(int row, int column, std::string_view text) {
-    add(&row, sizeof row);
-    add(&column, sizeof column);
-    const size_t size = text.size();
-    add(&size, sizeof size);
-    add(text.data(), size);
-  }
-  std::uint64_t value() const { return value_; }
-
- private:
-  std::uint64_t value_ = 14695981039346656037ull;
-};
-
 const char* fabricName(core::FabricType fabric) {
   static const char* const names[] = {"Massive", "Lineated", "Foliated"};
   return names[static_cast<int>(fabric)];
@@ -65,11 +45,7 @@ std::string shown(const std::string& text) { return text.empty() ? "empty" : tex
 }  // namespace
 
 std::uint64_t gridFingerprint(const core::TextGrid& grid, int firstColumn, int lastColumn) {
-  Fingerprint f;
-  for (int r = 1; r < grid.rows(); ++r)
-    for (int c = firstColumn; c <= lastColumn; ++c)
-      if (!grid.empty(r, c)) f.addCell(r, c, grid.cell(r, c));
-  return f.value();
+  return grid.fingerprint(firstColumn, lastColumn);
 }
 
 std::string CalculationInputs::lengthUnitText() const { return lengthUnit.value_or(UnnamedLengthUnit); }

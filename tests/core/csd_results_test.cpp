@@ -45,6 +45,22 @@ struct Fixture {
 
 }  // namespace
 
+// The intervals of a very large sample have error bounds so close that they show alike:
+// a step of the display apart, they weigh much but not infinitely, and the fit is finite.
+TEST(Regression, BoundsThatShowAlikeWeighAsOneStepApart) {
+  Fixture fx;
+  for (int i = 1; i <= 4; ++i) {
+    fx.table.lower[i].numberPerVolume = fx.table.at(i).numberPerVolume * (1 - 1e-4);
+    fx.table.upper[i].numberPerVolume = fx.table.at(i).numberPerVolume * (1 + 1e-4);
+  }
+  const auto points = regressionPoints(fx.results({1, 2, 3, 4}), true);
+  ASSERT_EQ(points.size(), 4u);
+  for (const RegressionPoint& p : points) EXPECT_DOUBLE_EQ(p.sigma, 0.005);
+  const RegressionLine fit = fitRegression(points, true, [](const std::string& m) { ADD_FAILURE() << m; });
+  EXPECT_TRUE(std::isfinite(fit.slope) && std::isfinite(fit.intercept) && std::isfinite(fit.q));
+  EXPECT_NEAR(fit.slope, -1.0 / 3, 0.01);
+}
+
 TEST(CsdResults, StateOfEachInterval) {
   Fixture fx;
   fx.table.at(2).numberPerVolume = -1;  // overcorrected

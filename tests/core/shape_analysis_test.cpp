@@ -108,6 +108,26 @@ TEST(ShapeAnalysis, SmoothedDensityIsTheKernelSumAtEveryPoint) {
   }
 }
 
+// The ratios of a very large sample are summed in blocks: the same curve whatever the
+// threads, and still the kernel sum.
+TEST(ShapeAnalysis, TheCurveOfManyRatiosIsTheSameOnAnyThreads) {
+  std::mt19937 random(4);
+  std::uniform_real_distribution<double> u(0.2, 0.9);
+  std::vector<double> widths(70000);
+  for (double& w : widths) w = u(random);
+  const core::DataSet ds = ratiosOf(widths);
+  const auto one = analyseShape(ds, nullptr, {}, modelOf(0.5f), 0.04);
+  const auto three = analyseShape(ds, nullptr, {}, modelOf(0.5f), 0.04, {.threads = 3});
+  ASSERT_EQ(one.sampleCurve.points.size(), 101u);
+  for (size_t t = 0; t <= 100; ++t) ASSERT_EQ(one.sampleCurve.points[t].y, three.sampleCurve.points[t].y) << t;
+  std::vector<double> ratios;
+  for (double w : widths) ratios.push_back(static_cast<float>(w));
+  for (int t : {10, 55, 90}) {
+    const double x = t / 100.0, folded = t >= 81 ? kernel(2.01 - x, ratios, 0.04) : 0;
+    EXPECT_NEAR(one.sampleCurve.points[static_cast<size_t>(t)].y, kernel(x, ratios, 0.04) + folded, 1e-12);
+  }
+}
+
 TEST(ShapeAnalysis, OnlyOutlinesInsideTheWindowTakePart) {
   core::DataSet ds = ratiosOf({0.5, 0.2, 0.9});
   ds.outline(1).length = 2;  // on the upper limit

@@ -226,6 +226,15 @@ TEST(ShapeModel, ModelDistributionCountsEachSectionInTheIntervalItFallsInto) {
   EXPECT_EQ(P[2], 1 / n);
   EXPECT_EQ(P[3], 1 / n);
   EXPECT_EQ(P[4], 0);  // interval 5 has no extent
+
+  // A limit left over beyond a shorter table (above the one before it) changes nothing.
+  table.limitCount = 3;
+  table.limit(5) = 3;
+  ModelDistributionFractions shorter{};
+  modelDistribution(model, table, 2, shorter);
+  EXPECT_EQ(shorter[1], 1 / n);
+  EXPECT_EQ(shorter[2], 1 / n);
+  EXPECT_EQ(shorter[3], 0);
 }
 
 TEST(ShapeModel, DimensionsThatAreNotPositiveNumbersAreRefused) {

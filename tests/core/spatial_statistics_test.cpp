@@ -86,7 +86,11 @@ TEST(SpatialStatistics, EveryOutlineOfALargeDataSetTakesPart) {
   const core::DataSetDistribution d = gathered(positionsOf(centres, 1));
   EXPECT_EQ(d.keptCount(), Outlines);
   EXPECT_FLOAT_EQ(d.keptOutlines.back().y, 199);
-  EXPECT_FLOAT_EQ(core::observedNearestNeighbours(d).distances, Outlines);
+  const core::NearestNeighbourSums one = core::observedNearestNeighbours(d);
+  EXPECT_FLOAT_EQ(one.distances, Outlines);
+  const core::NearestNeighbourSums three = core::observedNearestNeighbours(d, 3);
+  EXPECT_EQ((std::pair{three.distances, three.gaps}), (std::pair{one.distances, one.gaps}))
+      << "the threads change nothing";
 }
 
 TEST(SpatialStatistics, BoxIsTheExtentOfTheOutlinesWhereverTheyLie) {

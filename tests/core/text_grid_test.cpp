@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -111,6 +112,34 @@ TEST(TextGrid, RowsGrowShrinkAndGoAsAsked) {
   EXPECT_EQ(g.rows(), 990) << "no row outside the grid";
   g.resize(3);
   EXPECT_EQ((std::tuple{g.rows(), g.cell(1, 3), g.cell(2, 0), g.cell(3, 0)}), (std::tuple{3, "kept", "4", ""}));
+}
+
+// The fingerprint of some columns tells their cells apart and nothing else: not the
+// other columns, not empty rows after the last one, not how the cells came to hold
+// what they hold; and it follows every change.
+TEST(TextGrid, AFingerprintFollowsTheCellsOfItsColumnsAndNothingElse) {
+  TextGrid g = laidOut();
+  const std::uint64_t first = g.fingerprint(1, 2);
+  EXPECT_EQ(g.fingerprint(1, 2), first) << "asked again";
+  g.set(5, 3, "notes are not in columns 1 and 2");
+  g.set(150, 0, "nor the row numbers");
+  g.resize(400);
+  EXPECT_EQ(g.fingerprint(1, 2), first);
+  g.set(3, 2, "0.6");
+  const std::uint64_t changed = g.fingerprint(1, 2);
+  EXPECT_NE(changed, first);
+  g.set(3, 2, "0.5");
+  EXPECT_EQ(g.fingerprint(1, 2), first) << "the same cells again";
+  g.set(3, 3, "");
+  EXPECT_EQ(g.fingerprint(1, 2), first) << "a row that ends earlier, the same cells";
+  g.set(4, 1, "1.5");
+  g.set(3, 1, "");
+  EXPECT_NE(g.fingerprint(1, 2), first) << "a value moved to another row";
+  TextGrid other = laidOut();
+  other.set(3, 1, "");
+  other.set(4, 1, "1.5");
+  other.set(3, 3, "");
+  EXPECT_EQ(other.fingerprint(1, 2), g.fingerprint(1, 2)) << "equal cells, equal fingerprints";
 }
 
 }  // namespace
