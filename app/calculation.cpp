@@ -126,6 +126,7 @@ Status Calculation::checkParameters() {
   calc.dataPageAtCalculate = typed.dataPage;
   calc.overcorrectedAt = 0;
   calc.uncounted = {};
+  calc.intervalsCutDown = false;
   calc.leftOut.clear();
   calc.warnings.clear();
   s_.view.results.warnings.clear();
@@ -317,7 +318,7 @@ Status Calculation::readOutlinesAndCount() {
   core::widenSizeRange(ds1, s.measurement, largest, smallest);
   if (ds2.present) core::widenSizeRange(ds2, s.measurement, largest, smallest);
   const core::ScaleOutcome outcome = core::generateLimits(s.scale, largest, smallest, calc.table);
-  if (outcome.capped) s_.host.showMessage(MessageKind::Warning, msg::TooManyBins);
+  calc.intervalsCutDown = outcome.capped;
   if (!outcome.status.ok()) return outcome.status;
 
   derived_.analyseOrientation();

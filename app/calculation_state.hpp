@@ -71,6 +71,8 @@ struct CalculationState {
   int overcorrectedAt = 0;                // the interval where the unfolding stopped, or 0
   core::FloorDeselection floorDeselected;  // intervals the resolution floor left unselected
   core::UncountedOutlines uncounted;      // outlines no interval counts
+  bool intervalsCutDown = false;          // the size scale gave more intervals than there may be
+  std::vector<std::string> convergenceNotes;  // of the last regression's goodness of fit, each once
   std::vector<core::ResultWarning> warnings;
   std::optional<core::RatioTest> shapeTest;  // the model shape against the outlines' ratios, where binned
 

@@ -1,5 +1,7 @@
 #include "app/derived_results.hpp"
 
+#include <algorithm>
+
 #include "app/analysis_tables.hpp"
 #include "app/result_tables.hpp"
 #include "app/shape_estimate_texts.hpp"
@@ -264,6 +266,8 @@ void DerivedResults::showWarnings() {
   inputs.resolutionFloor = calc.sample.resolutionFloor;
   inputs.method = calc.sample.correction;
   inputs.floorDeselected = calc.floorDeselected;
+  inputs.intervalsCutDown = calc.intervalsCutDown;
+  inputs.convergenceNotes = calc.convergenceNotes;
   for (int d = 0; d < 2; ++d)
     if (raw && ds[d].hasPosition && (d == 0 || ds[d].present) && calc.distribution[d].keptCount() >= 2)
       inputs.areaChecks.push_back({d + 1, ds[d].measuredArea, core::boxAreaOf(calc.distribution[d].box)});
@@ -281,7 +285,11 @@ void DerivedResults::showWindowAreaPercent() {
 
 void DerivedResults::fitAndShowRegression() {
   CalculationState& calc = s_.calc;
-  auto report = [this](const std::string& text) { s_.host.showMessage(MessageKind::Message, text); };
+  calc.convergenceNotes.clear();
+  auto report = [&calc](const std::string& text) {
+    if (std::find(calc.convergenceNotes.begin(), calc.convergenceNotes.end(), text) == calc.convergenceNotes.end())
+      calc.convergenceNotes.push_back(text);
+  };
   calc.regression = core::fitRegression(core::regressionPoints(results(), calc.errorWeighting), calc.errorWeighting, report);
   showRegression(calc.regression, calc.volumeFactor, s_.decimalSeparator(), s_.view.results.regressionTable);
 }

@@ -10,6 +10,8 @@ namespace app {
 
 // What the window and its figures call the unit when the sample names none.
 inline constexpr const char* UnnamedLengthUnit = "length unit";
+// What the printed report calls it, with a line that says what it is.
+inline constexpr const char* ReportLengthUnit = "L";
 
 // The unit the sample's lengths are in: the last note that names one decides (a later
 // import speaks for the sample as it now is). Nothing when no note names a unit.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/length_unit.hpp"
 #include "app/record/out_of_date.hpp"
 #include "app/report_table_fit.hpp"
 #include "core/number_text.hpp"
@@ -113,7 +114,7 @@ PrintedReport layOutReport(const WindowState& w, const CalculationState& calc, c
   // Every input printed is the one the results were made from, whatever the form shows now.
   const CalculationInputs& in = *calc.inputs;
   // A unit the sample does not name is written L, and the report says what L is.
-  const std::string unit = in.lengthUnit.value_or("L");
+  const std::string unit = in.lengthUnit.value_or(ReportLengthUnit);
   const std::string area = power(unit, "\u00B2");
   const ResultsView& results = w.results;
   PrintedReport r;

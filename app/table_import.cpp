@@ -486,7 +486,17 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
       if (before) offsets[k] = before->right + (before->right - before->left) / 20 - extents[k].left;
       before = Extent{extents[k].left + offsets[k], extents[k].right + offsets[k]};
       const size_t end = k + 1 < tables.size() ? firstOutline[k + 1] : d.outlines.size();
-      for (size_t i = firstOutline[k]; i < end; ++i) d.outlines[i].x += offsets[k];
+      double farthest = 0;
+      for (size_t i = firstOutline[k]; i < end; ++i) {
+        d.outlines[i].x += offsets[k];
+        farthest = std::max(farthest, std::abs(d.outlines[i].x));
+      }
+      // The shift may take positions each within range beyond it, which Calculate refuses.
+      if (!core::withinRange(farthest))
+        return core::Status::error(
+            quoted(tables[k].fileName) + ", placed right of the section before it, has X-centres up to " +
+            number(farthest, sep) + " " + unit +
+            ": larger than the program calculates with (numbers up to 1E15). Nothing was imported");
     }
   }
 

@@ -1,6 +1,7 @@
 #include "app/warning_texts.hpp"
 
 #include "app/shape_estimate_texts.hpp"
+#include "core/messages.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
@@ -162,6 +163,10 @@ std::string warningText(const core::ResultWarning& w, const core::CsdResults& r,
              " sections are too few pixels across to be measured, so the automatic selection starts above " +
              (one ? "it. Tick it to use it." : "them. Tick them to use them.");
     }
+    case Kind::IntervalsCutDown:
+      return core::msg::TooManyBins;
+    case Kind::SlowConvergence:
+      return w.note;
     case Kind::AreaFractionAboveHundred:
       return "The outlines' areas add up to " + percent(w.measured.percent, sep) + " \u00b1 " +
              percent(w.measured.error, sep) +
@@ -185,6 +190,8 @@ const char* warningKindName(core::ResultWarning::Kind kind) {
     case Kind::AreaLargerThanPositions: return "area_larger_than_positions";
     case Kind::AreaFractionAboveHundred: return "area_fraction_above_100_percent";
     case Kind::BelowResolutionFloor: return "below_resolution_floor";
+    case Kind::IntervalsCutDown: return "intervals_cut_down";
+    case Kind::SlowConvergence: return "slow_convergence";
   }
   return "";
 }

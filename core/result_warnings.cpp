@@ -55,6 +55,8 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
   };
   // What was left out first: it says what all the others are about.
   for (const DataLeftOut& leftOut : in.leftOut) add(Kind::DataLeftOut, 0, leftOut.count).leftOut = leftOut;
+  // Then the intervals, which every count is made in.
+  if (in.intervalsCutDown) add(Kind::IntervalsCutDown, 0, 0);
   // Then the measured area, which every number per area and volume is divided by: the area
   // check of the spatial statistics, and outlines that cover more than the whole area.
   for (const AreaCheck& check : in.areaChecks)
@@ -131,6 +133,7 @@ std::vector<ResultWarning> resultWarnings(const CsdResults& r, const CsdSummary&
     w.shapeTest = *in.shapeTest;
     w.shape = in.shape;
   }
+  for (const std::string& note : in.convergenceNotes) add(Kind::SlowConvergence, 0, 0).note = note;
   return warnings;
 }
 

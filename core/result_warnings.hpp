@@ -1,11 +1,13 @@
 #pragma once
-// Results that should not reach a user without a word: data of the sample left out, an
-// overcorrected interval, a volume above 100 %, a CSD volume that disagrees with the
-// phase's area fraction on the section, outlines that were not counted, selected intervals
-// that hold very few outlines or lie below an empty one, and a model shape the outlines'
-// width/length ratios reject. They add to the results; nothing is changed or unselected
-// for them.
+// Results that should not reach a user without a word: data of the sample left out, size
+// intervals cut down to the most there may be, an overcorrected interval, a volume above
+// 100 %, a CSD volume that disagrees with the phase's area fraction on the section,
+// outlines that were not counted, selected intervals that hold very few outlines or lie
+// below an empty one, a model shape the outlines' width/length ratios reject, and a
+// goodness of fit whose series converged slowly. They add to the results; nothing is
+// changed or unselected for them.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/csd_results.hpp"
@@ -53,7 +55,9 @@ struct ResultWarning {
     DataLeftOut,
     AreaLargerThanPositions,
     AreaFractionAboveHundred,
-    BelowResolutionFloor
+    BelowResolutionFloor,
+    IntervalsCutDown,
+    SlowConvergence
   };
   Kind kind = Kind::Overcorrected;
   int interval = 0;   // the interval concerned
@@ -73,6 +77,7 @@ struct ResultWarning {
   double floor = 0;
   bool used = false;
   CorrectionKind method = CorrectionKind::Standard;  // that the volume came from
+  std::string note;                                  // slow convergence: the routine's own words
 };
 
 // A data set's measured area, as typed, and the area its outlines' positions span (the box
@@ -96,6 +101,8 @@ struct WarningInputs {
   std::optional<double> resolutionFloor;   // of a sample measured on images
   FloorDeselection floorDeselected;        // what the floor took out of the automatic selection
   CorrectionKind method = CorrectionKind::Standard;
+  bool intervalsCutDown = false;              // the size scale asked for more intervals than there may be
+  std::vector<std::string> convergenceNotes;  // of the regression's goodness of fit, each once
 };
 
 // Whether the warnings say that the results are from part of the data.

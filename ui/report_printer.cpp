@@ -5,15 +5,17 @@
 #include <QDate>
 #include <QLocale>
 #include <QPrinter>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "app/length_unit.hpp"
 #include "app/printed_pictures.hpp"
 #include "app/printed_report.hpp"
 #include "ui/chart_export.hpp"
 #include "ui/outline_painting.hpp"
 
 namespace ui {
-
-namespace {}  // namespace
 
 // Calibri, or Carlito, its metric twin that Debian installs with the program; whatever
 // font stands in for both is measured by the layout, which shrinks the table to fit it.
@@ -57,6 +59,27 @@ void drawText(QPainter& p, QPrinter& printer, int& page, const app::PrintedText&
   p.drawText(QPoint(t.x, t.y + p.fontMetrics().ascent()), QString::fromStdString(t.text));
 }
 
+// The chart's axis titles with the window's word for an unnamed unit in the report's, for
+// as long as it lives: the screen keeps its own.
+class AxisTitlesInReportUnit {
+ public:
+  explicit AxisTitlesInReportUnit(QCustomPlot& chart) {
+    for (QCPAxisRect* rect : chart.axisRects())
+      for (QCPAxis* axis : rect->axes()) {
+        titles_.push_back({axis, axis->label()});
+        axis->setLabel(QString(axis->label()).replace(app::UnnamedLengthUnit, app::ReportLengthUnit));
+      }
+  }
+  ~AxisTitlesInReportUnit() {
+    for (const auto& [axis, title] : titles_) axis->setLabel(title);
+  }
+  AxisTitlesInReportUnit(const AxisTitlesInReportUnit&) = delete;
+  AxisTitlesInReportUnit& operator=(const AxisTitlesInReportUnit&) = delete;
+
+ private:
+  std::vector<std::pair<QCPAxis*, QString>> titles_;
+};
+
 }  // namespace
 
 app::ReportPage reportPage(const QPrinter& printer) {
@@ -82,8 +105,13 @@ void printReport(QPrinter& printer, const app::WindowState& w, const app::Calcul
   painter.setBrush(Qt::white);
   if (report.chartPage) {
     const app::Rect& r = report.chartRect;
-    if (QCustomPlot* chart = chartOfPage(*report.chartPage))
+    if (QCustomPlot* chart = chartOfPage(*report.chartPage)) {
+      // The report writes a unit the sample does not name as L, and says what L is: its
+      // chart names it so too.
+      std::optional<AxisTitlesInReportUnit> inReportUnit;
+      if (!calc.inputs->lengthUnit) inReportUnit.emplace(*chart);
       drawChart(painter, *chart, QRect(r.left, r.top, r.right - r.left, r.bottom - r.top));
+    }
   }
   int onPage = 0;
   for (const app::PrintedText& text : report.texts) drawText(painter, printer, onPage, text);

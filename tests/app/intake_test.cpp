@@ -146,15 +146,17 @@ TEST_F(Intake, WidthMeasureReadsTheWidthColumn) {
   EXPECT_EQ(core::intervalOfSize(calc.table, 1.5), 1);
 }
 
-TEST_F(Intake, TooManyBinsWarnsAndGoesOn) {
+TEST_F(Intake, TooManyBinsAreCutDownAndTheCalculateGoesOn) {
   w.sample.scale = core::SizeScaleKind::Linear;
   w.sample.linearInterval = "0.01";
   rows(w.sample.outlines1, {{"1.5"}, {"0.5"}});
-  auto texts = run();
-  ASSERT_FALSE(texts.empty());
-  EXPECT_EQ(texts[0], msg::TooManyBins);
-  EXPECT_EQ(host.messages[0].kind, MessageKind::Warning);
+  run();
+  EXPECT_TRUE(calc.intervalsCutDown);  // a warning with the results, not a box that stops the window
   EXPECT_EQ(calc.table.limitCount, 49);
+
+  w.sample.linearInterval = "0.1";
+  run();
+  EXPECT_FALSE(calc.intervalsCutDown);
 }
 
 TEST_F(Intake, AFullGridIsNotReadPastItsEnd) {

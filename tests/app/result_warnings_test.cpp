@@ -15,6 +15,7 @@
 #include "core/synthetic_rock.hpp"
 #include "app/warning_texts.hpp"
 #include "app/workbench.hpp"
+#include "core/messages.hpp"
 #include "core/number_text.hpp"
 #include "files/sample_fixtures.hpp"
 
@@ -104,6 +105,23 @@ TEST_F(Warnings, OutlinesAboveTheLargestCustomLimitAreNamed) {
   ASSERT_FALSE(w.results.warnings.empty());
   EXPECT_THAT(w.results.warnings, testing::Contains(HasSubstr(
                                       "outlines were not counted: they are larger than the largest size limit, 2.00.")));
+}
+
+// A size scale of more intervals than the program takes is cut down and said so with the
+// results, in its old words, and in the JSON by its kind.
+TEST_F(Warnings, IntervalsCutDownAreAWarningOfTheResults) {
+  open("basalt-plagioclase.csd");
+  w.sample.scale = core::SizeScaleKind::Linear;
+  w.sample.linearInterval = "0.01";
+  calculate();
+  ASSERT_TRUE(workbench.calculation().calculationCompleted);
+  EXPECT_TRUE(host.messages.empty()) << host.messages.front().text;
+  EXPECT_THAT(w.results.warnings, testing::Contains(std::string(core::msg::TooManyBins)));
+  EXPECT_THAT(w.results.warnings, testing::Contains(HasSubstr("larger than the largest size limit, 0.48")));
+  const auto& warnings = workbench.calculation().warnings;
+  EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const core::ResultWarning& r) {
+    return std::string(warningKindName(r.kind)) == "intervals_cut_down";
+  }));
 }
 
 // Data of the sample that take no part in its results are named first among the

@@ -561,8 +561,15 @@ TEST_F(WindowImport, ARefusedImportChangesNothing) {
                                                        "\xFF\xFE"
                                                        "A")},
                                                 options()));
+  // Each X within range, but the second section placed beside the first lies beyond it.
+  const std::string wide = write("wide.csv", "Major,Minor,X,Y\n1,1,1E14,0\n1,1,9E14,0\n");
+  EXPECT_FALSE(bench.tableImport().importTables({wide, write("far.csv", "Major,Minor,X,Y\n1,1,0,0\n1,1,1E14,0\n")},
+                                                app::TableImportOptions()));  // in mm
   EXPECT_THAT(host.texts(), ElementsAre(HasSubstr("\"bad.csv\", row 1, column \"Minor\": \"x\" is not a number"),
-                                        HasSubstr("I can't open the file"), HasSubstr("UTF-16")));
+                                        HasSubstr("I can't open the file"), HasSubstr("UTF-16"),
+                                        "\"far.csv\", placed right of the section before it, has X-centres up to "
+                                        "1.04E15 mm: larger than the program calculates with (numbers up to 1E15). "
+                                        "Nothing was imported"));
   EXPECT_EQ(w.sample.outlines1, before.sample.outlines1);
   EXPECT_EQ(w.sample.notes, before.sample.notes);
   EXPECT_EQ(w.caption, before.caption);

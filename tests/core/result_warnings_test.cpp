@@ -63,6 +63,17 @@ TEST(ResultWarnings, EachForItsCase) {
   const auto isolated = Counted({5, 20, 0, 2}).warnings();
   EXPECT_EQ(kinds(isolated), (std::vector<Kind>{Kind::FewOutlines, Kind::BelowEmptyInterval}));
   EXPECT_EQ(isolated[1].interval, 4);
+
+  // The intervals cut down come right after what was left out, which they are part of; the
+  // notes of slow convergence, about the fit's Q only, last and each in its own words.
+  WarningInputs cutAndSlow;
+  cutAndSlow.intervalsCutDown = true;
+  cutAndSlow.uncounted = {0, 3};
+  cutAndSlow.convergenceNotes = {"pause in GCF - a too large, itmax too small", "pause in GAMMQ - invalid arguments"};
+  const auto both = Counted().warnings(cutAndSlow);
+  ASSERT_EQ(kinds(both), (std::vector<Kind>{Kind::IntervalsCutDown, Kind::OutlinesNotCounted, Kind::SlowConvergence,
+                                            Kind::SlowConvergence}));
+  EXPECT_EQ(both[3].note, "pause in GAMMQ - invalid arguments");
 }
 
 TEST(ResultWarnings, VolumeAgainstTheAreaFractionBeyondTheirCombinedError) {

@@ -89,6 +89,10 @@ class PrintingTest : public QObject {
     at = lineWith(lines, at, {"Model shape - 1 : 2 : 4", "Roundness = 0 (0 block to 10 ellipsoid)"});
     QVERIFY2(at > 0, "model line");
     QVERIFY2(chartLabels > 0 && chartLabels < at, "the chart's size axis lies above the model line");
+    // The chart names the unit as the report does, L; the screen keeps its own words.
+    QVERIFY2(lines[chartLabels].contains("Size (L)"), qPrintable(lines[chartLabels]));
+    QVERIFY(!pdfText(file).contains("(length unit)"));
+    QCOMPARE(window->widget<QCustomPlot>("classicChart")->xAxis->label(), QString("Size (length unit)"));
     at = lineWith(lines, at, {"Box Length", "Massive"});
     QVERIFY2(at > 0, "fabric line");
     at = lineWith(lines, at,

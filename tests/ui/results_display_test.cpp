@@ -9,6 +9,11 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "../files/sample_fixtures.hpp"
+#include "app/file_calculation.hpp"
 #include "message_boxes.hpp"
 #include "placed_outlines.hpp"
 #include "ui/main_window.hpp"
@@ -172,6 +177,36 @@ class ResultsDisplayTest : public QObject {
     QTest::mouseClick(proximityCheck, Qt::LeftButton, {}, QPoint(8, proximityCheck->height() / 2));
     QVERIFY(w().results.calculateProximity);
     QVERIFY(w().modified);
+  }
+
+  // Results from part of a file's data say so in the warning box, first, beside the
+  // results; a whole file's results after them do not.
+  void theWarningBoxShowsAPartialResultAsSuch() {
+    MessageBoxes boxes;
+    QTemporaryDir folder;
+    std::string older = "Granostereolab 1.3\n1 2 3\nM\n0\nP\n10\n0 10 3 0\nL\n";
+    for (int r = 1; r <= 60; ++r) older += std::to_string(0.1 * std::pow(1.08, r)) + "\n";
+    const std::string whole = folder.filePath("whole.txt").toStdString(),
+                      cut = folder.filePath("cut.txt").toStdString();
+    fixtures::writeBytes(whole, older);
+    fixtures::writeBytes(cut, older + "0.53");  // its last line cut in the middle of a number
+    auto calculate = [&](const std::string& path) {
+      form->openDroppedFiles({path});
+      QTest::mouseClick(widget<QAbstractButton>("calculateButton"), Qt::LeftButton);
+      QVERIFY(form->workbench().calculation().calculationCompleted);
+    };
+    calculate(cut);
+    QCOMPARE(app::outcomeOf(form->workbench().calculation()), app::CalculationOutcome::Partial);
+    QVERIFY(widget<QWidget>("warningsArea")->isVisible());
+    const QString shown = widget<QLabel>("warningsLabel")->text();
+    const QString partial = "These results may be from part of the data.";
+    QVERIFY2(shown.indexOf(partial) > 0 && shown.indexOf(partial) < shown.indexOf("</p>"), qPrintable(shown));
+    QVERIFY(shown.contains("The file's last line, line 69, has no line end"));
+
+    boxes.answers = {"Do not save"};
+    calculate(whole);
+    QCOMPARE(app::outcomeOf(form->workbench().calculation()), app::CalculationOutcome::Completed);
+    QVERIFY(!widget<QLabel>("warningsLabel")->text().contains("part of the data"));
   }
 };
 
