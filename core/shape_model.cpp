@@ -143,7 +143,7 @@ const std::vector<double>& sortSizes(const std::vector<ModelSample>& samples, st
   sorted.clear();
   for (const ModelSample& s : samples)
     if (!std::isnan(s.modelSize)) sorted.push_back(s.modelSize);
-  std::ranges::sort(sorted);
+  std::sort(sorted.begin(), sorted.end());
   return sorted;
 }
 
@@ -251,21 +251,24 @@ void modelDistribution(const ModelSamples& model, const IntervalTable& table, in
   const auto boundaries = std::span(b).first(static_cast<size_t>(bins) + 1);
   auto scaled = [rho](double size) { return static_cast<float>(size * rho); };
   OneBasedArray<int, ModelDistributionFractions::last()> counts;
-  if (rho > 0 && std::isfinite(rho) && std::ranges::is_sorted(boundaries, std::greater<>())) {
+  // The iterator forms of is_sorted, partition_point and sort: the browser's C++ library
+  // has no ranges forms of them.
+  if (rho > 0 && std::isfinite(rho) && std::is_sorted(boundaries.begin(), boundaries.end(), std::greater<>())) {
     std::vector<double> ownSizes;
     const std::vector<double>* sizes = &model.sortedSizes;
     if (sizes->size() != model.samples.size()) sizes = &sortSizes(model.samples, ownSizes);
     // The sorted sizes whose scaled sizes lie below a boundary, or at or below it, make a
     // run from the first.
     auto below = [&](double boundary) {
-      return std::ranges::partition_point(*sizes, [&](double size) { return scaled(size) < boundary; });
+      return std::partition_point(sizes->begin(), sizes->end(), [&](double size) { return scaled(size) < boundary; });
     };
     auto atOrBelow = [&](double boundary) {
-      return std::ranges::partition_point(*sizes, [&](double size) { return !(boundary < scaled(size)); });
+      return std::partition_point(sizes->begin(), sizes->end(),
+                                  [&](double size) { return !(boundary < scaled(size)); });
     };
     for (int j = 1; j <= bins; ++j)
-      counts[j] = static_cast<int>(std::max<std::ptrdiff_t>(
-          below(b[static_cast<size_t>(j - 1)]) - atOrBelow(b[static_cast<size_t>(j)]), 0));
+      counts[j] = static_cast<int>(
+          std::max<std::ptrdiff_t>(below(b[static_cast<size_t>(j - 1)]) - atOrBelow(b[static_cast<size_t>(j)]), 0));
   } else {
     for (const ModelSample& sample : model.samples) {
       const float v = scaled(sample.modelSize);

@@ -255,7 +255,7 @@ TEST(ShapeModel, ModelDistributionCountsAsSizeBySizeOnEveryScale) {
       for (int j = 1; i + j - 1 <= table.limitCount; ++j) {
         const int k = i + j - 1;
         const double upper = k == i ? 100000 : table.limit(k) / base, lower = table.limit(k + 1) / base;
-        const auto inside = std::ranges::count_if(model.samples, [&](const ModelSample& s) {
+        const auto inside = std::count_if(model.samples.begin(), model.samples.end(), [&](const ModelSample& s) {
           const float v = static_cast<float>(s.modelSize * rho);
           return lower < v && v < upper;
         });
