@@ -188,12 +188,14 @@ void ImageImportDialog::showCounts() {
   const app::LoadedImage& i = import_.images()[static_cast<size_t>(k)];
   const core::PixelRect& r = i.selection.measuredRegion;
   const std::string dropped = app::droppedText(i.selection, i.choices.minimumPixels);
-  counts->setText(
-      QString("%1 grains counted over %2 x %3 px%4")
-          .arg(i.selection.counted)
-          .arg(r.right - r.left)
-          .arg(r.bottom - r.top)
-          .arg(dropped.empty() ? QString(".") : QString("; left out: %1.").arg(QString::fromStdString(dropped))));
+  const QString doubt =
+      i.grains.readingDoubt.empty() ? QString() : QString::fromStdString(i.grains.readingDoubt) + ".\n";
+  counts->setText(doubt + QString("%1 grains counted over %2 x %3 px%4")
+                              .arg(i.selection.counted)
+                              .arg(r.right - r.left)
+                              .arg(r.bottom - r.top)
+                              .arg(dropped.empty() ? QString(".")
+                                                   : QString("; left out: %1.").arg(QString::fromStdString(dropped))));
   grainView->showSelection();
 }
 
