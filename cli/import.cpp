@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/file_calculation.hpp"
 #include "app/image_import/grain_table.hpp"
 #include "app/workbench.hpp"
 #include "cli/cli_host.hpp"
@@ -34,36 +35,55 @@ CLI::App* addImportCommand(CLI::App& app, ImportOptions& o) {
   return command;
 }
 
+core::Checked<ImportChoices> importChoices(const std::vector<std::string>& files, const TableOptions& table,
+                                           const ImageOptions& image, const SampleOptions& sample) {
+  const size_t images = static_cast<size_t>(std::count_if(files.begin(), files.end(), files::isImageFile));
+  if (images > 0 && images < files.size())
+    return core::Status::error(
+        "Import images or results tables, not both at once: import one kind into data set 2 of the other's sample");
+  ImportChoices choices;
+  choices.ofImages = images > 0;
+  const auto tables = tableImportOptions(table, files.size());
+  if (!tables.ok()) return tables.status();
+  choices.tables = *tables;
+  if (choices.ofImages) {
+    const auto imageOptions = imageImportOptions(image, table, files.size());
+    if (!imageOptions.ok()) return imageOptions.status();
+    choices.images = *imageOptions;
+  }
+  const auto parameters = sampleParameters(sample);
+  if (!parameters.ok()) return parameters.status();
+  choices.parameters = *parameters;
+  takeResolutionFloor(choices.parameters, choices.tables);
+  takeResolutionFloor(choices.parameters, choices.images);
+  choices.settings = table.settings;
+  return choices;
+}
+
+bool importFiles(app::Workbench& workbench, const std::vector<std::string>& files, const ImportChoices& choices) {
+  bool ok = true;
+  if (choices.settings) workbench.dispatch([&] { ok = workbench.tableImport().takeSettingsFrom(*choices.settings); });
+  if (!ok) return false;
+  ok = false;
+  if (choices.ofImages)
+    workbench.dispatch([&] { ok = workbench.imageImport().importImages(files, choices.images); });
+  else
+    workbench.dispatch([&] { ok = workbench.tableImport().importTables(files, choices.tables); });
+  if (ok) app::applyParameters(workbench, choices.parameters);
+  return ok;
+}
+
 int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
-  const size_t images = static_cast<size_t>(std::count_if(o.tables.begin(), o.tables.end(), files::isImageFile));
-  if (images > 0 && images < o.tables.size()) {
-    err << "Import images or results tables, not both at once: import one kind into data set 2 of the other's sample\n";
+  const auto choices = importChoices(o.tables, o.table, o.image, o.sample);
+  if (!choices.ok()) {
+    err << choices.status().message() << '\n';
     return Unusable;
   }
-  const bool ofImages = images > 0;
+  const bool ofImages = choices->ofImages;
   if (o.measurements && !ofImages) {
     err << "--measurements writes the measures of an image's grains; a results table has them already\n";
     return Unusable;
   }
-  const auto options = tableImportOptions(o.table, o.tables.size());
-  if (!options.ok()) {
-    err << options.status().message() << '\n';
-    return Unusable;
-  }
-  const auto imageOptions = imageImportOptions(o.image, o.table, o.tables.size());
-  if (ofImages && !imageOptions.ok()) {
-    err << imageOptions.status().message() << '\n';
-    return Unusable;
-  }
-  const auto parameters = sampleParameters(o.sample);
-  if (!parameters.ok()) {
-    err << parameters.status().message() << '\n';
-    return Unusable;
-  }
-  app::TableImportOptions importOptions = *options;
-  takeResolutionFloor(*parameters, importOptions);
-  app::ImageImportOptions imageImportChoices = imageOptions.ok() ? *imageOptions : app::ImageImportOptions{};
-  takeResolutionFloor(*parameters, imageImportChoices);
   const std::string target = files::withDefaultExtension(o.output, ".csd");
   for (const std::string& table : o.tables) {
     std::error_code error;
@@ -80,7 +100,7 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
   app::Workbench workbench(window, host);
   app::TableImport& tables = workbench.tableImport();
   bool ok = true;
-  if (importOptions.dataSet == 2) {
+  if (choices->tables.dataSet == 2) {
     // Data set 2 joins the sample that is there; a read that lost anything stops here.
     app::SampleFiles& files = workbench.sampleFiles();
     workbench.dispatch([&] { files.openFromCommandLine(target); });
@@ -89,21 +109,9 @@ int importTables(const ImportOptions& o, std::ostream& out, std::ostream& err) {
       host.showMessage(app::MessageKind::Error, "With --data-set 2 the tables join the sample file \"" + target +
                                                     "\", which must hold data set 1");
   }
-  if (ok && o.table.settings) {
-    ok = false;
-    workbench.dispatch([&] { ok = tables.takeSettingsFrom(*o.table.settings); });
-  }
+  if (ok) ok = importFiles(workbench, o.tables, *choices);
   app::ImageImport& imageImport = workbench.imageImport();
   if (ok) {
-    ok = false;
-    if (ofImages)
-      workbench.dispatch([&] { ok = imageImport.importImages(o.tables, imageImportChoices); });
-    else
-      workbench.dispatch([&] { ok = tables.importTables(o.tables, importOptions); });
-  }
-  if (ok) {
-    app::applyParameters(*parameters, window.sample);
-    app::showFabric(window);
     host.saveChoices.push_back(target);
     workbench.dispatch([&] { workbench.sampleFiles().saveSample(); });
     ok = !window.modified;

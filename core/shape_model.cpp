@@ -237,10 +237,12 @@ void modelDistribution(const ModelSamples& model, const IntervalTable& table, in
   b[0] = upper[1];
   for (int j = 1; j <= bins; ++j) b[static_cast<size_t>(j)] = lower[j];
   const auto boundaries = std::span(b).first(static_cast<size_t>(bins) + 1);
-  const bool falling = std::ranges::is_sorted(boundaries, std::greater<>());
+  // The iterator forms: the browser's C++ library has no ranges form of these two.
+  const bool falling = std::is_sorted(boundaries.begin(), boundaries.end(), std::greater<>());
   auto binOf = [&](float v) {
     if (falling) {
-      const auto below = std::ranges::partition_point(boundaries, [v](double limit) { return !(limit < v); });
+      const auto below =
+          std::partition_point(boundaries.begin(), boundaries.end(), [v](double limit) { return !(limit < v); });
       const auto j = static_cast<int>(below - boundaries.begin());
       return j >= 1 && j <= bins && v < b[static_cast<size_t>(j - 1)] ? j : 0;
     }

@@ -1,14 +1,17 @@
 # The engine's libraries for the Emscripten build. Debian ships them for the machine it runs
 # on: the header-only ones (nlohmann-json, CLI11, fast_float) are used from their Debian
 # folders, seen through a folder of their own so that no header of the machine's C library
-# comes along; pugixml and GoogleTest are compiled from their Debian sources.
+# comes along; pugixml, zlib, libpng, libtiff and GoogleTest are compiled from their Debian
+# sources.
 # C++ exceptions carry the engine's I/O errors to where an event is dispatched: WebAssembly's
-# own, which every current browser and Node run. The tables grow with the sample.
-add_compile_options(-fwasm-exceptions)
-add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)
+# own, which every current browser and Node run; libpng's longjmp out of an error rides on
+# them too. The tables grow with the sample.
+add_compile_options(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm)
+add_link_options(-fwasm-exceptions -sSUPPORT_LONGJMP=wasm -sALLOW_MEMORY_GROWTH=1)
 
-set(GRANOSTEREO_PUGIXML_SOURCE "${PROJECT_SOURCE_DIR}/build-web/deps/pugixml" CACHE PATH
-    "pugixml's source, as scripts/setup web unpacks it from Debian's source package")
+set(GRANOSTEREO_WEB_DEPS "${PROJECT_SOURCE_DIR}/build-web/deps" CACHE PATH
+    "The libraries' sources, as scripts/setup web unpacks them from Debian's source packages")
+set(GRANOSTEREO_PUGIXML_SOURCE "${GRANOSTEREO_WEB_DEPS}/pugixml" CACHE PATH "pugixml's source")
 set(GRANOSTEREO_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source (Debian's googletest)")
 
 set(host_headers "${PROJECT_BINARY_DIR}/host-headers")
@@ -35,6 +38,8 @@ add_library(granostereo_pugixml STATIC "${GRANOSTEREO_PUGIXML_SOURCE}/src/pugixm
 target_include_directories(granostereo_pugixml SYSTEM PUBLIC "${GRANOSTEREO_PUGIXML_SOURCE}/src")
 target_compile_options(granostereo_pugixml PRIVATE -w)
 add_library(pugixml::pugixml ALIAS granostereo_pugixml)
+
+include("${CMAKE_CURRENT_LIST_DIR}/image_codecs.cmake")
 
 if(GRANOSTEREO_BUILD_TESTS)
   # A browser has no threads to offer GoogleTest, nor need of them.

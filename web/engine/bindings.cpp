@@ -37,6 +37,15 @@ class PageSession {
   std::string importTables(const val& names, const val& contents, const val& arguments) {
     return session_.importTables(strings(names), byteLists(contents), strings(arguments));
   }
+  std::string openSecondDataSet(const std::string& name, const val& contents) {
+    return session_.openSecondDataSet(name, bytes(contents));
+  }
+  std::string storeFile(const std::string& name, const val& contents) {
+    return session_.storeFile(name, bytes(contents));
+  }
+  std::string takeSettings(const std::string& name, const val& contents) {
+    return session_.takeSettings(name, bytes(contents));
+  }
   std::string sample() const { return session_.sample(); }
   std::string editSample(const std::string& form) { return session_.editSample(form); }
   std::string calculate(const val& arguments) { return session_.calculate(strings(arguments)); }
@@ -68,6 +77,9 @@ EMSCRIPTEN_BINDINGS(granostereo_engine) {
       .constructor<val>()
       .function("open", &PageSession::open)
       .function("importTables", &PageSession::importTables)
+      .function("openSecondDataSet", &PageSession::openSecondDataSet)
+      .function("storeFile", &PageSession::storeFile)
+      .function("takeSettings", &PageSession::takeSettings)
       .function("sample", &PageSession::sample)
       .function("editSample", &PageSession::editSample)
       .function("calculate", &PageSession::calculate)

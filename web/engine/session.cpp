@@ -7,7 +7,9 @@
 #include <fstream>
 
 #include "app/result_csv.hpp"
+#include "app/sample_files.hpp"
 #include "cli/command_line.hpp"
+#include "cli/import.hpp"
 #include "cli/result_output.hpp"
 #include "cli/sample_options.hpp"
 #include "cli/table_options.hpp"
@@ -138,28 +140,29 @@ std::string Session::open(const std::string& name, const std::string& contents) 
 
 std::string Session::importTables(const std::vector<std::string>& names, const std::vector<std::string>& contents,
                                   const std::vector<std::string>& arguments) {
-  CLI::App command{"Import table", "import"};
+  CLI::App command{"Import", "import"};
   cli::TableOptions tableOptions;
   cli::addTableOptions(command, tableOptions, {.dataSet = true});
+  cli::ImageOptions imageOptions;
+  cli::addImageOptions(command, imageOptions);
   cli::SampleOptions sampleOptions;
   cli::addSampleOptions(command, sampleOptions);
   const size_t first = run_->host.messages.size();
   auto refuse = [&](const std::string& why) { return refusal(why, first); };
-  if (names.empty() || names.size() != contents.size()) return refuse("Choose the results tables to import");
+  if (names.empty() || names.size() != contents.size()) return refuse("Choose the results tables or images to import");
   if (const auto usage = parse(command, arguments)) return refuse(*usage);
-  const auto options = cli::tableImportOptions(tableOptions, names.size());
-  if (!options.ok()) return refuse(options.status().message());
-  const auto parameters = cli::sampleParameters(sampleOptions);
-  if (!parameters.ok()) return refuse(parameters.status().message());
-
   std::vector<std::string> paths;
   for (size_t k = 0; k < names.size(); ++k) {
     paths.push_back(safeName(names[k]));
     writeFile(paths.back(), contents[k]);
   }
+  // Images are told from tables by their first bytes.
+  const auto choices = cli::importChoices(paths, tableOptions, imageOptions, sampleOptions);
+  if (!choices.ok()) return refuse(choices.status().message());
+
   // A first data set starts a sample of its own, as calc of a table does; a second joins
   // the sample open.
-  const bool intoSecond = options->dataSet == 2;
+  const bool intoSecond = choices->tables.dataSet == 2;
   std::unique_ptr<cli::SampleRun> previous;
   const size_t previousMessages = inputMessages_;
   const bool previousCalculated = calculated_;
@@ -167,20 +170,44 @@ std::string Session::importTables(const std::vector<std::string>& names, const s
     previous = std::move(run_);
     startRun(paths.front());
   }
-  app::Workbench& workbench = run_->workbench;
-  app::TableImport& tables = workbench.tableImport();
-  const size_t firstHere = intoSecond ? first : 0;
-  bool ok = true;
-  if (tableOptions.settings) workbench.dispatch([&] { ok = tables.takeSettingsFrom(*tableOptions.settings); });
-  if (ok) workbench.dispatch([&] { ok = tables.importTables(paths, *options); });
-  if (ok) app::applyParameters(workbench, *parameters);
+  const bool ok = cli::importFiles(run_->workbench, paths, *choices);
   if (!ok && previous) {
     keepPrevious(std::move(previous), previousMessages, previousCalculated);
     return reply(false, firstKept_);
   }
   if (ok && intoSecond) calculated_ = false;
   if (!intoSecond) inputMessages_ = run_->host.messages.size();
-  return reply(ok, firstHere);
+  return reply(ok, intoSecond ? first : 0);
+}
+
+std::string Session::openSecondDataSet(const std::string& name, const std::string& contents) {
+  const size_t first = run_->host.messages.size();
+  const std::string file = safeName(name);
+  writeFile(file, contents);
+  app::Workbench& workbench = run_->workbench;
+  run_->host.openChoices.push_back(file);
+  run_->host.answers.push_back(app::SaveAnswerDoNotSave);
+  workbench.dispatch([&] { workbench.sampleFiles().openSecondDataSet(); });
+  run_->host.openChoices.clear();
+  run_->host.answers.clear();
+  const bool ok = !workbench.sampleFiles().lastRead().failed();
+  if (ok) calculated_ = false;
+  return reply(ok, first);
+}
+
+std::string Session::storeFile(const std::string& name, const std::string& contents) {
+  const std::string file = safeName(name);
+  writeFile(file, contents);
+  return reply(true, run_->host.messages.size(), {{"file", file}});
+}
+
+std::string Session::takeSettings(const std::string& name, const std::string& contents) {
+  const size_t first = run_->host.messages.size();
+  const std::string file = safeName(name);
+  writeFile(file, contents);
+  bool ok = false;
+  run_->workbench.dispatch([&] { ok = run_->workbench.tableImport().takeSettingsFrom(file); });
+  return reply(ok, first);
 }
 
 void Session::keepPrevious(std::unique_ptr<cli::SampleRun> previous, size_t inputMessages, bool calculated) {

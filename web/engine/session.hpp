@@ -24,10 +24,19 @@ class Session {
   // A sample file (.csd or an older text file), named as the user's file is; a results
   // table is imported instead, into data set 1, with import's defaults.
   std::string open(const std::string& name, const std::string& contents);
-  // Results tables, the sections of one data set, with the table and sample options of
-  // import ("--length", "Major", "--data-set", "2", ...).
+  // Results tables or segmented images, the sections of one data set, with the table, image
+  // and sample options of import ("--length", "Major", "--label-image", "--data-set", "2", ...).
   std::string importTables(const std::vector<std::string>& names, const std::vector<std::string>& contents,
                            const std::vector<std::string>& arguments);
+  // "Open *.csd" of the "Raw Data DS 2" grid: the file's first data set into data set 2,
+  // data set 1 kept; the page has asked whether to save the changes before.
+  std::string openSecondDataSet(const std::string& name, const std::string& contents);
+  // A file kept in the engine under its name without a folder ("file"), for an option that
+  // names one, as import's --settings does.
+  std::string storeFile(const std::string& name, const std::string& contents);
+  // calc's --settings: the shape, fabric, scale and corrections of another sample file
+  // replace those of the sample open.
+  std::string takeSettings(const std::string& name, const std::string& contents);
   // The input page as a form ("sample"), and the form's values written back.
   std::string sample() const;
   std::string editSample(const std::string& form);

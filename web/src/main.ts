@@ -6,6 +6,7 @@ import { drawFigure, ChartNames, type Figure } from "./charts";
 import { download, pngOf, svgText } from "./downloads";
 import { EngineClient, type Answer, type Message, type SampleForm } from "./engine";
 import { readForm, showForm, watchFabric } from "./form";
+import { askImportOptions, isImage, isTable } from "./import";
 import { gridTable } from "./tables";
 
 const engine = new EngineClient();
@@ -61,7 +62,6 @@ async function mayReplace(): Promise<boolean> {
   return answer === 0 || answer === 1;
 }
 
-const isTable = (name: string) => /\.(csv|tsv)$/i.test(name);
 const bytesOf = async (file: File) => new Uint8Array(await file.arrayBuffer());
 
 async function openSample(file: File) {
@@ -70,35 +70,35 @@ async function openSample(file: File) {
   if (answer.ok) forgetResults();
 }
 
-async function importTables(files: File[]) {
-  const dialog = $<HTMLDialogElement>("importDialog");
-  $("importTables").textContent = files.map((f) => f.name).join(", ");
-  dialog.showModal();
-  await new Promise((resolve) => dialog.addEventListener("close", resolve, { once: true }));
-  if (dialog.returnValue !== "import") return;
-  const fields = new FormData(dialog.querySelector("form")!);
-  const args: string[] = [];
-  for (const column of ["length", "width", "angle", "area", "x", "y"]) {
-    const name = String(fields.get(column) ?? "").trim();
-    if (name) args.push(`--${column}`, name);
+// Results tables or segmented images, with the options of the command line's import.
+async function importFiles(files: File[], images: boolean) {
+  const choice = await askImportOptions(files, images);
+  if (!choice || (choice.dataSet === 1 && !(await mayReplace()))) return;
+  const args = [...choice.arguments];
+  if (choice.settings) {
+    const stored = await run("storeFile", [choice.settings.name, await bytesOf(choice.settings)]);
+    args.push("--settings", String(stored.file));
   }
-  args.push("--unit", String(fields.get("unit")));
-  const pixel = String(fields.get("pixelSize") ?? "").trim();
-  if (pixel) args.push("--pixel-size", pixel);
-  const area = String(fields.get("measuredArea") ?? "").trim();
-  if (area) args.push("--measured-area", area);
-  const image = String(fields.get("imageSize") ?? "").trim();
-  if (image) args.push("--image-size", image);
-  args.push("--data-set", String(fields.get("dataSet")));
-  if (args.at(-1) === "1" && !(await mayReplace())) return;
   const contents = await Promise.all(files.map(bytesOf));
   const answer = await run("importTables", [files.map((f) => f.name), contents, args]);
   if (answer.ok) forgetResults();
 }
 
+async function openSecondDataSet(file: File) {
+  if (!(await mayReplace())) return;
+  const answer = await run("openSecondDataSet", [file.name, await bytesOf(file)]);
+  if (answer.ok) forgetResults();
+}
+
+async function takeSettings(file: File) {
+  await run("editSample", [JSON.stringify(readForm(form))]);
+  await run("takeSettings", [file.name, await bytesOf(file)]);
+}
+
 async function openFiles(files: File[]) {
   if (!files.length) return;
-  if (files.every((f) => isTable(f.name))) return importTables(files);
+  if (files.every((f) => isTable(f.name))) return importFiles(files, false);
+  if (files.some((f) => isImage(f.name))) return importFiles(files, true);
   return openSample(files[0]);
 }
 
@@ -242,7 +242,16 @@ const files = (input: HTMLInputElement) => {
   return chosen;
 };
 $<HTMLInputElement>("openFile").addEventListener("change", (e) => void openFiles(files(e.target as HTMLInputElement)));
-$<HTMLInputElement>("tableFiles").addEventListener("change", (e) => void importTables(files(e.target as HTMLInputElement)));
+$<HTMLInputElement>("tableFiles").addEventListener("change", (e) => void importFiles(files(e.target as HTMLInputElement), false));
+$<HTMLInputElement>("imageFiles").addEventListener("change", (e) => void importFiles(files(e.target as HTMLInputElement), true));
+$<HTMLInputElement>("secondDataSetFile").addEventListener("change", (e) => {
+  const [file] = files(e.target as HTMLInputElement);
+  if (file) void openSecondDataSet(file);
+});
+$<HTMLInputElement>("settingsFile").addEventListener("change", (e) => {
+  const [file] = files(e.target as HTMLInputElement);
+  if (file) void takeSettings(file);
+});
 $<HTMLInputElement>("compareFiles").addEventListener("change", (e) => void compareSamples(files(e.target as HTMLInputElement)));
 $("saveSample").addEventListener("click", () => void saveSample());
 $("calculate").addEventListener("click", () => void calculate());

@@ -1,13 +1,14 @@
 // The page in Chromium as a user works it: open each example and calculate, untick an
-// interval, import a table with a column mapping, estimate a shape, download every file,
-// and bad input that gets the window's message and loses nothing. Screenshots at
+// interval, import a table with a column mapping and a segmented image, estimate a shape,
+// download every file, and bad input that gets the window's message and loses nothing. Screenshots at
 // 1280 x 800 go to build-web/screenshots/ to be looked at.
 import { after, before, test } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, mkdtempSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { firstDifference, nativeResult, root } from "./engine.mjs";
+import { execFileSync } from "node:child_process";
+import { firstDifference, nativeResult, program, root } from "./engine.mjs";
 import { launch, openPage, serve } from "./page.mjs";
 
 const examples = path.join(root, "examples");
@@ -208,5 +209,110 @@ test("Compare samples overlays the classic plots of the samples chosen, each nam
   const legend = await page.textContent("#chart svg");
   assert.match(legend, /basalt-plagioclase[^]*granite-feldspar/);
   await page.screenshot({ path: path.join(shots, "compare-samples.png") });
+  await context.close();
+});
+
+// Files dropped on the page as a file manager drops them.
+async function drop(page, files) {
+  const payload = files.map((f) => ({ name: path.basename(f), bytes: readFileSync(f).toString("base64") }));
+  await page.evaluate((dropped) => {
+    const transfer = new DataTransfer();
+    for (const f of dropped) transfer.items.add(new File([Uint8Array.from(atob(f.bytes), (c) => c.charCodeAt(0))], f.name));
+    document.dispatchEvent(new DragEvent("drop", { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, payload);
+}
+
+// calc --json of the sample that import writes from these files and options, named as the
+// page names its sample: after the first file, whose name the page's result gives.
+function nativeImported(files, options, seed) {
+  const folder = mkdtempSync(path.join(tmpdir(), "granostereo-import-"));
+  for (const f of files) writeFileSync(path.join(folder, path.basename(f)), readFileSync(f));
+  const sample = path.basename(files[0]).replace(/\.[a-z]+$/, ".csd");
+  execFileSync(program, ["import", ...files.map((f) => path.basename(f)), "-o", sample, ...options], { cwd: folder, stdio: "ignore" });
+  const native = nativeResult(folder, sample, ["--seed", seed]);
+  return { ...native, input: { ...native.input, file: path.basename(files[0]) } };
+}
+
+async function exportedJson(page) {
+  const files = await downloaded(page, () => page.click("#exportResults"));
+  return JSON.parse(files.find((f) => f.name.endsWith(".json")).bytes.toString());
+}
+
+test("a segmented image dropped on the page is imported with its options and calculated as import and calc do", async () => {
+  const { page, context, requests } = await fresh();
+  const image = path.join(examples, "andesite-plagioclase-labels.tif");
+  await drop(page, [image]);
+  await page.waitForSelector("#importDialog[open]");
+  assert.equal(await page.textContent("#importTitle"), "Import image");
+  await page.selectOption("#importDialog select[name=readAs]", "labels");
+  await page.selectOption("#importDialog select[name=edge]", "drop");
+  await page.selectOption("#importDialog select[name=measure]", "feret");
+  await page.fill("#importDialog input[name=minimumPixels]", "25");
+  await page.screenshot({ path: path.join(shots, "import-image-dialog.png") });
+  await page.click("#importDialog button[value=import]");
+  await page.waitForFunction(() => document.getElementById("outlines1").textContent !== "0 outlines");
+  assert.match(await page.textContent("#notes"), /andesite-plagioclase-labels\.tif/);
+  for (const [k, v] of ["1", "2", "3"].entries()) await page.fill(`input[name=shape${k}]`, v);
+  await calculate(page, "4");
+  await page.screenshot({ path: path.join(shots, "image-results.png") });
+  const options = ["--label-image", "--edge", "drop", "--measure", "feret", "--min-area-px", "25", "--shape", "1:2:3"];
+  assert.equal(firstDifference(await exportedJson(page), nativeImported([image], options, "4")), null);
+  assert.deepEqual(requests.filter((r) => !r.startsWith(server.url) && !r.startsWith("blob:")), [], "the image stays on the machine");
+  await context.close();
+});
+
+test("tables each with their own pixel size and area, the settings of another sample, and data set 2 opened", async () => {
+  const { page, context } = await fresh();
+  const tables = [1, 2].map((k) => {
+    const table = path.join(scratch, `section-${k}.tsv`);
+    writeFileSync(table, drawnTable(true));
+    return table;
+  });
+  await page.setInputFiles("#tableFiles", tables);
+  await page.waitForSelector("#importDialog[open]");
+  for (const [column, name] of [["length", "len"], ["width", "wid"], ["angle", "direction"]]) await page.fill(`#importDialog input[name=${column}]`, name);
+  await page.selectOption("#importDialog select[name=unit]", "px");
+  await page.check("#importDialog input[name=eachFile]");
+  for (const [k, [pixel, area]] of [["2", "3145728px"], ["3,5", "12.5"]].entries()) {
+    await page.fill(`#importDialog input[name=pixelSize-${k}]`, pixel);
+    await page.fill(`#importDialog input[name=measuredArea-${k}]`, area);
+  }
+  await page.setInputFiles("#importDialog input[name=settings]", path.join(examples, "schist-mica-foliated.csd"));
+  await page.screenshot({ path: path.join(shots, "import-sections.png") });
+  await page.click("#importDialog button[value=import]");
+  await page.waitForFunction(() => document.getElementById("outlines1").textContent === "600 outlines");
+  assert.equal(await page.isChecked("input[name=fabric][value='2']"), true, "the settings' foliated fabric");
+  await calculate(page, "6");
+  const options = ["--length", "len", "--width", "wid", "--angle", "direction", "--unit", "px", "--pixel-size", "2,3.5",
+    "--measured-area", "3145728px,12.5", "--settings", path.join(examples, "schist-mica-foliated.csd")];
+  assert.equal(firstDifference(await exportedJson(page), nativeImported(tables, options, "6")), null);
+
+  // The settings of another sample for the sample open, as calc --settings takes them.
+  await page.setInputFiles("#settingsFile", path.join(examples, "granite-feldspar.csd"));
+  await page.waitForFunction(() => document.querySelector("input[name=fabric][value='0']").checked);
+  // Data set 2 from another file, data set 1 kept.
+  await page.setInputFiles("#secondDataSetFile", path.join(examples, "basalt-plagioclase.csd"));
+  await page.waitForSelector("#messageBox[open]");
+  assert.match(await page.textContent("#messageText"), /save/);
+  await page.click("#messageButtons button:text('Do not save')");
+  await page.waitForFunction(() => document.getElementById("outlines2").textContent === "598 outlines");
+  assert.equal(await page.textContent("#outlines1"), "600 outlines");
+  await context.close();
+});
+
+test("Calculate's progress reaches the page while the engine works", async () => {
+  const { page, context } = await fresh();
+  await openSample(page, path.join(examples, "granite-feldspar.csd"));
+  await page.evaluate(() => {
+    window.progressSeen = [];
+    new MutationObserver((changes) => {
+      for (const c of changes) window.progressSeen.push(Number(c.target.getAttribute("value")));
+    }).observe(document.getElementById("progress"), { attributes: true, attributeFilter: ["value"] });
+  });
+  await calculate(page);
+  const seen = await page.evaluate(() => window.progressSeen);
+  const steps = [...new Set(seen)].filter((v) => v > 0);
+  assert.ok(steps.length >= 3, `progress shown in steps: ${seen}`);
+  assert.ok(steps.every((v, k) => v <= 100 && (k === 0 || v >= steps[k - 1])), `progress only goes forward: ${steps}`);
   await context.close();
 });
