@@ -115,7 +115,7 @@ class ImageImportDialogTest : public QObject {
 
       // Each measure of the list is the one it names.
       auto* measure = ui::namedChild<QComboBox>(dialog, "measure");
-      measure->setCurrentIndex(measure->findText("Equivalent circle diameter (area with holes filled)"));
+      measure->setCurrentIndex(measure->findText("Equivalent circle diameter"));
       QCOMPARE(dialog->options().measure, app::GrainMeasure::EquivalentDiameter);
       measure->setCurrentIndex(measure->findText("Smallest rectangle"));
       QCOMPARE(dialog->options().measure, app::GrainMeasure::SmallestRectangle);

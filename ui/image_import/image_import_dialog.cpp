@@ -70,7 +70,13 @@ ImageImportDialog::ImageImportDialog(app::ImageImport& import, const app::ImageI
   minimumPixels->setValue(static_cast<int>(options.minimumPixels));
   measure = named(new QComboBox, "measure");
   measure->addItems({"Ellipse axes (ImageJ's Fit ellipse)", "Feret and minimum width", "Smallest rectangle",
-                     "Equivalent circle diameter (area with holes filled)"});
+                     "Equivalent circle diameter"});
+  // The list is narrow: each measure says under the pointer what it takes.
+  for (int k = 0; k < measure->count(); ++k) {
+    QString taken = QString::fromStdString(app::measureName(static_cast<app::GrainMeasure>(k)));
+    taken[0] = taken[0].toUpper();
+    measure->setItemData(k, taken, Qt::ToolTipRole);
+  }
   measure->setCurrentIndex(static_cast<int>(options.measure));
   dataSet = named(new QComboBox, "dataSet");
   dataSet->addItems({"Data set 1 (a new sample)", "Data set 2"});
