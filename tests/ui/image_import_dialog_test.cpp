@@ -68,17 +68,18 @@ class ImageImportDialogTest : public QObject {
 
  private:
   QTemporaryDir folder;
+  QString write(const QString& name, const std::string& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+  }
 
  private slots:
   void aDroppedImageIsCheckedCorrectedAndImported() {
     MessageBoxes boxes;
     StartedWindow window;
-    const QString path = folder.filePath("section.tif");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const std::string bytes = grainsImage();
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    file.close();
+    const QString path = write("section.tif", grainsImage());
 
     whenTheDialogShows<ui::ImageImportDialog>([](ui::ImageImportDialog* dialog) {
       ui::GrainView* view = dialog->view();
@@ -139,12 +140,7 @@ class ImageImportDialogTest : public QObject {
   void aMaskOfClassesOpensAndAsksForItsGrainValue() {
     MessageBoxes boxes;
     StartedWindow window;
-    const QString path = folder.filePath("classes.tif");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const std::string bytes = classesMask();
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    file.close();
+    const QString path = write("classes.tif", classesMask());
 
     int shown = 0;
     std::function<void(ui::ImageImportDialog*)> answer = [&](ui::ImageImportDialog* dialog) {
