@@ -90,6 +90,7 @@ void DerivedResults::rederive() {
   analyseShape();
   s_.host.processPendingEvents();
   analyseOrientation();
+  s_.host.processPendingEvents();
   // The position box stays as the last Calculate made it; the area question is not asked again.
   (void)analyseSpatialDistribution(false);
   s_.host.processPendingEvents();
