@@ -122,6 +122,7 @@ Status Calculation::checkParameters() {
   core::Sample& s = calc.sample;
   s_.view.results.selectionScope.caption = "All data used to calculate vol, shape, etc.";
   calc.sizeWindow = {};
+  calc.exactModelBins.reset();  // the sample's shape may change from here on
   calc.stoppedByAreaQuestion = false;
   calc.dataPageAtCalculate = typed.dataPage;
   calc.overcorrectedAt = 0;

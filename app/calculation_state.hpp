@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/record/calculation_inputs.hpp"
@@ -17,6 +18,7 @@
 #include "core/series.hpp"
 #include "core/result_warnings.hpp"
 #include "core/sample.hpp"
+#include "core/shape_estimation.hpp"
 #include "core/shape_model.hpp"
 #include "core/size_scale.hpp"
 #include "core/size_window.hpp"
@@ -64,6 +66,9 @@ struct CalculationState {
   // change of the selection leaves the model as it is, and so its curve.
   core::LineSeries modelDensityCurve;
   std::optional<double> modelCurveSmoothing;
+  // The ratio bins of the model shape's exactly measured sections and the seed they were
+  // cut with, kept for the selection changes likewise.
+  std::optional<std::pair<uint32_t, core::ModelRatioBins>> exactModelBins;
   core::FullKernelWorkspace kernel;
   core::RegressionLine regression;
   std::array<core::DataSetDistribution, 2> distribution;

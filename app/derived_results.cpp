@@ -90,6 +90,7 @@ void DerivedResults::rederive() {
   analyseShape();
   s_.host.processPendingEvents();
   analyseOrientation();
+  s_.host.processPendingEvents();
   // The position box stays as the last Calculate made it; the area question is not asked again.
   (void)analyseSpatialDistribution(false);
   s_.host.processPendingEvents();
@@ -216,7 +217,10 @@ void DerivedResults::analyseShape() {
   view.shapeFit.clear();
   if (analysis.binned) {
     s_.calc.shapeTest = core::testModelShape(analysis);
-    view.shapeFit = shapeFitLines(analysis, s_.calc.sample, s_.calc.fixedSeed.value_or(1), s_.decimalSeparator());
+    const uint32_t seed = s_.calc.fixedSeed.value_or(1);
+    if (!calc.exactModelBins || calc.exactModelBins->first != seed)
+      calc.exactModelBins = {seed, exactModelRatioBins(calc.sample, seed)};
+    view.shapeFit = shapeFitLines(analysis, calc.exactModelBins->second, s_.decimalSeparator());
   }
   charts.sampleWidthLength = analysis.sampleCurve;
   charts.modelWidthLength = analysis.modelCurve;

@@ -38,13 +38,16 @@ std::string shapeFitText(const core::ShapeAnalysis& analysis, char sep) {
   return ratioTestText(core::testModelShape(analysis), sep);
 }
 
-std::string shapeFitLines(const core::ShapeAnalysis& analysis, const core::Sample& sample, uint32_t seed, char sep) {
+core::ModelRatioBins exactModelRatioBins(const core::Sample& sample, uint32_t seed) {
   const core::ShapeModel& shape = sample.shape;
   const core::ShapeCandidate candidate{shape.I / shape.S, shape.L / shape.S, shape.roundness};
-  const core::ShapeFit exact = core::fitShape(analysis.sampleBins, candidate, shapeEstimationOptions(sample, seed));
+  return core::modelRatioBins(candidate, shapeEstimationOptions(sample, seed));
+}
+
+std::string shapeFitLines(const core::ShapeAnalysis& analysis, const core::ModelRatioBins& exactModelBins, char sep) {
   return "Model shape against the outlines, with the correction's own sections: " + shapeFitText(analysis, sep) +
          "\nWith the sections measured exactly, as Estimate shape measures them: " +
-         ratioTestText(core::testRatios(analysis.sampleBins, exact.modelBins, 0), sep);
+         ratioTestText(core::testRatios(analysis.sampleBins, exactModelBins, 0), sep);
 }
 
 std::vector<std::string> shapeEstimateLines(const core::ShapeEstimate& e, char sep) {

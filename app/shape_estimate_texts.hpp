@@ -18,10 +18,15 @@ std::string ratioTestText(const core::RatioTest& test, char decimalSeparator);
 // The Shape page's model sections against the outlines' ratios, no parameter fitted.
 std::string shapeFitText(const core::ShapeAnalysis& analysis, char decimalSeparator);
 
+// The ratio bins of the sample's model shape with sections measured exactly, as Estimate
+// shape measures them (with the estimate's seed): they depend on the shape alone, not on
+// the interval selection.
+core::ModelRatioBins exactModelRatioBins(const core::Sample& sample, uint32_t seed);
+
 // The Shape page's two fits of the sample's model shape, a line each: with the correction's
-// own sections, and with sections measured exactly, as Estimate shape measures them (with
-// the estimate's seed), so that the estimate's fit of the same shape is recognised.
-std::string shapeFitLines(const core::ShapeAnalysis& analysis, const core::Sample& sample, uint32_t seed,
+// own sections, and with the exactly measured ones (exactModelRatioBins), so that the
+// estimate's fit of the same shape is recognised.
+std::string shapeFitLines(const core::ShapeAnalysis& analysis, const core::ModelRatioBins& exactModelBins,
                           char decimalSeparator);
 
 // The best shape, its fit, the shapes as likely and, where it applies, why to be wary of it.

@@ -33,11 +33,12 @@ float gapBetween(const Point& a, const Point& b) {
 template <class Measure>
 float smallestMeasure(const UniformGrid& grid, float x, float y, int self, float start, double slack, Measure&& measure) {
   float best = start;
+  const UniformGrid::Cell centre = grid.cellAt(x, y);
   for (int ring = 0;; ++ring) {
     // Ring k and beyond lie at least k - 1 cells away; the hundredth of a cell covers the
     // rounding of cell indices and distances.
     if ((ring - 1.01) * grid.cellSize() - slack >= best) break;
-    const bool inside = grid.forEachInRing(x, y, ring, [&](int k) {
+    const bool inside = grid.forEachInRing(centre, ring, [&](int k) {
       if (k == self) return;
       const float value = measure(k);
       if (value < best) best = value;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -137,6 +138,15 @@ double modelSize(MeasurementType measurement, const BlendedSection& s, double I)
   return s.len;
 }
 
+// The model sizes that are numbers, in ascending order, into sorted (its room reused).
+const std::vector<double>& sortSizes(const std::vector<ModelSample>& samples, std::vector<double>& sorted) {
+  sorted.clear();
+  for (const ModelSample& s : samples)
+    if (!std::isnan(s.modelSize)) sorted.push_back(s.modelSize);
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
+
 }  // namespace
 
 std::array<double, 3> fabricAxisFactors(FabricType fabric, SectionOrientation orientation, double q) {
@@ -189,6 +199,7 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
   // The mean over the accepted sections, as the correction has always used it.
   model.meanCaliper = static_cast<float>(caliperSum / samples / unit);
   model.harmonicMeanCaliper = samples / inverseCaliperSum;
+  sortSizes(model.samples, model.sortedSizes);
 }
 
 std::vector<WeightedRatio> cutWeightedSections(const ShapeModelParameters& parameters, int planes, RandomSource& random) {
@@ -229,30 +240,46 @@ void modelDistribution(const ModelSamples& model, const IntervalTable& table, in
     upper[j] = k == i ? 100000 : table.limit(k) / (base == 0 ? 1e-7 : base);
     lower[j] = base > 0 ? table.limit(k + 1) / base : 0;
   }
-  // A size counts in the first bin strictly between its limits, so that one on a limit
-  // counts in none. The bins follow each other, boundaries b[j] = lower[j] = upper[j + 1]
-  // falling, and then the bin is found by bisection; otherwise (limits left over from a
-  // longer table) bin by bin.
+  // A size counts in the first bin strictly between its limits. The bins follow each
+  // other, boundaries b[j] = lower[j] = upper[j + 1] falling, and a scaled size falls as
+  // its size does (rounding keeps the order): then each bin's count is the run of the
+  // sorted sizes between its limits, found by bisection. Otherwise (limits left over from
+  // a longer table) size by size.
   std::array<double, ModelDistributionFractions::last() + 1> b{};
   b[0] = upper[1];
   for (int j = 1; j <= bins; ++j) b[static_cast<size_t>(j)] = lower[j];
   const auto boundaries = std::span(b).first(static_cast<size_t>(bins) + 1);
-  // The iterator forms: the browser's C++ library has no ranges form of these two.
-  const bool falling = std::is_sorted(boundaries.begin(), boundaries.end(), std::greater<>());
-  auto binOf = [&](float v) {
-    if (falling) {
-      const auto below =
-          std::partition_point(boundaries.begin(), boundaries.end(), [v](double limit) { return !(limit < v); });
-      const auto j = static_cast<int>(below - boundaries.begin());
-      return j >= 1 && j <= bins && v < b[static_cast<size_t>(j - 1)] ? j : 0;
-    }
-    for (int j = 1; j <= bins; ++j)
-      if (lower[j] < v && v < upper[j]) return j;
-    return 0;
-  };
+  auto scaled = [rho](double size) { return static_cast<float>(size * rho); };
   OneBasedArray<int, ModelDistributionFractions::last()> counts;
-  for (const ModelSample& sample : model.samples)
-    if (const int j = binOf(static_cast<float>(sample.modelSize * rho)); j > 0) ++counts[j];
+  // The iterator forms of is_sorted, partition_point and sort: the browser's C++ library
+  // has no ranges forms of them.
+  if (rho > 0 && std::isfinite(rho) && std::is_sorted(boundaries.begin(), boundaries.end(), std::greater<>())) {
+    std::vector<double> ownSizes;
+    const std::vector<double>* sizes = &model.sortedSizes;
+    if (sizes->size() != model.samples.size()) sizes = &sortSizes(model.samples, ownSizes);
+    // The sorted sizes whose scaled sizes lie below a boundary, or at or below it, make a
+    // run from the first.
+    auto below = [&](double boundary) {
+      return std::partition_point(sizes->begin(), sizes->end(), [&](double size) { return scaled(size) < boundary; });
+    };
+    auto atOrBelow = [&](double boundary) {
+      return std::partition_point(sizes->begin(), sizes->end(),
+                                  [&](double size) { return !(boundary < scaled(size)); });
+    };
+    for (int j = 1; j <= bins; ++j)
+      counts[j] = static_cast<int>(
+          std::max<std::ptrdiff_t>(below(b[static_cast<size_t>(j - 1)]) - atOrBelow(b[static_cast<size_t>(j)]), 0));
+  } else {
+    for (const ModelSample& sample : model.samples) {
+      const float v = scaled(sample.modelSize);
+      for (int j = 1; j <= bins; ++j) {
+        if (lower[j] < v && v < upper[j]) {
+          ++counts[j];
+          break;
+        }
+      }
+    }
+  }
   for (int j = 1; j <= bins; ++j) P[j] = static_cast<double>(counts[j]) / ModelSampleCount;
 }
 

@@ -39,6 +39,14 @@ struct ModelSamples {
   // is drawn in proportion to its caliper, so the harmonic mean over the accepted sections
   // undoes that weighting (the arithmetic mean above is E[C^2]/E[C], a little high).
   double harmonicMeanCaliper = 0;
+  // The model sizes in ascending order (those that are numbers), as buildModelSamples
+  // leaves them; a model whose samples are set otherwise leaves this empty. Its room is
+  // taken at once, as the samples' is.
+  std::vector<double> sortedSizes = [] {
+    std::vector<double> sizes;
+    sizes.reserve(ModelSampleCount);
+    return sizes;
+  }();
 };
 
 // The semi-axes (x along L, y along I, z along S) of the ellipsoid in which the plane
@@ -68,7 +76,8 @@ struct WeightedRatio {
 std::vector<WeightedRatio> cutWeightedSections(const ShapeModelParameters& parameters, int planes, RandomSource& random);
 
 // P[j], j = 1..50: the fraction of the sections of a crystal of interval i whose model
-// size falls into interval i + j - 1.
+// size falls into interval i + j - 1 (strictly between its limits: a size on a limit
+// counts in none).
 using ModelDistributionFractions = OneBasedArray<double, 50>;
 void modelDistribution(const ModelSamples& model, const IntervalTable& table, int i, ModelDistributionFractions& P);
 

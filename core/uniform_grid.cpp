@@ -18,7 +18,8 @@ UniformGrid::UniformGrid(float left, float top, float width, float height, int e
     rows_ = std::max(1, static_cast<int>(std::ceil(height / cell)));
   }
   head_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), -1);
-  next_.reserve(static_cast<size_t>(points) + 2);
+  // Room for the expected ids at once: an insert then only links its id.
+  next_.assign(static_cast<size_t>(points) + 2, -1);
 }
 
 void UniformGrid::clear() { std::fill(head_.begin(), head_.end(), -1); }
@@ -31,10 +32,11 @@ void UniformGrid::insert(int id, float x, float y) {
 }
 
 int UniformGrid::indexOf(double scaled, int count) {
-  const double index = std::floor(scaled);
-  if (!(index > 0)) return 0;  // also not a number
-  if (index >= count - 1) return count - 1;
-  return static_cast<int>(index);
+  // Below 1 (or not a number) the first, from count - 1 on the last, and in between the
+  // whole part, which the conversion takes as floor would.
+  if (!(scaled >= 1)) return 0;
+  if (scaled >= count - 1) return count - 1;
+  return static_cast<int>(scaled);
 }
 
 }  // namespace core

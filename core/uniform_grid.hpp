@@ -28,12 +28,19 @@ class UniformGrid {
       for (int c = c0; c <= c1; ++c) visitCell(c, r, visit);
   }
 
-  // Visits every id in the cells at Chebyshev distance ring from the cell of (x, y).
+  // The column and row of the cell a point goes to.
+  struct Cell {
+    int column = 0, row = 0;
+  };
+  Cell cellAt(float x, float y) const { return {column(x), row(y)}; }
+
+  // Visits every id in the cells at Chebyshev distance ring from the cell of (x, y)
+  // (cellAt(x, y), found once for all the rings of a search).
   // Returns false, visiting nothing, once the ring lies wholly outside the grid.
   // A point in ring k lies at least (k - 1) cell sizes from (x, y).
   template <class Visit>
-  bool forEachInRing(float x, float y, int ring, Visit&& visit) const {
-    const int c = column(x), r = row(y);
+  bool forEachInRing(Cell centre, int ring, Visit&& visit) const {
+    const int c = centre.column, r = centre.row;
     if (c - ring < 0 && c + ring >= columns_ && r - ring < 0 && r + ring >= rows_) return false;
     if (ring == 0) {
       visitCell(c, r, visit);

@@ -315,7 +315,10 @@ void MainWindow::importImages(const std::vector<std::string>& images) {
   run([&] { mayReplace = workbench_->sampleFiles().mayDiscardChanges(); }, Refresh::Input);
   if (!mayReplace) return;
   app::ImageImport& import = workbench_->imageImport();
-  const app::ImageImportOptions options;
+  // An image that looks like a mask of classes opens all the same: the dialog asks for its
+  // grain value.
+  app::ImageImportOptions options;
+  options.reading.classesAsLabels = true;
   bool loaded = false;
   run([&] { loaded = import.load(images, options); }, Refresh::Input);
   if (!loaded) return;

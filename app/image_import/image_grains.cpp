@@ -109,12 +109,14 @@ core::Checked<ImageGrains> grainsOfImage(files::ImageFile file, const std::strin
   if (reading.kind == ImageKind::Guess && image.labelImage && image.grains.grains.size() <= 3) {
     const auto most = std::max_element(image.grains.grains.begin(), image.grains.grains.end(),
                                        [](const auto& a, const auto& b) { return a.pieces < b.pieces; });
-    if (most->pieces >= 10)
-      return core::Status::error("The image " + quoted(name) + " holds " + std::to_string(image.grains.grains.size()) +
-                                 " values besides 0, value " + std::to_string(most->label) + " in " +
-                                 std::to_string(most->pieces) +
-                                 " pieces: it looks like a mask of classes. Name its grain value (and boundary "
-                                 "value), or read it as a label image");
+    if (most->pieces >= 10) {
+      image.readingDoubt = "The image " + quoted(name) + " holds " + std::to_string(image.grains.grains.size()) +
+                           " values besides 0, value " + std::to_string(most->label) + " in " +
+                           std::to_string(most->pieces) +
+                           " pieces: it looks like a mask of classes. Name its grain value (and boundary value), or "
+                           "read it as a label image";
+      if (!reading.classesAsLabels) return core::Status::error(image.readingDoubt);
+    }
   }
   notePieces(image);
   return image;

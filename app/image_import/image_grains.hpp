@@ -23,6 +23,9 @@ struct GrainReading {
   std::optional<uint32_t> boundaryValue;                        // of a mask: pixels between grains, shared out to them
   std::optional<files::RgbColour> grainColour, boundaryColour;  // of a colour image
   std::optional<int> page;                                      // of a multi-page TIFF
+  // An image the guess takes for a mask of classes is read as a label image with that doubt,
+  // rather than refused, so that a dialog can show it and ask for the grain value.
+  bool classesAsLabels = false;
 };
 
 struct ImageGrains {
@@ -38,6 +41,7 @@ struct ImageGrains {
   int bitsPerSample = 0;
   std::optional<files::FilePixelSize> filePixelSize;  // micrometres, as the file gives it
   std::vector<std::string> notes;                     // the reader's, and labels in several pieces
+  std::string readingDoubt;  // why the image, guessed a label image, looks like a mask of classes
 };
 
 // The image's grains; refused, with the reason, for an image that cannot be read, one of

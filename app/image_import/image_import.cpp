@@ -50,6 +50,13 @@ bool ImageImport::add(const std::vector<std::string>& paths, const ImageImportOp
     image.choices.edge = options.edge;
     image.choices.minimumPixels = options.minimumPixels;
     auto selection = core::selectGrains(image.grains.grains, image.choices);
+    // An image in doubt is shown until it is read as what it is, whatever its edge rule makes
+    // of the classes taken for grains.
+    if (!selection.ok() && !image.grains.readingDoubt.empty()) {
+      core::SelectionChoices all = image.choices;
+      all.edge = core::EdgeRule::KeepAll;
+      selection = core::selectGrains(image.grains.grains, all);
+    }
     if (!selection.ok())
       return s_.report(core::Status::error("\"" + image.grains.name + "\": " + selection.status().message()));
     image.selection = std::move(selection).take();
@@ -70,6 +77,8 @@ bool ImageImport::reselect(size_t image) {
 bool ImageImport::importLoaded(const ImageImportOptions& options) {
   if (s_.running || images_.empty()) return false;
   if (!s_.report(tables_.checkDataSet(options.dataSet))) return false;
+  for (const LoadedImage& i : images_)
+    if (!i.grains.readingDoubt.empty()) return s_.report(core::Status::error(i.grains.readingDoubt));
   std::vector<SelectedImage> selected;
   for (const LoadedImage& i : images_)
     selected.push_back({&i.grains, &i.selection, i.pixelSize, i.choices.minimumPixels});

@@ -2,7 +2,11 @@
 // table into its second data set, calculate, click a "Select" box, estimate the shape,
 // save. What the program holds in memory at the end is within 10 % of what it held after
 // the first cycle: nothing piles up from one sample to the next. Under the sanitizers the
-// leak checker looks at the same cycles when the tests end.
+// leak checker looks at 50 such cycles when the tests end: it reports every block left
+// unreachable, whichever cycle lost it, and every cycle after the first does the same work
+// again (the same files, the same seed), replacing what the one before left, so that later
+// cycles would lose nothing that the first 50 do not. The 500 cycles of the normal build
+// keep the check of the memory held as sensitive as ever.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -14,11 +18,12 @@
 #include "app/sample_files.hpp"
 #include "app/scripted_host.hpp"
 #include "app/synthetic_sample.hpp"
+#include "address_sanitizer.hpp"
 #include "app/workbench.hpp"
 #include "files/sample_fixtures.hpp"
 #include "files/sample_writer.hpp"
 
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GRANOSTEREO_ADDRESS_SANITIZER)
 // The sanitizer's own count of the bytes allocated and not freed (its allocator keeps freed
 // blocks in quarantine, out of the C library's sight); declared here, as g++ ships no header.
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
@@ -30,7 +35,7 @@ using namespace app;
 
 // The bytes the program holds on the heap now.
 size_t heldMemory() {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GRANOSTEREO_ADDRESS_SANITIZER)
   return __sanitizer_get_current_allocated_bytes();
 #elif defined(__EMSCRIPTEN__)
   // The browser's C library has the older call, of the same allocator's counts.
@@ -84,7 +89,11 @@ TEST(Soak, FiveHundredSessionCyclesHoldNoMoreMemoryThanTheFirst) {
   workbench.shapeChoice().search = ShapeChoice::SearchSize{12, 300};
 
   size_t afterFirst = 0;
+#if defined(GRANOSTEREO_ADDRESS_SANITIZER)
+  constexpr int Cycles = 50;
+#else
   constexpr int Cycles = 500;
+#endif
   for (int cycle = 1; cycle <= Cycles; ++cycle) {
     host.openChoices.push_back(folder.file("rock.csd"));
     workbench.dispatch([&] { workbench.sampleFiles().openSample(); });

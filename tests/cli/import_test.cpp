@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "address_sanitizer.hpp"
 #include "command_output.hpp"
 #include "files/sample_fixtures.hpp"
 #include "files/table_fixtures.hpp"
@@ -222,7 +223,7 @@ uint64_t addressSpace() {
 // Under a memory limit, a table whose cells need more than is free is refused with the
 // program's message before they are held, never a failed allocation.
 TEST_F(ImportCommand, ATableLargerThanTheMemoryFreeIsRefusedWithTheProgramsMessage) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(GRANOSTEREO_ADDRESS_SANITIZER)
   GTEST_SKIP() << "the sanitizer's shadow memory does not fit under an address-space limit";
 #endif
   // 16 MB of one-digit cells, whose places take 48 MB more.

@@ -237,6 +237,34 @@ TEST(ShapeModel, ModelDistributionCountsEachSectionInTheIntervalItFallsInto) {
   EXPECT_EQ(shorter[3], 0);
 }
 
+// The fractions are counts of the sizes strictly between the limits of each interval, in
+// units of the crystal's lower limit; the search by sorted sizes must find every one.
+TEST(ShapeModel, ModelDistributionCountsAsSizeBySizeOnEveryScale) {
+  const ModelSamples model = build(parameters(1, 2, 4, 5));
+  SizeScale log2{.kind = SizeScaleKind::Log2, .log2Item = 0};
+  SizeScale linear{.kind = SizeScaleKind::Linear, .interval = 0.3};
+  SizeScale custom{.kind = SizeScaleKind::Custom, .customLimits = {6, 2.5, 2, 1, 0.4, 0.1}};
+  for (const SizeScale& scale : {SizeScale{}, log2, linear, custom}) {
+    IntervalTable table;
+    generateLimits(scale, 5, 0.01, table);
+    ASSERT_GT(table.limitCount, 4);
+    for (int i = 1; i < table.limitCount; ++i) {
+      ModelDistributionFractions P{};
+      modelDistribution(model, table, i, P);
+      const double base = table.limit(i + 1), rho = (table.limit(i) + base) / (2 * base);
+      for (int j = 1; i + j - 1 <= table.limitCount; ++j) {
+        const int k = i + j - 1;
+        const double upper = k == i ? 100000 : table.limit(k) / base, lower = table.limit(k + 1) / base;
+        const auto inside = std::count_if(model.samples.begin(), model.samples.end(), [&](const ModelSample& s) {
+          const float v = static_cast<float>(s.modelSize * rho);
+          return lower < v && v < upper;
+        });
+        EXPECT_EQ(P[j], static_cast<double>(inside) / n) << "interval " << i << ", bin " << j;
+      }
+    }
+  }
+}
+
 TEST(ShapeModel, DimensionsThatAreNotPositiveNumbersAreRefused) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const float inf = std::numeric_limits<float>::infinity();

@@ -4,6 +4,7 @@
 // with the counted grains, the frame's area and the notes.
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -41,6 +42,23 @@ std::string grainsImage() {
   return *files::encodeTiff(grid, {16, true, 0, 2.0});
 }
 
+// A mask of three classes: twelve grains of 255, each in a ring of boundary 128.
+std::string classesMask() {
+  core::LabelGrid grid;
+  grid.width = 200;
+  grid.height = 150;
+  grid.values.assign(200 * 150, 0);
+  for (int k = 0; k < 12; ++k) {
+    const int x0 = 20 + (k % 4) * 45, y0 = 20 + (k / 4) * 40;
+    for (int y = y0; y < y0 + 24; ++y)
+      for (int x = x0; x < x0 + 24; ++x) {
+        const bool ring = x == x0 || y == y0 || x == x0 + 23 || y == y0 + 23;
+        grid.values[static_cast<size_t>(y * 200 + x)] = ring ? 128 : 255;
+      }
+  }
+  return *files::encodeTiff(grid, {8, true, 0, 2.0});
+}
+
 QString countsOf(ui::ImageImportDialog* dialog) { return ui::namedChild<QLabel>(dialog, "counts")->text(); }
 
 }  // namespace
@@ -50,17 +68,18 @@ class ImageImportDialogTest : public QObject {
 
  private:
   QTemporaryDir folder;
+  QString write(const QString& name, const std::string& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+  }
 
  private slots:
   void aDroppedImageIsCheckedCorrectedAndImported() {
     MessageBoxes boxes;
     StartedWindow window;
-    const QString path = folder.filePath("section.tif");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    const std::string bytes = grainsImage();
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    file.close();
+    const QString path = write("section.tif", grainsImage());
 
     whenTheDialogShows<ui::ImageImportDialog>([](ui::ImageImportDialog* dialog) {
       ui::GrainView* view = dialog->view();
@@ -97,7 +116,7 @@ class ImageImportDialogTest : public QObject {
 
       // Each measure of the list is the one it names.
       auto* measure = ui::namedChild<QComboBox>(dialog, "measure");
-      measure->setCurrentIndex(measure->findText("Equivalent circle diameter (area with holes filled)"));
+      measure->setCurrentIndex(measure->findText("Equivalent circle diameter"));
       QCOMPARE(dialog->options().measure, app::GrainMeasure::EquivalentDiameter);
       measure->setCurrentIndex(measure->findText("Smallest rectangle"));
       QCOMPARE(dialog->options().measure, app::GrainMeasure::SmallestRectangle);
@@ -114,6 +133,41 @@ class ImageImportDialogTest : public QObject {
                                                  "2 grains counted by the unbiased counting frame") == 0);
     QCOMPARE(window.w().sample.measurement, std::optional(core::MeasurementType::EllipseMajor));
     QVERIFY(boxes.texts.isEmpty());
+  }
+
+  // A mask of classes that the guess takes for labels opens all the same, saying so; it is
+  // imported once its grain and boundary values are named, not before.
+  void aMaskOfClassesOpensAndAsksForItsGrainValue() {
+    MessageBoxes boxes;
+    StartedWindow window;
+    const QString path = write("classes.tif", classesMask());
+
+    int shown = 0;
+    std::function<void(ui::ImageImportDialog*)> answer = [&](ui::ImageImportDialog* dialog) {
+      ++shown;
+      if (shown == 1) {
+        QVERIFY2(countsOf(dialog).startsWith("The image \"classes.tif\" holds 2 values besides 0, value "),
+                 qPrintable(countsOf(dialog)));
+        QVERIFY(countsOf(dialog).contains("it looks like a mask of classes. Name its grain value"));
+        whenTheDialogShows<ui::ImageImportDialog>(answer);  // the refused import opens it again
+        ui::namedChild<QPushButton>(dialog, "importButton")->click();
+        return;
+      }
+      ui::namedChild<QLineEdit>(dialog, "boundaryValue")->setText("128");
+      auto* grainValue = ui::namedChild<QLineEdit>(dialog, "grainValue");
+      grainValue->setText("255");
+      grainValue->setModified(true);
+      emit grainValue->editingFinished();
+      QVERIFY2(countsOf(dialog).startsWith("12 grains counted"), qPrintable(countsOf(dialog)));
+      ui::namedChild<QPushButton>(dialog, "importButton")->click();
+    };
+    whenTheDialogShows<ui::ImageImportDialog>(answer);
+    drop(window.form.get(), {path});
+    QTRY_COMPARE(window.w().input.pointCount1.caption, std::string("12 points"));
+    QCOMPARE(shown, 2);
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts[0].contains("it looks like a mask of classes"));
+    QVERIFY(window.w().sample.notes.front().find("mask of value 255, boundary 128") != std::string::npos);
   }
 };
 

@@ -3,6 +3,7 @@
 // without the network: the version check is off unless the test gives its address.
 #include <QAbstractButton>
 #include <QTest>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,13 +16,16 @@ struct StartedWindow {
   app::MemorySettingsStore* store;
   std::unique_ptr<ui::MainWindow> form;
 
-  explicit StartedWindow(std::map<std::string, std::string> stored = {}) {
+  // beforeShow sees the window made and not yet shown, before its first-show steps run.
+  explicit StartedWindow(std::map<std::string, std::string> stored = {},
+                         const std::function<void(ui::MainWindow&)>& beforeShow = {}) {
     auto settings = std::make_unique<app::MemorySettingsStore>();
     settings->values = {{"Version_url", ""}};
     for (auto& [name, value] : stored) settings->values[name] = value;
     store = settings.get();
     form = std::make_unique<ui::MainWindow>(std::vector<std::string>{}, std::move(settings));
     form->resize(1200, 800);
+    if (beforeShow) beforeShow(*form);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get())) qWarning("the window was not shown");
     QTest::qWait(20);  // the first-show steps run from the event loop

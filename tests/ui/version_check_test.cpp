@@ -49,7 +49,7 @@ class VersionServer : public QObject {
   QList<QTcpSocket*> waiting_;
 };
 
-// An address on this machine where nothing listens.
+// An address on this machine where nothing listens: the connection is refused at once.
 QString closedAddress() {
   QTcpServer probe;
   probe.listen(QHostAddress::LocalHost);
@@ -58,8 +58,28 @@ QString closedAddress() {
   return QString("http://127.0.0.1:%1/CSD_ver.txt").arg(port);
 }
 
-// The fetch's answer, waiting at most timeoutMs for it.
-std::optional<std::string> fetch(const QString& address, int timeoutMs = 5000) {
+// An address whose connections are never taken, as of a host whose firewall drops them: a
+// listener that accepts nothing, its queue of one already full, so that the system holds
+// the next connection unanswered.
+class UnansweredAddress {
+ public:
+  UnansweredAddress() {
+    server_.setListenBacklogSize(0);
+    server_.listen(QHostAddress::LocalHost);
+    server_.pauseAccepting();
+    queued_.connectToHost(QHostAddress::LocalHost, server_.serverPort());
+    queued_.waitForConnected(5000);
+  }
+  QString address() const { return QString("http://127.0.0.1:%1/CSD_ver.txt").arg(server_.serverPort()); }
+
+ private:
+  QTcpServer server_;
+  QTcpSocket queued_;
+};
+
+// The fetch's answer, waiting at most timeoutMs for it: a limit for a fetch that never
+// answers, far above any time the fetch itself may take on a busy machine.
+std::optional<std::string> fetch(const QString& address, int timeoutMs = 30000) {
   ui::QtHttpGet http;
   std::optional<std::string> answer;
   http.get(address.toStdString(), app::VersionCheckTimeoutMs, [&](const std::string& fetched) { answer = fetched; });
@@ -85,10 +105,14 @@ class VersionCheckTest : public QObject {
   }
 
   void anUnreachableAddressFailsWithinTheTimeOut() {
+    QCOMPARE(fetch(closedAddress()), std::optional<std::string>("ERROR"));
+    // A connection that is never answered is given up at the time-out, long before the
+    // system's own gives up (minutes). Qt's timers may fire up to 5 % early.
+    UnansweredAddress unanswered;
     QElapsedTimer clock;
     clock.start();
-    QCOMPARE(fetch(closedAddress(), 3000), std::optional<std::string>("ERROR"));
-    QVERIFY(clock.elapsed() < 2500);
+    QCOMPARE(fetch(unanswered.address()), std::optional<std::string>("ERROR"));
+    QVERIFY2(clock.elapsed() >= 0.95 * app::VersionCheckTimeoutMs, "the connection was given up before its time-out");
   }
 
   void theWindowAnnouncesAnyOtherPublishedVersion_data() {
@@ -123,13 +147,14 @@ class VersionCheckTest : public QObject {
     QVERIFY(boxes.texts.isEmpty());
   }
 
-  void theWindowWaitsForNoAnswerAndShowsNothingWhenUnreachable() {
+  // That the window waits for no answer shows above: it is up while the server holds it.
+  void theWindowShowsNothingWhenUnreachable() {
     MessageBoxes boxes;
-    QElapsedTimer clock;
-    clock.start();
-    StartedWindow window({{"Version_url", closedAddress().toStdString()}});
-    QVERIFY2(clock.elapsed() < 2000, "the window is up without waiting for the answer");
-    QTest::qWait(static_cast<int>(2500 - clock.elapsed()));  // past the time-out
+    std::unique_ptr<QSignalSpy> answered;
+    StartedWindow window({{"Version_url", closedAddress().toStdString()}}, [&](ui::MainWindow& form) {
+      answered = std::make_unique<QSignalSpy>(&form.versionCheck(), &ui::QtHttpGet::answered);
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(answered->count(), 1, 30000);
     QVERIFY(!window.widget<QLabel>("newVersionLabel")->isVisible());
     QVERIFY(boxes.texts.isEmpty());
   }

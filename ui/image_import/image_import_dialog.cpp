@@ -70,7 +70,13 @@ ImageImportDialog::ImageImportDialog(app::ImageImport& import, const app::ImageI
   minimumPixels->setValue(static_cast<int>(options.minimumPixels));
   measure = named(new QComboBox, "measure");
   measure->addItems({"Ellipse axes (ImageJ's Fit ellipse)", "Feret and minimum width", "Smallest rectangle",
-                     "Equivalent circle diameter (area with holes filled)"});
+                     "Equivalent circle diameter"});
+  // The list is narrow: each measure says under the pointer what it takes.
+  for (int k = 0; k < measure->count(); ++k) {
+    QString taken = QString::fromStdString(app::measureName(static_cast<app::GrainMeasure>(k)));
+    taken[0] = taken[0].toUpper();
+    measure->setItemData(k, taken, Qt::ToolTipRole);
+  }
   measure->setCurrentIndex(static_cast<int>(options.measure));
   dataSet = named(new QComboBox, "dataSet");
   dataSet->addItems({"Data set 1 (a new sample)", "Data set 2"});
@@ -188,12 +194,14 @@ void ImageImportDialog::showCounts() {
   const app::LoadedImage& i = import_.images()[static_cast<size_t>(k)];
   const core::PixelRect& r = i.selection.measuredRegion;
   const std::string dropped = app::droppedText(i.selection, i.choices.minimumPixels);
-  counts->setText(
-      QString("%1 grains counted over %2 x %3 px%4")
-          .arg(i.selection.counted)
-          .arg(r.right - r.left)
-          .arg(r.bottom - r.top)
-          .arg(dropped.empty() ? QString(".") : QString("; left out: %1.").arg(QString::fromStdString(dropped))));
+  const QString doubt =
+      i.grains.readingDoubt.empty() ? QString() : QString::fromStdString(i.grains.readingDoubt) + ".\n";
+  counts->setText(doubt + QString("%1 grains counted over %2 x %3 px%4")
+                              .arg(i.selection.counted)
+                              .arg(r.right - r.left)
+                              .arg(r.bottom - r.top)
+                              .arg(dropped.empty() ? QString(".")
+                                                   : QString("; left out: %1.").arg(QString::fromStdString(dropped))));
   grainView->showSelection();
 }
 

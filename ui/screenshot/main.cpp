@@ -125,14 +125,19 @@ void savePages(const QString& sample, QSize size, const QDir& folder) {
   }
   QFile::remove(table);
 
-  // The image import over the example label image beside the sample, as large as the window.
-  const QString image = QFileInfo(sample).dir().filePath("andesite-plagioclase-labels.tif");
+  // The image import over the example label image beside the sample, as large as the window,
+  // and over the example mask as the window first opens it, before its grain value is named.
   app::ImageImport& images = window.workbench().imageImport();
-  if (QFileInfo::exists(image) && images.load({image.toStdString()}, {})) {
+  app::ImageImportOptions options;
+  options.reading.classesAsLabels = true;
+  for (auto [file, name] : {std::pair{"andesite-plagioclase-labels.tif", "image-import"},
+                            std::pair{"andesite-plagioclase-mask.tif", "image-import-mask"}}) {
+    const QString image = QFileInfo(sample).dir().filePath(file);
+    if (!QFileInfo::exists(image) || !images.load({image.toStdString()}, options)) continue;
     ui::ImageImportDialog dialog(
-        images, {}, [&](const std::function<void()>& step) { window.workbench().dispatch(step); }, &window);
+        images, options, [&](const std::function<void()>& step) { window.workbench().dispatch(step); }, &window);
     dialog.resize(size.boundedTo(QSize(std::max(size.width() - 20, 980), size.height() - 60)));
-    saveWindow(&dialog, "image-import");
+    saveWindow(&dialog, name);
     images.clear();
   }
 }
