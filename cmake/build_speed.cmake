@@ -1,5 +1,6 @@
-# What keeps a build from scratch short (CI builds four trees on two cores): precompiled
-# headers, unity builds and quickly compiled test code. Each can be turned off.
+# What keeps a build from scratch short (CI builds four trees on two cores, the browser's
+# engine among them): precompiled headers, unity builds and quickly compiled test code. Each
+# can be turned off.
 
 # The libraries' headers that most sources of a target include, parsed once per target
 # instead of once per source: CLI11, GoogleTest, Qt's widgets and QCustomPlot take 1.5 to 7 s
@@ -12,8 +13,7 @@ option(GRANOSTEREO_UNITY_BUILD "Compile each target's sources in batches, as one
 # nearly as fast; what they test, the layers' libraries, keeps the build's optimisation.
 set(GRANOSTEREO_TEST_OPTIMIZATION -Og CACHE STRING "Optimisation of the test programs' own sources")
 
-# The browser's engine is built as it always was (web/).
-if(GRANOSTEREO_UNITY_BUILD AND NOT EMSCRIPTEN)
+if(GRANOSTEREO_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
 endif()
 
@@ -25,7 +25,7 @@ set(granostereo_qt_headers <QtWidgets/QtWidgets> <QtPrintSupport/QtPrintSupport>
 
 # granostereo_precompile(TARGET HEADER...): the target's sources see these headers first.
 function(granostereo_precompile target)
-  if(GRANOSTEREO_PRECOMPILE_HEADERS AND NOT EMSCRIPTEN)
+  if(GRANOSTEREO_PRECOMPILE_HEADERS)
     target_precompile_headers(${target} PRIVATE ${granostereo_standard_headers} ${ARGN})
   endif()
 endfunction()
@@ -33,7 +33,7 @@ endfunction()
 # granostereo_precompile_like(TARGET OTHER): the target uses OTHER's precompiled headers,
 # built once for both; the two must be compiled with the same options.
 function(granostereo_precompile_like target other)
-  if(GRANOSTEREO_PRECOMPILE_HEADERS AND NOT EMSCRIPTEN)
+  if(GRANOSTEREO_PRECOMPILE_HEADERS)
     target_precompile_headers(${target} REUSE_FROM ${other})
   endif()
 endfunction()
@@ -47,7 +47,10 @@ endfunction()
 
 # granostereo_test_code(TARGET): a test program's own sources.
 function(granostereo_test_code target)
-  if(NOT EMSCRIPTEN)
+  if(EMSCRIPTEN)
+    # em++ takes no -Og; clang's -Og is its -O1.
+    target_compile_options(${target} PRIVATE -O1)
+  else()
     target_compile_options(${target} PRIVATE ${GRANOSTEREO_TEST_OPTIMIZATION})
   endif()
 endfunction()
