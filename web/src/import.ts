@@ -2,7 +2,8 @@
 // for the files chosen, one value for all of them or, where import takes one for each
 // (pixel size, measured area, image size), one for each file in their order.
 export const isTable = (name: string) => /\.(csv|tsv)$/i.test(name);
-export const isImage = (name: string) => /\.(tiff?|png)$/i.test(name);
+// A JPEG goes to the image import too, which says why it cannot be measured.
+export const isImage = (name: string) => /\.(tiff?|png|jpe?g)$/i.test(name);
 
 export interface ImportChoice {
   arguments: string[];

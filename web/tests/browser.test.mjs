@@ -191,6 +191,14 @@ test("bad input gets the window's message and loses nothing", async () => {
   await page.click("#importDialog button[value=import]");
   assert.ok((await messageBox(page)).length > 0);
   assert.equal(await page.textContent("#outlines1"), "598 outlines");
+  // A segmentation saved as JPEG: the reason it cannot be measured, and the sample stays.
+  const jpeg = path.join(scratch, "thin-section.jpg");
+  writeFileSync(jpeg, Buffer.from([0xff, 0xd8, 0xff, 0xe0, 0, 16, 0x4a, 0x46, 0x49, 0x46, 0, 1]));
+  await drop(page, [jpeg]);
+  await page.waitForSelector("#importDialog[open]");
+  await page.click("#importDialog button[value=import]");
+  assert.match(await messageBox(page), /thin-section\.jpg[^]*JPEG[^]*TIFF or PNG/);
+  assert.equal(await page.textContent("#outlines1"), "598 outlines");
   // Letters in a number field: Calculate's message, and the text stays as typed.
   await page.fill("input[name=shape1]", "3x");
   await page.click("#calculate");
