@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <system_error>
 
 #include "app/synthetic_sample.hpp"
 #include "core/random_source.hpp"
@@ -19,13 +20,23 @@
 
 namespace {
 
+// The samples written, under names of this process's own, removed when it ends.
+struct WrittenSamples {
+  std::map<int, std::string> paths;
+  ~WrittenSamples() {
+    std::error_code ignored;
+    for (const auto& written : paths) std::filesystem::remove(written.second, ignored);
+  }
+};
+
 // A sample of about `outlines` outlines, written once into the temporary folder.
 const std::string& sampleOf(int outlines) {
-  static std::map<int, std::string> written;
-  auto [at, fresh] = written.try_emplace(outlines);
+  static WrittenSamples written;
+  auto [at, fresh] = written.paths.try_emplace(outlines);
   if (fresh) {
-    at->second =
-        (std::filesystem::temp_directory_path() / ("granostereo-calc-" + std::to_string(outlines) + ".csd")).string();
+    at->second = (std::filesystem::temp_directory_path() /
+                  ("granostereo-calc-" + std::to_string(getpid()) + "-" + std::to_string(outlines) + ".csd"))
+                     .string();
     core::SyntheticRockSpec recipe;
     recipe.I = 2;
     recipe.L = 3;

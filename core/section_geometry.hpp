@@ -40,7 +40,9 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
 
 // The ellipsoid with full axes L, I, S cut by the same plane. The caliper is returned
 // also when the plane misses; it is found by bisection to an absolute 0.01 and cannot
-// exceed about L.
-SectionMeasures sectionOfEllipsoid(float S, float I, float L, float x, float y, float z, float d);
+// exceed about L. The algebraic way finds the section's principal axes without atan2, cos
+// and sin, and gives the trigonometric way's floats bit for bit, as the block's cut does.
+SectionMeasures sectionOfEllipsoid(float S, float I, float L, float x, float y, float z, float d,
+                                   SectionArithmetic arithmetic = SectionArithmetic::Algebraic);
 
 }  // namespace core

@@ -3,6 +3,7 @@
 // reach: no pause of the window over 200 ms outside Calculate's progress. Each phase
 // reports its longest pause, the longest time between two turns of the event loop.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -16,6 +17,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "app/synthetic_sample.hpp"
 #include "core/random_source.hpp"
@@ -27,10 +30,21 @@
 
 namespace {
 
+// A file of this process's own in the temporary folder, removed when the process ends.
+struct TemporaryFile {
+  std::string path;
+  ~TemporaryFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+  }
+};
+
 // A sample file of about a million outlines of blocks 1:2:3, written once.
 const std::string& millionOutlineSample() {
-  static const std::string path = [] {
-    const std::string file = (std::filesystem::temp_directory_path() / "granostereo-million.csd").string();
+  static const TemporaryFile written{[] {
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("granostereo-million-" + std::to_string(getpid()) + ".csd"))
+            .string();
     core::SyntheticRockSpec recipe;
     recipe.I = 2;
     recipe.L = 3;
@@ -44,8 +58,8 @@ const std::string& millionOutlineSample() {
                               sample);
     if (!files::writeSampleFile(sample, file, "1.61").ok()) std::abort();
     return file;
-  }();
-  return path;
+  }()};
+  return written.path;
 }
 
 // The longest time between two turns of the event loop while it runs.

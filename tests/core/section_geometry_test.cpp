@@ -254,3 +254,25 @@ TEST(SectionGeometry, TheAlgebraicCutGivesTheTrigonometricOneBitForBit) {
   }
   EXPECT_GT(cuts, 120000) << "most planes cut their crystal";
 }
+
+// The same for the ellipsoid, whose principal axes the algebraic way finds without the
+// angle of the turn: ellipsoids of every proportion, the elongated ones among them, and
+// planes from the centre to beyond the surface.
+TEST(SectionGeometry, TheAlgebraicEllipsoidCutGivesTheTrigonometricOneBitForBit) {
+  const float shapes[][3] = {{1, 1, 1}, {1, 2, 3}, {1, 1, 6}, {1, 6, 6}, {1, 1.5f, 2}, {0.1f, 1, 10}, {1, 4, 5}};
+  RandomSource random(12);
+  int cuts = 0;
+  for (int k = 0; k < 300000; ++k) {
+    const float* shape = shapes[k % 7];
+    Plane p = randomPlane(random, shape[2]);
+    if (k % 13 == 0) p.x = 0;
+    if (k % 17 == 0) p.y = 0;
+    if (k % 19 == 0) p.z = 0;
+    const SectionMeasures algebraic = sectionOfEllipsoid(shape[0], shape[1], shape[2], p.x, p.y, p.z, p.d);
+    const SectionMeasures trigonometric =
+        sectionOfEllipsoid(shape[0], shape[1], shape[2], p.x, p.y, p.z, p.d, SectionArithmetic::Trigonometric);
+    ASSERT_TRUE(sameBits(algebraic, trigonometric)) << "plane " << k << ": " << p.x << " " << p.y << " " << p.z << " " << p.d;
+    cuts += algebraic.length > 0;
+  }
+  EXPECT_GT(cuts, 100000) << "many planes cut their ellipsoid";
+}

@@ -241,8 +241,11 @@ TEST(ShapeModel, ModelDistributionCountsEachSectionInTheIntervalItFallsInto) {
 // units of the crystal's lower limit; the search by sorted sizes must find every one.
 TEST(ShapeModel, ModelDistributionCountsAsSizeBySizeOnEveryScale) {
   const ModelSamples model = build(parameters(1, 2, 4, 5));
-  SizeScale log2{.kind = SizeScaleKind::Log2, .log2Item = 0};
-  SizeScale linear{.kind = SizeScaleKind::Linear, .interval = 0.3};
+  SizeScale log2, linear;
+  log2.kind = SizeScaleKind::Log2;
+  log2.log2Item = 0;
+  linear.kind = SizeScaleKind::Linear;
+  linear.interval = 0.3;
   SizeScale custom{.kind = SizeScaleKind::Custom, .customLimits = {6, 2.5, 2, 1, 0.4, 0.1}};
   for (const SizeScale& scale : {SizeScale{}, log2, linear, custom}) {
     IntervalTable table;
