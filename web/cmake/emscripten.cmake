@@ -46,4 +46,8 @@ if(GRANOSTEREO_BUILD_TESTS)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory("${GRANOSTEREO_GOOGLETEST_SOURCE}" "${PROJECT_BINARY_DIR}/googletest" EXCLUDE_FROM_ALL SYSTEM)
+  # GoogleTest is the tests' code, optimised as theirs is (tests/CMakeLists.txt).
+  foreach(library gtest gtest_main gmock gmock_main)
+    target_compile_options(${library} PRIVATE -O1)
+  endforeach()
 endif()

@@ -21,6 +21,8 @@ function(granostereo_source_library target folder)
     target_sources(${target} PRIVATE "${folder}/${file}.c")
   endforeach()
   target_compile_options(${target} PRIVATE -w)
+  # Each file is compiled on its own, as their makers build them: their own static names clash.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
 endfunction()
 
 # zlib without its gz* file functions, which nothing here uses.

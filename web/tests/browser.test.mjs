@@ -316,3 +316,12 @@ test("Calculate's progress reaches the page while the engine works", async () =>
   assert.ok(steps.every((v, k) => v <= 100 && (k === 0 || v >= steps[k - 1])), `progress only goes forward: ${steps}`);
   await context.close();
 });
+
+test("Help opens the program's help, served beside the page, at its version", async () => {
+  const { page, context } = await fresh();
+  const [help] = await Promise.all([context.waitForEvent("page"), page.click("#help")]);
+  await help.waitForLoadState();
+  assert.match(await help.textContent("body"), /In a web browser[^]*Nothing leaves your computer/);
+  assert.doesNotMatch(await help.content(), /@PROJECT_VERSION@/);
+  await context.close();
+});
