@@ -4,7 +4,9 @@
 
 # The libraries' headers that most sources of a target include, parsed once per target
 # instead of once per source: CLI11, GoogleTest, Qt's widgets and QCustomPlot take 1.5 to 7 s
-# to parse in each source, more than most of our sources take to compile.
+# to parse in each source, more than most of our sources take to compile. A target whose
+# sources make one batch of the unity build gains nothing by it (the figures' library and
+# tests, the window's benchmarks): it takes none.
 option(GRANOSTEREO_PRECOMPILE_HEADERS "Precompile the headers of the libraries each target uses" ON)
 # Sources compiled eight at a time as one file: the inline code of the libraries' headers
 # (CLI11's above all) is then compiled once for the eight instead of once for each.
@@ -15,6 +17,9 @@ set(GRANOSTEREO_TEST_OPTIMIZATION -Og CACHE STRING "Optimisation of the test pro
 
 if(GRANOSTEREO_UNITY_BUILD)
   set(CMAKE_UNITY_BUILD ON)
+  # A batch's file includes its sources, which g++ then takes for headers: it would warn of
+  # every test whose fixture lies in the source's unnamed namespace.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endif()
 
 set(granostereo_standard_headers <algorithm> <cmath> <cstdint> <functional> <map> <memory>
