@@ -2,11 +2,7 @@
 // table into its second data set, calculate, click a "Select" box, estimate the shape,
 // save. What the program holds in memory at the end is within 10 % of what it held after
 // the first cycle: nothing piles up from one sample to the next. Under the sanitizers the
-// leak checker looks at 50 such cycles when the tests end: it reports every block left
-// unreachable, whichever cycle lost it, and every cycle after the first does the same work
-// again (the same files, the same seed), replacing what the one before left, so that later
-// cycles would lose nothing that the first 50 do not. The 500 cycles of the normal build
-// keep the check of the memory held as sensitive as ever.
+// leak checker looks at the same cycles when the tests end.
 #include <gtest/gtest.h>
 #include <malloc.h>
 
@@ -14,6 +10,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <string>
 
 #include "app/sample_files.hpp"
 #include "app/scripted_host.hpp"
@@ -89,11 +86,7 @@ TEST(Soak, FiveHundredSessionCyclesHoldNoMoreMemoryThanTheFirst) {
   workbench.shapeChoice().search = ShapeChoice::SearchSize{12, 300};
 
   size_t afterFirst = 0;
-#if defined(GRANOSTEREO_ADDRESS_SANITIZER)
-  constexpr int Cycles = 50;
-#else
   constexpr int Cycles = 500;
-#endif
   for (int cycle = 1; cycle <= Cycles; ++cycle) {
     host.openChoices.push_back(folder.file("rock.csd"));
     workbench.dispatch([&] { workbench.sampleFiles().openSample(); });
@@ -108,9 +101,15 @@ TEST(Soak, FiveHundredSessionCyclesHoldNoMoreMemoryThanTheFirst) {
     const bool estimated = !w.results.shapeEstimate.empty();
     host.saveChoices.push_back(folder.file("saved.csd"));
     workbench.dispatch([&] { workbench.sampleFiles().saveSample(); });
-    // Every step ran in every cycle; only the shape question is asked.
-    ASSERT_TRUE(imported && calculated && estimated && !w.modified) << "cycle " << cycle;
-    ASSERT_EQ(host.messages.size(), 1u) << host.messages.front().text;
+    // Every step ran in every cycle; only the shape question is asked. A step that failed
+    // says which, with what the program told the user.
+    std::string told;
+    for (const auto& message : host.messages) told += "\n" + message.text;
+    ASSERT_TRUE(imported) << "cycle " << cycle << ": import" << told;
+    ASSERT_TRUE(calculated) << "cycle " << cycle << ": calculate" << told;
+    ASSERT_TRUE(estimated) << "cycle " << cycle << ": estimate shape" << told;
+    ASSERT_FALSE(w.modified) << "cycle " << cycle << ": save" << told;
+    ASSERT_EQ(host.messages.size(), 1u) << "cycle " << cycle << told;
     ASSERT_EQ(host.messages.front().kind, MessageKind::Question);
     // What the scripted host records of a cycle is the test's, not the program's.
     host.messages.clear();
