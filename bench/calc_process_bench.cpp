@@ -8,48 +8,21 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <map>
 #include <string>
-#include <system_error>
 
-#include "app/synthetic_sample.hpp"
-#include "core/random_source.hpp"
-#include "core/synthetic_rock.hpp"
-#include "files/sample_writer.hpp"
+#include "bench/block_sample_file.hpp"
 
 namespace {
 
-// The samples written, under names of this process's own, removed when it ends.
-struct WrittenSamples {
-  std::map<int, std::string> paths;
-  ~WrittenSamples() {
-    std::error_code ignored;
-    for (const auto& written : paths) std::filesystem::remove(written.second, ignored);
-  }
-};
-
-// A sample of about `outlines` outlines, written once into the temporary folder.
+// A sample of about `outlines` outlines, written once for each size.
 const std::string& sampleOf(int outlines) {
-  static WrittenSamples written;
-  auto [at, fresh] = written.paths.try_emplace(outlines);
-  if (fresh) {
-    at->second = (std::filesystem::temp_directory_path() /
-                  ("granostereo-calc-" + std::to_string(getpid()) + "-" + std::to_string(outlines) + ".csd"))
-                     .string();
-    core::SyntheticRockSpec recipe;
-    recipe.I = 2;
-    recipe.L = 3;
-    recipe.minimumSize = 0.05;
-    recipe.numberPerVolume = 0.005;
-    recipe.side = core::sideForOutlines(recipe, outlines);
-    core::RandomSource random(static_cast<uint32_t>(outlines));
-    files::SampleDocument sample;
-    app::writeSyntheticSample(recipe, core::generateSyntheticRock(recipe, random), core::MeasurementType::BoxLength,
-                              sample);
-    if (!files::writeSampleFile(sample, at->second, "1.61").ok()) std::abort();
-  }
-  return at->second;
+  static std::map<int, bench::BlockSampleFile> written;
+  auto at = written.find(outlines);
+  if (at == written.end())
+    at = written.try_emplace(outlines, "calc-" + std::to_string(outlines), outlines, static_cast<uint32_t>(outlines))
+             .first;
+  return at->second.path();
 }
 
 void BM_CalcProcess(benchmark::State& state) {

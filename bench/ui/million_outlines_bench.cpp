@@ -3,7 +3,6 @@
 // reach: no pause of the window over 200 ms outside Calculate's progress. Each phase
 // reports its longest pause, the longest time between two turns of the event loop.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -16,50 +15,19 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
-#include "app/synthetic_sample.hpp"
-#include "core/random_source.hpp"
-#include "core/synthetic_rock.hpp"
-#include "files/sample_writer.hpp"
+#include "bench/block_sample_file.hpp"
 #include "ui/grid_view.hpp"
 #include "ui/main_window.hpp"
 #include "ui/object_names.hpp"
 
 namespace {
 
-// A file of this process's own in the temporary folder, removed when the process ends.
-struct TemporaryFile {
-  std::string path;
-  ~TemporaryFile() {
-    std::error_code ignored;
-    std::filesystem::remove(path, ignored);
-  }
-};
-
 // A sample file of about a million outlines of blocks 1:2:3, written once.
 const std::string& millionOutlineSample() {
-  static const TemporaryFile written{[] {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("granostereo-million-" + std::to_string(getpid()) + ".csd"))
-            .string();
-    core::SyntheticRockSpec recipe;
-    recipe.I = 2;
-    recipe.L = 3;
-    recipe.characteristicLength = 1;
-    recipe.minimumSize = 0.05;
-    recipe.numberPerVolume = 0.005;
-    recipe.side = core::sideForOutlines(recipe, 1e6);
-    core::RandomSource random(1);
-    files::SampleDocument sample;
-    app::writeSyntheticSample(recipe, core::generateSyntheticRock(recipe, random), core::MeasurementType::BoxLength,
-                              sample);
-    if (!files::writeSampleFile(sample, file, "1.61").ok()) std::abort();
-    return file;
-  }()};
-  return written.path;
+  static const bench::BlockSampleFile written("million", 1e6, 1);
+  return written.path();
 }
 
 // The longest time between two turns of the event loop while it runs.

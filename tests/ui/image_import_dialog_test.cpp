@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -17,6 +16,7 @@
 #include "message_boxes.hpp"
 #include "modal_dialogs.hpp"
 #include "started_window.hpp"
+#include "test_files.hpp"
 #include "ui/image_import/grain_view.hpp"
 #include "ui/image_import/image_import_dialog.hpp"
 
@@ -67,13 +67,8 @@ class ImageImportDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder;
-  QString write(const QString& name, const std::string& bytes) {
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return path;
-  }
+  TestFiles folder;
+  QString write(const QString& name, const std::string& bytes) { return folder.write(name, bytes); }
 
  private slots:
   void aDroppedImageIsCheckedCorrectedAndImported() {

@@ -9,7 +9,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -21,6 +20,7 @@
 #include "message_boxes.hpp"
 #include "modal_dialogs.hpp"
 #include "started_window.hpp"
+#include "test_files.hpp"
 #include "ui/import_dialog.hpp"
 
 namespace {
@@ -40,13 +40,8 @@ class ImportDialogTest : public QObject {
   Q_OBJECT
 
  private:
-  QTemporaryDir folder;
-  QString write(const QString& name, const std::string& bytes) {
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly)) file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return path;
-  }
+  TestFiles folder;
+  QString write(const QString& name, const std::string& bytes) { return folder.write(name, bytes); }
 
  private slots:
   void aDroppedTableIsImportedThroughTheDialog() {
