@@ -161,11 +161,13 @@ void turnIntoPlane(const PlaneTurn& turn, const Point3* corners, int count, Plan
   }
 }
 
-// The same turn from square roots: cos(atan t) = 1 / sqrt(1 + t^2), sin(atan t) =
-// t / sqrt(1 + t^2), and the quarter turn by the sum formulas. Each coefficient differs
-// from the trigonometric one by at most boundA (the A terms) or boundB (the B terms): the
-// errors of atan and cos (taken as 2 units in the last place, twice what the library
-// promises), of the roundings here, and for B what an error in cos A does to atan.
+// The same turn from square roots: for A = atan(a / b), cos A = |b| / sqrt(a^2 + b^2) and
+// sin A = sign(b) a / sqrt(a^2 + b^2), and the quarter turn by the sum formulas. That takes
+// one division less in a row than going through the quotient (which the trigonometric way
+// rounds, by half a unit in the last place: a part of the slack below). Each coefficient
+// differs from the trigonometric one by at most boundA (the A terms) or boundB (the B
+// terms): the errors of atan and cos (taken as 2 units in the last place, twice what the
+// library promises), of the roundings here, and for B what an error in cos A does to atan.
 struct BoundedTurn {
   PlaneTurn turn;
   double boundA = 0, boundB = 0;
@@ -176,20 +178,22 @@ BoundedTurn algebraicTurn(const float n[3]) {
   constexpr double Unit = 1e-15;  // some 4.5 units in the last place of numbers up to 1
   BoundedTurn b;
   PlaneTurn& r = b.turn;
-  const double t = static_cast<double>(n[0]) / static_cast<double>(n[1]);
-  const double w = std::sqrt(1 + t * t);
-  const double cosA = 1 / w, sinA = t / w;
+  const double n0 = n[0], n1 = n[1], n2 = n[2];
+  const double h = std::sqrt(n0 * n0 + n1 * n1);
+  const double cosA = std::fabs(n1) / h, sinA = (n1 < 0 ? -n0 : n0) / h;
   r.cosA = cosA;
   r.cosA1 = cosA * cosQuarter - sinA * sinQuarter;
   r.cosA2 = cosQuarter * cosA + sinQuarter * sinA;
   b.boundA = 4 * Unit;
-  const double u = static_cast<double>(n[1]) / (cosA * static_cast<double>(n[2]));
-  const double v = std::sqrt(1 + u * u);
-  const double cosB = 1 / v, sinB = u / v;
+  // B = atan(n1 / g), g = cos A n2.
+  const double g = cosA * n2;
+  const double q = g * g + n1 * n1, root = std::sqrt(q);
+  const double cosB = std::fabs(g) / root, sinB = (g < 0 ? -n1 : n1) / root;
   r.cosB = cosB;
   r.cosB1 = cosB * cosQuarter - sinB * sinQuarter;
-  const double relativeU = b.boundA / cosA + 2 * Unit;  // how far u may lie from the trigonometric u
-  b.boundB = 1.01 * std::fabs(u) / (1 + u * u) * relativeU + 6 * Unit;
+  const double relativeU = b.boundA / cosA + 2 * Unit;  // how far n1 / g may lie from the trigonometric quotient
+  // |u| / (1 + u^2) for u = n1 / g: how much an error in u moves atan u.
+  b.boundB = 1.01 * std::fabs(n1 * g) / q * relativeU + 6 * Unit;
   return b;
 }
 
