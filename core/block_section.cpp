@@ -180,7 +180,7 @@ BoundedTurn algebraicTurn(const float n[3]) {
   PlaneTurn& r = b.turn;
   const double n0 = n[0], n1 = n[1], n2 = n[2];
   const double h = std::sqrt(n0 * n0 + n1 * n1);
-  const double cosA = std::fabs(n1) / h, sinA = (n1 < 0 ? -n0 : n0) / h;
+  const double cosA = std::fabs(n1) / h, sinA = std::copysign(1.0, n1) * n0 / h;
   r.cosA = cosA;
   r.cosA1 = cosA * cosQuarter - sinA * sinQuarter;
   r.cosA2 = cosQuarter * cosA + sinQuarter * sinA;
@@ -188,7 +188,7 @@ BoundedTurn algebraicTurn(const float n[3]) {
   // B = atan(n1 / g), g = cos A n2.
   const double g = cosA * n2;
   const double q = g * g + n1 * n1, root = std::sqrt(q);
-  const double cosB = std::fabs(g) / root, sinB = (g < 0 ? -n1 : n1) / root;
+  const double cosB = std::fabs(g) / root, sinB = std::copysign(1.0, g) * n1 / root;
   r.cosB = cosB;
   r.cosB1 = cosB * cosQuarter - sinB * sinQuarter;
   const double relativeU = b.boundA / cosA + 2 * Unit;  // how far n1 / g may lie from the trigonometric quotient
@@ -443,22 +443,26 @@ FastCut fastLengthAndWidth(float S, float I, float L, const float n[3], float no
   if (count > MaxCorners) return FastCut::Unsure;
   m.caliper = spread / norm;
 
-  // The corners in edge order, as the cut below collects them; the places after the last
-  // keep the first.
-  auto corner = [&](unsigned edges) {
-    const auto e = static_cast<size_t>(std::countr_zero(edges));
+  // The corners in edge order, as the cut below collects them, written without branches:
+  // an edge met outside the block writes into the last place, which then takes the first
+  // corner again, as every place after the last corner does.
+  auto corner = [&](size_t e) {
     Point3 c{EdgeSigns[e][0] * half[0], EdgeSigns[e][1] * half[1], EdgeSigns[e][2] * half[2]};
     c[static_cast<size_t>(Edges[e].free)] = along[e];
     return c;
   };
   SideBySideCorners corners;
-  const Point3 first = corner(inside);
+  const Point3 first = corner(static_cast<size_t>(std::countr_zero(inside)));
   for (size_t axis = 0; axis < 3; ++axis) corners.c[axis].fill(first[axis]);
-  size_t k = 1;
-  for (unsigned edges = inside & (inside - 1); edges != 0; edges &= edges - 1, ++k) {
-    const Point3 c = corner(edges);
-    for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][k] = c[axis];
+  size_t place = 0;
+  for (size_t e = 0; e < 12; ++e) {
+    const size_t meets = (inside >> e) & 1u;
+    const size_t to = meets != 0 ? place : CornerLanes - 1;
+    const Point3 c = corner(e);
+    for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][to] = c[axis];
+    place += meets;
   }
+  for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][CornerLanes - 1] = first[axis];
   alignas(32) std::array<float, CornerLanes> xs{}, ys{};
   const bool alike = turnSideBySide(algebraicTurn(n), corners, xs.data(), ys.data());
   if (!alike) return FastCut::Unsure;
