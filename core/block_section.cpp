@@ -288,8 +288,8 @@ const PaddedOrientations& paddedOrientations() {
   return table;
 }
 
-// On x86-64 GCC also builds the search for processors with AVX2, eight turns at a time, and
-// picks one of the two when the program starts. Neither contracts products and sums into
+// On x86-64 GCC also builds the fast cut for processors with AVX2 (the rectangle search then
+// takes eight turns at a time), and picks one of the two when the program starts. Neither contracts products and sums into
 // fused multiply-adds (AVX2 has none, and the file is compiled without contraction), so
 // both give the same floats.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
@@ -415,7 +415,7 @@ constexpr int cornerCount(unsigned bits) {
 }
 static_assert(cornerCount(0) == 0 && cornerCount(0xfffu) == 12 && cornerCount(0x841u) == 3);
 
-FastCut fastLengthAndWidth(float S, float I, float L, const float n[3], float norm, float d, SectionMeasures& m) {
+GRANOSTEREO_WIDE_VECTORS FastCut fastLengthAndWidth(float S, float I, float L, const float n[3], float norm, float d, SectionMeasures& m) {
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
   // The caliper's spread of n.c, before it is divided by the norm.
