@@ -265,6 +265,73 @@ bool orderAroundByCrossProducts(PlaneCorner* plane, int count, float cx, float c
   return true;
 }
 
+// Orders the corners around their centre, by the signs of cross products where they
+// certainly give the angles' order, else by the angles.
+void orderAround(PlaneCorner* plane, int count, SectionArithmetic arithmetic) {
+  float cx = 0, cy = 0;
+  for (int k = 0; k < count; ++k) {
+    cx += plane[k].x;
+    cy += plane[k].y;
+  }
+  cx /= static_cast<float>(count);
+  cy /= static_cast<float>(count);
+  if (arithmetic == SectionArithmetic::Trigonometric || !orderAroundByCrossProducts(plane, count, cx, cy))
+    orderAroundByAngles(plane, count, cx, cy);
+}
+
+// The area, maximum length and bounding rectangle of the corners turned into the plane
+// (in their order around the section where the cut needs that).
+void measureTurnedCorners(const PlaneCorner* plane, int count, const BlockCut& cut, SectionMeasures& m) {
+  if (cut.areaAndMaximumLength) {
+    double farthest = 0;  // the largest squared distance between two corners
+    for (int k = 0; k < count; ++k) {
+      const PlaneCorner& q = plane[k];
+      const PlaneCorner& next = plane[(k + 1) % count];
+      m.area += (q.x - next.x) / 2 * (q.y + next.y);
+      for (int j = k + 1; j < count; ++j) {
+        const PlaneCorner& other = plane[j];
+        farthest = std::max(farthest, squaredLength(q.x - other.x, q.y - other.y));
+      }
+    }
+    // hypotf(dx, dy) is the single-precision rounding of this square root (and rounding
+    // keeps the order), so the largest of the distances is the root of the largest square.
+    m.maximumLength = static_cast<float>(std::sqrt(farthest));
+  }
+
+  float bestArea = 0, bestU = 0, bestV = 0;
+  bool found = false;
+  auto keepSmallest = [&](float du, float dv) {
+    if (!found || du * dv < bestArea) {
+      found = true;
+      bestArea = du * dv;
+      bestU = du;
+      bestV = dv;
+    }
+  };
+  if (cut.rectangle == RectangleSearch::Exact) {
+    // Turned so that the edge from corner k to the next lies along u.
+    for (int k = 0; k < count; ++k) {
+      const PlaneCorner& q = plane[k];
+      const PlaneCorner& next = plane[(k + 1) % count];
+      const float ex = next.x - q.x, ey = next.y - q.y, edge = std::hypot(ex, ey);
+      if (!(edge > 0)) continue;
+      float du = 0, dv = 0;
+      extents(plane, count, ex / edge, -ey / edge, du, dv);
+      keepSmallest(du, dv);
+    }
+  } else {
+    // The first turn of the smallest area, as the turns were always tried in order.
+    const RectangleExtents e = stepExtents(plane, count);
+    std::array<float, RectangleTurns> area;
+    for (size_t t = 0; t < RectangleTurns; ++t) area[t] = e.du[t] * e.dv[t];
+    size_t smallest = 0;
+    for (size_t t = 1; t < RectangleTurns; ++t) smallest = area[t] < area[smallest] ? t : smallest;
+    keepSmallest(e.du[smallest], e.dv[smallest]);
+  }
+  m.length = std::max(bestU, bestV);
+  m.width = std::min(bestU, bestV);
+}
+
 // The fast rectangle search: the corners' coordinates side by side, and the 18 turns padded
 // to 20 so that the compiler computes them four or eight at a time with no loop left over.
 // The products, sums and comparisons are those of stepExtents, so are the floats.
@@ -370,8 +437,8 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
   return alike != 0;
 }
 
-// The block's cut for length and width alone, which need neither the corners' order nor
-// their angles: the same floats as the cut below, with less work. The plane's meetings
+// The block's cut the fast way: the same floats as the cut below, with less work. Length
+// and width alone need neither the corners' order nor their angles. The plane's meetings
 // with the four edges along each axis are computed side by side, and a plane farther out
 // than the block's caliper, by far more than the roundings can make up, is known to miss
 // at once. Unsure where the algebraic turn might round otherwise than the trigonometric
@@ -415,7 +482,8 @@ constexpr int cornerCount(unsigned bits) {
 }
 static_assert(cornerCount(0) == 0 && cornerCount(0xfffu) == 12 && cornerCount(0x841u) == 3);
 
-GRANOSTEREO_WIDE_VECTORS FastCut fastLengthAndWidth(float S, float I, float L, const float n[3], float norm, float d, SectionMeasures& m) {
+GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const float n[3], float norm, float d,
+                                             const BlockCut& cut, SectionMeasures& m) {
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
   // The caliper's spread of n.c, before it is divided by the norm.
@@ -466,6 +534,13 @@ GRANOSTEREO_WIDE_VECTORS FastCut fastLengthAndWidth(float S, float I, float L, c
   alignas(32) std::array<float, CornerLanes> xs{}, ys{};
   const bool alike = turnSideBySide(algebraicTurn(n), corners, xs.data(), ys.data());
   if (!alike) return FastCut::Unsure;
+  if (cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact) {
+    std::array<PlaneCorner, MaxCorners> plane{};
+    for (size_t k = 0; k < static_cast<size_t>(count); ++k) plane[k] = {xs[k], ys[k], 0};
+    orderAround(plane.data(), count, SectionArithmetic::Algebraic);
+    measureTurnedCorners(plane.data(), count, cut, m);
+    return FastCut::Measured;
+  }
   float du = 0, dv = 0;
   smallestStepRectangle(xs.data(), ys.data(), du, dv);
   m.length = std::max(du, dv);
@@ -484,10 +559,9 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   for (float& component : n)
     if (component == 0) component = ZeroComponent;
   const float norm = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  const bool ordered = cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact;
-  if (arithmetic == SectionArithmetic::Algebraic && !ordered) {
+  if (arithmetic == SectionArithmetic::Algebraic) {
     SectionMeasures fast;
-    if (fastLengthAndWidth(S, I, L, n, norm, d, fast) != FastCut::Unsure) return fast;
+    if (fastSection(S, I, L, n, norm, d, cut, fast) != FastCut::Unsure) return fast;
   }
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
@@ -525,65 +599,8 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   if (arithmetic == SectionArithmetic::Trigonometric ||
       !turnIntoPlaneBounded(algebraicTurn(n), corners.data(), count, plane.data()))
     turnIntoPlane(trigonometricTurn(n), corners.data(), count, plane.data());
-  if (ordered) {
-    float cx = 0, cy = 0;
-    for (int k = 0; k < count; ++k) {
-      cx += plane[static_cast<size_t>(k)].x;
-      cy += plane[static_cast<size_t>(k)].y;
-    }
-    cx /= static_cast<float>(count);
-    cy /= static_cast<float>(count);
-    if (arithmetic == SectionArithmetic::Trigonometric || !orderAroundByCrossProducts(plane.data(), count, cx, cy))
-      orderAroundByAngles(plane.data(), count, cx, cy);
-  }
-  if (cut.areaAndMaximumLength) {
-    double farthest = 0;  // the largest squared distance between two corners
-    for (int k = 0; k < count; ++k) {
-      const PlaneCorner& q = plane[static_cast<size_t>(k)];
-      const PlaneCorner& next = plane[static_cast<size_t>((k + 1) % count)];
-      m.area += (q.x - next.x) / 2 * (q.y + next.y);
-      for (int j = k + 1; j < count; ++j) {
-        const PlaneCorner& other = plane[static_cast<size_t>(j)];
-        farthest = std::max(farthest, squaredLength(q.x - other.x, q.y - other.y));
-      }
-    }
-    // hypotf(dx, dy) is the single-precision rounding of this square root (and rounding
-    // keeps the order), so the largest of the distances is the root of the largest square.
-    m.maximumLength = static_cast<float>(std::sqrt(farthest));
-  }
-
-  float bestArea = 0, bestU = 0, bestV = 0;
-  bool found = false;
-  auto keepSmallest = [&](float du, float dv) {
-    if (!found || du * dv < bestArea) {
-      found = true;
-      bestArea = du * dv;
-      bestU = du;
-      bestV = dv;
-    }
-  };
-  if (cut.rectangle == RectangleSearch::Exact) {
-    // Turned so that the edge from corner k to the next lies along u.
-    for (int k = 0; k < count; ++k) {
-      const PlaneCorner& q = plane[static_cast<size_t>(k)];
-      const PlaneCorner& next = plane[static_cast<size_t>((k + 1) % count)];
-      const float ex = next.x - q.x, ey = next.y - q.y, edge = std::hypot(ex, ey);
-      if (!(edge > 0)) continue;
-      float du = 0, dv = 0;
-      extents(plane.data(), count, ex / edge, -ey / edge, du, dv);
-      keepSmallest(du, dv);
-    }
-  } else {
-    // The first turn of the smallest area, as the turns were always tried in order.
-    const RectangleExtents e = stepExtents(plane.data(), count);
-    std::array<float, RectangleTurns> area;
-    for (size_t t = 0; t < RectangleTurns; ++t) area[t] = e.du[t] * e.dv[t];
-    size_t smallest = 0;
-    for (size_t t = 1; t < RectangleTurns; ++t) smallest = area[t] < area[smallest] ? t : smallest;
-    keepSmallest(e.du[smallest], e.dv[smallest]);
-  }
-  m.length = std::max(bestU, bestV);
-  m.width = std::min(bestU, bestV);
+  if (cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact) orderAround(plane.data(), count, arithmetic);
+  measureTurnedCorners(plane.data(), count, cut, m);
   return m;
 }
 
