@@ -472,16 +472,6 @@ constexpr bool edgesAlongAxesMatchTheEdges() {
 }
 static_assert(edgesAlongAxesMatchTheEdges());
 
-// The bits set among the lowest 12 (std::popcount calls a library function on processors
-// without a popcount instruction).
-constexpr int cornerCount(unsigned bits) {
-  bits = bits - ((bits >> 1) & 0x555u);
-  bits = (bits & 0x333u) + ((bits >> 2) & 0x333u);
-  bits = (bits + (bits >> 4)) & 0xf0fu;
-  return static_cast<int>((bits + (bits >> 8)) & 0x1fu);
-}
-static_assert(cornerCount(0) == 0 && cornerCount(0xfffu) == 12 && cornerCount(0x841u) == 3);
-
 GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const float n[3], float norm, float d,
                                              const BlockCut& cut, SectionMeasures& m) {
   const float p = d / 2;
@@ -493,44 +483,39 @@ GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const fl
   // The cut below computes (p - n_first * (+-h_first) - n_second * (+-h_second)) / n_free;
   // a sign turned over is exact, so these are its floats.
   const float term[3] = {n[0] * half[0], n[1] * half[1], n[2] * half[2]};
-  std::array<float, 12> along{};  // by edge
-  unsigned inside = 0;            // bit e: the plane meets edge e within the block
+  // By edge: where the plane meets it, and whether that lies within the block.
+  std::array<float, 12> along{};
+  std::array<int, 12> inside{};
   for (int axis = 0; axis < 3; ++axis) {
     const EdgesAlong& edges = EdgesAlongAxes[static_cast<size_t>(axis)];
     const float first = term[axis == 0 ? 1 : 0], second = term[axis == 2 ? 1 : 2];
     std::array<float, 4> meets{};
     for (size_t j = 0; j < 4; ++j) meets[j] = (p - edges.firstSign[j] * first - edges.secondSign[j] * second) / n[axis];
     for (size_t j = 0; j < 4; ++j) {
-      const auto e = static_cast<unsigned>(edges.edge[j]);
+      const auto e = static_cast<size_t>(edges.edge[j]);
       along[e] = meets[j];
-      inside |= static_cast<unsigned>((-half[axis] < meets[j]) & (meets[j] < half[axis])) << e;
+      inside[e] = (-half[axis] < meets[j]) & (meets[j] < half[axis]);
     }
   }
-  const int count = cornerCount(inside);
+  int count = 0;
+  for (const int meets : inside) count += meets;
   if (count < 3) return FastCut::Missed;
   if (count > MaxCorners) return FastCut::Unsure;
   m.caliper = spread / norm;
 
   // The corners in edge order, as the cut below collects them, written without branches:
-  // an edge met outside the block writes into the last place, which then takes the first
-  // corner again, as every place after the last corner does.
-  auto corner = [&](size_t e) {
-    Point3 c{EdgeSigns[e][0] * half[0], EdgeSigns[e][1] * half[1], EdgeSigns[e][2] * half[2]};
-    c[static_cast<size_t>(Edges[e].free)] = along[e];
-    return c;
-  };
+  // an edge met outside the block writes into the last place, and every place after the
+  // last corner then takes the first corner again.
   SideBySideCorners corners;
-  const Point3 first = corner(static_cast<size_t>(std::countr_zero(inside)));
-  for (size_t axis = 0; axis < 3; ++axis) corners.c[axis].fill(first[axis]);
   size_t place = 0;
   for (size_t e = 0; e < 12; ++e) {
-    const size_t meets = (inside >> e) & 1u;
-    const size_t to = meets != 0 ? place : CornerLanes - 1;
-    const Point3 c = corner(e);
-    for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][to] = c[axis];
-    place += meets;
+    const size_t to = inside[e] != 0 ? place : CornerLanes - 1;
+    for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][to] = EdgeSigns[e][axis] * half[axis];
+    corners.c[static_cast<size_t>(Edges[e].free)][to] = along[e];
+    place += static_cast<size_t>(inside[e]);
   }
-  for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][CornerLanes - 1] = first[axis];
+  for (auto& axis : corners.c)
+    for (size_t k = 0; k < CornerLanes; ++k) axis[k] = k < static_cast<size_t>(count) ? axis[k] : axis[0];
   alignas(32) std::array<float, CornerLanes> xs{}, ys{};
   const bool alike = turnSideBySide(algebraicTurn(n), corners, xs.data(), ys.data());
   if (!alike) return FastCut::Unsure;
