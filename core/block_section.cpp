@@ -439,11 +439,10 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
 
 // The block's cut the fast way: the same floats as the cut below, with less work. Length
 // and width alone need neither the corners' order nor their angles. The plane's meetings
-// with the four edges along each axis are computed side by side, and a plane farther out
-// than the block's caliper, by far more than the roundings can make up, is known to miss
-// at once. Unsure where the algebraic turn might round otherwise than the trigonometric
-// one, or where the plane meets more edges than a section has corners (through a corner
-// of the block): the cut below then decides.
+// with the four edges along each axis are computed side by side (a plane beyond the
+// caliper has been sent away before). Unsure where the algebraic turn might round
+// otherwise than the trigonometric one, or where the plane meets more edges than a section
+// has corners (through a corner of the block): the cut below then decides.
 enum class FastCut { Missed, Measured, Unsure };
 
 // The edges along each axis, in the order of their meetings side by side, as indices into
@@ -472,13 +471,10 @@ constexpr bool edgesAlongAxesMatchTheEdges() {
 }
 static_assert(edgesAlongAxesMatchTheEdges());
 
-GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const float n[3], float norm, float d,
+GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const float n[3], float caliper, float d,
                                              const BlockCut& cut, SectionMeasures& m) {
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
-  // The caliper's spread of n.c, before it is divided by the norm.
-  const float spread = std::fabs(n[0]) * L + std::fabs(n[1]) * I + std::fabs(n[2]) * S;
-  if (d > spread * 1.00001f) return FastCut::Missed;
 
   // The cut below computes (p - n_first * (+-h_first) - n_second * (+-h_second)) / n_free;
   // a sign turned over is exact, so these are its floats.
@@ -501,7 +497,7 @@ GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const fl
   for (const int meets : inside) count += meets;
   if (count < 3) return FastCut::Missed;
   if (count > MaxCorners) return FastCut::Unsure;
-  m.caliper = spread / norm;
+  m.caliper = caliper;
 
   // The corners in edge order, as the cut below collects them, written without branches:
   // an edge met outside the block writes into the last place, and every place after the
@@ -535,18 +531,38 @@ GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const fl
 
 }  // namespace
 
+BlockDirection::BlockDirection(float S, float I, float L, float x, float y, float z) : S_(S), I_(I), L_(L) {
+  const float length = std::sqrt(x * x + y * y + z * z);
+  hasLength_ = length > 0;
+  if (!hasLength_) return;  // no direction, no plane
+  float* n = n_;
+  n[0] = x / length;
+  n[1] = y / length;
+  n[2] = z / length;
+  for (float& component : n_)
+    if (component == 0) component = ZeroComponent;
+  norm_ = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  // The spread of n.c over the 8 block corners.
+  spread_ = std::fabs(n[0]) * L + std::fabs(n[1]) * I + std::fabs(n[2]) * S;
+  caliper_ = spread_ / norm_;
+}
+
+bool BlockDirection::beyond(float d) const { return !hasLength_ || d > spread_ * 1.00001f; }
+
 SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d, const BlockCut& cut) {
+  return BlockDirection(S, I, L, x, y, z).cut(d, cut);
+}
+
+SectionMeasures BlockDirection::cut(float d, const BlockCut& cut) const {
   const SectionArithmetic arithmetic = cut.arithmetic;
   SectionMeasures m;
-  const float length = std::sqrt(x * x + y * y + z * z);
-  if (!(length > 0)) return m;  // no direction, no plane
-  float n[3] = {x / length, y / length, z / length};
-  for (float& component : n)
-    if (component == 0) component = ZeroComponent;
-  const float norm = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  if (!hasLength_) return m;
+  const float S = S_, I = I_, L = L_;
+  const float* n = n_;
   if (arithmetic == SectionArithmetic::Algebraic) {
+    if (beyond(d)) return m;
     SectionMeasures fast;
-    if (fastSection(S, I, L, n, norm, d, cut, fast) != FastCut::Unsure) return fast;
+    if (fastSection(S, I, L, n, caliper_, d, cut, fast) != FastCut::Unsure) return fast;
   }
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
@@ -576,8 +592,7 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   }
   if (count < 3) return m;
 
-  // The spread of n.c over the 8 block corners.
-  m.caliper = (std::fabs(n[0]) * L + std::fabs(n[1]) * I + std::fabs(n[2]) * S) / norm;
+  m.caliper = caliper_;
 
   // Turn the plane normal onto the third axis; the first two are the in-plane coordinates.
   std::array<PlaneCorner, MaxCorners> plane{};
