@@ -17,7 +17,7 @@ namespace {
 constexpr float ZeroComponent = 1.0000000116860974e-07f;
 // The quarter turn of the rotation into the plane, 1.5708 rather than pi/2.
 constexpr double QuarterTurn = 1.5708;
-constexpr double Pi = 3.141592653589793;
+constexpr double HalfTurn = 3.141592653589793;  // pi
 constexpr int RectangleTurns = 18;  // 0 to 85 degrees in steps of 5
 
 struct RectangleOrientations {
@@ -29,8 +29,8 @@ const RectangleOrientations& rectangleOrientations() {
   static const RectangleOrientations table = [] {
     RectangleOrientations t;
     for (size_t k = 0; k < RectangleTurns; ++k) {
-      t.cosine[k] = static_cast<float>(std::cos(static_cast<double>(k) * Pi / 36));
-      t.sine[k] = static_cast<float>(std::sin(static_cast<double>(k) * Pi / 36));
+      t.cosine[k] = static_cast<float>(std::cos(static_cast<double>(k) * HalfTurn / 36));
+      t.sine[k] = static_cast<float>(std::sin(static_cast<double>(k) * HalfTurn / 36));
     }
     return t;
   }();
@@ -224,7 +224,7 @@ bool turnIntoPlaneBounded(const BoundedTurn& b, const Point3* corners, int count
 void orderAroundByAngles(PlaneCorner* plane, int count, float cx, float cy) {
   for (int k = 0; k < count; ++k) {
     PlaneCorner& q = plane[k];
-    q.angle = static_cast<float>(std::atan2(q.y - cy, q.x - cx) + Pi);
+    q.angle = static_cast<float>(std::atan2(q.y - cy, q.x - cx) + HalfTurn);
   }
   for (int k = 1; k < count; ++k)
     for (int j = k; j > 0 && plane[j].angle < plane[j - 1].angle; --j) std::swap(plane[j], plane[j - 1]);
@@ -429,7 +429,7 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
     boundY[k] = 2 * (boundX[k] + (std::fabs(t) + std::fabs(c2)) * reachB);
   }
   int alike = 1;
-  for (size_t k = 0; k < CornerLanes; ++k) alike &= roundsAlike(x[k], boundX[k]) & roundsAlike(y[k], boundY[k]);
+  for (size_t k = 0; k < CornerLanes; ++k) alike &= static_cast<int>(roundsAlike(x[k], boundX[k])) & static_cast<int>(roundsAlike(y[k], boundY[k]));
   for (size_t k = 0; k < CornerLanes; ++k) {
     xs[k] = static_cast<float>(x[k]);
     ys[k] = static_cast<float>(y[k]);
@@ -490,7 +490,7 @@ GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const fl
     for (size_t j = 0; j < 4; ++j) {
       const auto e = static_cast<size_t>(edges.edge[j]);
       along[e] = meets[j];
-      inside[e] = (-half[axis] < meets[j]) & (meets[j] < half[axis]);
+      inside[e] = static_cast<int>(-half[axis] < meets[j]) & static_cast<int>(meets[j] < half[axis]);
     }
   }
   int count = 0;
