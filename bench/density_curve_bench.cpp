@@ -1,5 +1,6 @@
 // The shape page's density curve of the 20000 model ratios of a 1:2:4 block with roundness
-// 5, smoothed as the window does by default: the part of a Calculate that the curve takes.
+// 5, smoothed by the window's default of 0.04 and its least of 0.01: the part of a Calculate
+// that the curve takes.
 #include <benchmark/benchmark.h>
 
 #include "core/density_curve.hpp"
@@ -16,8 +17,8 @@ void BM_DensityCurveOfModelRatios(benchmark::State& state) {
   core::buildModelSamples(parameters, random, model);
   std::vector<float> ratios;
   for (const core::ModelSample& s : model.samples) ratios.push_back(s.widthOverLength);
-  for (auto _ : state) benchmark::DoNotOptimize(core::kernelDensityCurve(ratios, 0.04, 1));
+  for (auto _ : state) benchmark::DoNotOptimize(core::kernelDensityCurve(ratios, state.range(0) / 100.0, 1));
 }
-BENCHMARK(BM_DensityCurveOfModelRatios)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DensityCurveOfModelRatios)->Arg(4)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

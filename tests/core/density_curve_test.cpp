@@ -95,11 +95,15 @@ TEST(DensityCurve, EqualsTheOneRatioAtATimeSumsToTheBit) {
                                     1.25f, -0.3f, 0.0049f, 1e-30f, 0.3f,   0.7f};
   const std::vector<float> unusual = {0.4f, 7, -5, 0.6f, nan, 0.2f, inf, 0.9f, -inf, 1e30f, 0.55f};
   const std::vector<float> model = uniformRatios(2001, 0, 1, 5);
+  std::vector<float> mixed = model;  // a few that cannot be summed side by side among many
+  mixed[1000] = 7;
+  mixed[1500] = nan;
   for (double sigma : {1e-300, 1e-9, 1e-3, 0.004, 0.01, 0.04, 0.3, 1.0, 5.0}) {
     for (size_t n = 1; n <= edges.size(); ++n)
       expectSameCurve({edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(n)}, sigma, 1, "edges");
     expectSameCurve(unusual, sigma, 1, "unusual ratios");
     expectSameCurve(model, sigma, 1, "uniform ratios");
+    expectSameCurve(mixed, sigma, 1, "uniform ratios and two unusual ones");
   }
 }
 
