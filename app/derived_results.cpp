@@ -215,8 +215,8 @@ void DerivedResults::analyseShape() {
   showWidthLengthTable(analysis, s_.decimalSeparator(), view.widthLengthTable);
   s_.calc.shapeTest.reset();
   view.shapeFit.clear();
-  if (analysis.binned) {
-    s_.calc.shapeTest = core::testModelShape(analysis);
+  if (analysis.binned) s_.calc.shapeTest = core::testModelShape(analysis);
+  if (analysis.binned && view.shapeFitShown) {
     const uint32_t seed = s_.calc.fixedSeed.value_or(1);
     if (!calc.exactModelBins || calc.exactModelBins->first != seed)
       calc.exactModelBins = {seed, exactModelRatioBins(calc.sample, seed)};

@@ -35,6 +35,7 @@ ResultsView ResultsView::withoutResults() const {
   empty.smoothing = smoothing;
   empty.calculateProximity = calculateProximity;
   empty.shapeChartsShown = shapeChartsShown;
+  empty.shapeFitShown = shapeFitShown;
   return empty;
 }
 

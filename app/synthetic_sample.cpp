@@ -1,5 +1,8 @@
 #include "app/synthetic_sample.hpp"
 
+#include <array>
+#include <string>
+
 #include "core/number_text.hpp"
 
 namespace app {
@@ -37,19 +40,19 @@ void writeSyntheticSample(const SyntheticRockSpec& recipe, const SyntheticRock& 
   sample.measuredArea2.clear();
   files::emptyOutlineGrid(sample.outlines1);
   files::emptyOutlineGrid(sample.outlines2);
+  const std::string zero = formatFixed(0, RowDecimals, sep);
+  const bool byArea = measurement == MeasurementType::EquivalentDiameter;
+  std::array<std::string, 6> texts;
   int row = 1;
   for (const SyntheticSection& section : rock.sections) {
     const OutlineRecord r = outlineRecord(section.outline, measurement);
-    // A section below the resolution of the written numbers is one nobody could measure.
-    const bool byArea = measurement == MeasurementType::EquivalentDiameter;
-    if (formatFixed(r.length, RowDecimals) == formatFixed(0, RowDecimals) ||
-        formatFixed(r.width, RowDecimals) == formatFixed(0, RowDecimals) ||
-        (byArea && formatFixed(r.area, RowDecimals) == formatFixed(0, RowDecimals)))
-      continue;
     const double values[] = {r.length, r.width, r.area, angleForText(r.angle), r.x, r.y};
+    for (size_t k = 0; k < texts.size(); ++k) texts[k] = formatFixed(values[k], RowDecimals, sep);
+    // A section below the resolution of the written numbers is one nobody could measure.
+    if (texts[0] == zero || texts[1] == zero || (byArea && texts[2] == zero)) continue;
     files::growOutlineGrid(sample.outlines1, row);
     int column = files::LengthColumn;
-    for (double v : values) sample.outlines1.set(row, column++, formatFixed(v, RowDecimals, sep));
+    for (const std::string& text : texts) sample.outlines1.set(row, column++, text);
     ++row;
   }
   sample.notes = {describeSyntheticRock(recipe)};

@@ -25,13 +25,18 @@ std::pair<double, double> fitLine(const std::vector<std::pair<double, double>>& 
 
 }  // namespace
 
-CalculatedDraw::CalculatedDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
-                               core::CorrectionKind method, const ValidationMeasuring& measuring)
-    : recipe_(scenario.rock) {
-  const double C = recipe_.characteristicLength;
-  recipe_.side = core::sideForOutlines(recipe_, outlines);
+core::SyntheticRockSpec sizedRecipe(const ValidationScenario& scenario, int outlines) {
+  core::SyntheticRockSpec recipe = scenario.rock;
+  recipe.side = core::sideForOutlines(recipe, outlines);
+  return recipe;
+}
+
+TypedDraw typeDraw(const ValidationScenario& scenario, const core::SyntheticRockSpec& sized, int outlines,
+                   uint32_t seed, const ValidationMeasuring& measuring) {
+  TypedDraw typed{sized, {}};
+  const double C = sized.characteristicLength;
   core::RandomSource random(seed);
-  core::SyntheticRock rock = core::generateSyntheticRock(recipe_, random);
+  core::SyntheticRock rock = core::generateSyntheticRock(sized, random);
   if (measuring.sizeCut > 0) {
     const double cut = measuring.sizeCut * C;
     std::erase_if(rock.sections, [&](const core::SyntheticSection& section) {
@@ -40,19 +45,36 @@ CalculatedDraw::CalculatedDraw(const ValidationScenario& scenario, int outlines,
   }
   // A smaller frame keeps the density of the sections, as dropping the surplus would not.
   core::shrinkFrameToHold(rock, largestSyntheticSample(outlines));
+  writeSyntheticSample(sized, rock, scenario.measurement, typed.sample);
+  return typed;
+}
+
+CalculatedDraw::CalculatedDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
+                               core::CorrectionKind method, const ValidationMeasuring& measuring)
+    : CalculatedDraw(typeDraw(scenario, sizedRecipe(scenario, outlines), outlines, seed, measuring), seed, method,
+                     measuring) {}
+
+CalculatedDraw::CalculatedDraw(const TypedDraw& typed, uint32_t seed, core::CorrectionKind method,
+                               const ValidationMeasuring& measuring)
+    : recipe_(typed.recipe) {
   workbench_.fixSeed(seed);
   window_.results.shapeChartsShown = false;
-  writeSyntheticSample(recipe_, rock, scenario.measurement, window_.sample);
+  window_.results.shapeFitShown = false;
+  window_.sample = typed.sample;
   window_.sample.correctionMethod = method;
   window_.sample.scale = measuring.scale;
-  window_.sample.linearInterval = core::formatGeneral(measuring.linearInterval * C, 6, window_.sample.decimalSeparator);
+  window_.sample.linearInterval =
+      core::formatGeneral(measuring.linearInterval * recipe_.characteristicLength, 6, window_.sample.decimalSeparator);
   workbench_.dispatch([&] { workbench_.calculator().calculate(); });
 }
 
 ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
                             core::CorrectionKind method, const ValidationMeasuring& measuring) {
+  return validateDraw(CalculatedDraw(scenario, outlines, seed, method, measuring));
+}
+
+ValidationDraw validateDraw(const CalculatedDraw& calculated) {
   ValidationDraw draw;
-  const CalculatedDraw calculated(scenario, outlines, seed, method, measuring);
   const core::SyntheticRockSpec& recipe = calculated.recipe();
   const double C = recipe.characteristicLength;
   const CalculationState& calc = calculated.calculation();

@@ -27,12 +27,27 @@ struct ValidationMeasuring {
   double linearInterval = 0.25;  // in units of the characteristic length
 };
 
+// The scenario's rock with its side chosen for the number of outlines: the recipe of every
+// draw of it.
+core::SyntheticRockSpec sizedRecipe(const ValidationScenario& scenario, int outlines);
+
+// One draw of a rock, measured as the options say and typed into a sample as a user would:
+// the same for every method, so that one typing serves them all.
+struct TypedDraw {
+  core::SyntheticRockSpec recipe;  // the sized recipe
+  files::SampleDocument sample;
+};
+TypedDraw typeDraw(const ValidationScenario& scenario, const core::SyntheticRockSpec& sized, int outlines,
+                   uint32_t seed, const ValidationMeasuring& measuring);
+
 // One draw of a scenario's rock, measured as the options say, typed into a window of its
 // own as a user would and calculated with the draw's seed.
 class CalculatedDraw {
  public:
   CalculatedDraw(const ValidationScenario& scenario, int outlines, uint32_t seed, core::CorrectionKind method,
                  const ValidationMeasuring& measuring);
+  // The typed draw of that seed, calculated with the method.
+  CalculatedDraw(const TypedDraw& typed, uint32_t seed, core::CorrectionKind method, const ValidationMeasuring& measuring);
   CalculatedDraw(const CalculatedDraw&) = delete;
   CalculatedDraw& operator=(const CalculatedDraw&) = delete;
 
@@ -69,6 +84,7 @@ struct ValidationDraw {
 ValidationDraw validateDraw(const ValidationScenario& scenario, int outlines, uint32_t seed,
                             core::CorrectionKind method = core::CorrectionKind::Standard,
                             const ValidationMeasuring& measuring = {});
+ValidationDraw validateDraw(const CalculatedDraw& calculated);
 
 // The default scenarios: cube, tablet 1:4:5, prism 1:1:3, sphere, ellipsoid 1:2:3, foliated
 // tablet 1:4:5 cut parallel, needle 1:1:6, plate 1:6:6.

@@ -84,27 +84,36 @@ core::Checked<std::vector<ValidationRow>> runValidation(const ValidationOptions&
   if (options.outlines < 1) return core::Status::error("The number of outlines must be at least 1");
   const auto scenarios = chosenScenarios(options.shapes);
   if (!scenarios.ok()) return scenarios.status();
-  // A row for each shape and method, all their draws in one batch.
+  // A row for each shape and method, all their draws in one batch. A draw is typed once
+  // and calculated with each method, from one sizing of its shape's rock.
   const auto methods = static_cast<int>(options.methods.size());
-  const int rowCount = static_cast<int>(scenarios->size()) * methods;
-  std::vector<std::vector<ValidationDraw>> draws(static_cast<size_t>(rowCount),
+  const auto shapes = static_cast<int>(scenarios->size());
+  std::vector<std::vector<ValidationDraw>> draws(static_cast<size_t>(shapes * methods),
                                                  std::vector<ValidationDraw>(static_cast<size_t>(options.draws)));
-  std::vector<ValidationRow> rows(static_cast<size_t>(rowCount));
-  auto scenarioOf = [&](int row) -> const ValidationScenario& {
-    return (*scenarios)[static_cast<size_t>(row / methods)];
-  };
-  auto methodOf = [&](int row) { return options.methods[static_cast<size_t>(row % methods)]; };
+  std::vector<ValidationRow> rows(draws.size());
+  std::vector<core::SyntheticRockSpec> sized(static_cast<size_t>(shapes));
+  core::parallelFor(shapes, files::threadsFor(shapes, options.threads), [&](int shape) {
+    sized[static_cast<size_t>(shape)] = sizedRecipe((*scenarios)[static_cast<size_t>(shape)], options.outlines);
+  });
   core::parallelForRows(
-      rowCount, options.draws, files::threadsFor(rowCount * options.draws, options.threads),
-      [&](int row, int d) {
-        draws[static_cast<size_t>(row)][static_cast<size_t>(d)] =
-            validateDraw(scenarioOf(row), options.outlines, options.seed + static_cast<uint32_t>(d), methodOf(row),
-                         options.measuring);
+      shapes, options.draws, files::threadsFor(shapes * options.draws, options.threads),
+      [&](int shape, int d) {
+        const ValidationScenario& scenario = (*scenarios)[static_cast<size_t>(shape)];
+        const uint32_t seed = options.seed + static_cast<uint32_t>(d);
+        const TypedDraw typed =
+            typeDraw(scenario, sized[static_cast<size_t>(shape)], options.outlines, seed, options.measuring);
+        for (int m = 0; m < methods; ++m) {
+          const CalculatedDraw calculated(typed, seed, options.methods[static_cast<size_t>(m)], options.measuring);
+          draws[static_cast<size_t>(shape * methods + m)][static_cast<size_t>(d)] = validateDraw(calculated);
+        }
       },
-      [&](int row) {
-        rows[static_cast<size_t>(row)] =
-            summariseDraws(scenarioOf(row).name, methodOf(row), draws[static_cast<size_t>(row)]);
-        if (rowDone) rowDone(rows[static_cast<size_t>(row)]);
+      [&](int shape) {
+        for (int m = 0; m < methods; ++m) {
+          ValidationRow& row = rows[static_cast<size_t>(shape * methods + m)];
+          row = summariseDraws((*scenarios)[static_cast<size_t>(shape)].name, options.methods[static_cast<size_t>(m)],
+                               draws[static_cast<size_t>(shape * methods + m)]);
+          if (rowDone) rowDone(row);
+        }
       });
   return rows;
 }

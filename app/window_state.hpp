@@ -91,6 +91,9 @@ struct ResultsView {
   // The shape page's curves and scatter are drawn; the command line's reports, which show
   // none of them, leave them uncomputed.
   bool shapeChartsShown = true;
+  // The shape page's comparison of the model with the exactly measured sections is shown;
+  // a validation, which reads only the corrected intervals, leaves it uncomputed.
+  bool shapeFitShown = true;
   Label sizeLabel1{" "}, sizeLabel2{" "};
   bool outlineView1Visible = false, outlineView2Visible = false;
   bool circleView1Visible = false, circleView2Visible = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -63,6 +64,17 @@ constexpr std::array<Edge, 12> edgeTable() {
   }
   return table;
 }
+
+constexpr std::array<Edge, 12> Edges = edgeTable();
+
+// The signs of EDGES as floats, 0 for the free axis.
+constexpr std::array<std::array<float, 3>, 12> edgeSigns() {
+  std::array<std::array<float, 3>, 12> signs{};
+  for (size_t e = 0; e < 12; ++e)
+    for (size_t k = 0; k < 3; ++k) signs[e][k] = static_cast<float>(EDGES[e][k]);
+  return signs;
+}
+constexpr std::array<std::array<float, 3>, 12> EdgeSigns = edgeSigns();
 
 // A plane section of a block has at most 6 corners; the seventh place takes the
 // candidate being tested.
@@ -149,11 +161,13 @@ void turnIntoPlane(const PlaneTurn& turn, const Point3* corners, int count, Plan
   }
 }
 
-// The same turn from square roots: cos(atan t) = 1 / sqrt(1 + t^2), sin(atan t) =
-// t / sqrt(1 + t^2), and the quarter turn by the sum formulas. Each coefficient differs
-// from the trigonometric one by at most boundA (the A terms) or boundB (the B terms): the
-// errors of atan and cos (taken as 2 units in the last place, twice what the library
-// promises), of the roundings here, and for B what an error in cos A does to atan.
+// The same turn from square roots: for A = atan(a / b), cos A = |b| / sqrt(a^2 + b^2) and
+// sin A = sign(b) a / sqrt(a^2 + b^2), and the quarter turn by the sum formulas. That takes
+// one division less in a row than going through the quotient (which the trigonometric way
+// rounds, by half a unit in the last place: a part of the slack below). Each coefficient
+// differs from the trigonometric one by at most boundA (the A terms) or boundB (the B
+// terms): the errors of atan and cos (taken as 2 units in the last place, twice what the
+// library promises), of the roundings here, and for B what an error in cos A does to atan.
 struct BoundedTurn {
   PlaneTurn turn;
   double boundA = 0, boundB = 0;
@@ -164,20 +178,22 @@ BoundedTurn algebraicTurn(const float n[3]) {
   constexpr double Unit = 1e-15;  // some 4.5 units in the last place of numbers up to 1
   BoundedTurn b;
   PlaneTurn& r = b.turn;
-  const double t = static_cast<double>(n[0]) / static_cast<double>(n[1]);
-  const double w = std::sqrt(1 + t * t);
-  const double cosA = 1 / w, sinA = t / w;
+  const double n0 = n[0], n1 = n[1], n2 = n[2];
+  const double h = std::sqrt(n0 * n0 + n1 * n1);
+  const double cosA = std::fabs(n1) / h, sinA = (n1 < 0 ? -n0 : n0) / h;
   r.cosA = cosA;
   r.cosA1 = cosA * cosQuarter - sinA * sinQuarter;
   r.cosA2 = cosQuarter * cosA + sinQuarter * sinA;
   b.boundA = 4 * Unit;
-  const double u = static_cast<double>(n[1]) / (cosA * static_cast<double>(n[2]));
-  const double v = std::sqrt(1 + u * u);
-  const double cosB = 1 / v, sinB = u / v;
+  // B = atan(n1 / g), g = cos A n2.
+  const double g = cosA * n2;
+  const double q = g * g + n1 * n1, root = std::sqrt(q);
+  const double cosB = std::fabs(g) / root, sinB = (g < 0 ? -n1 : n1) / root;
   r.cosB = cosB;
   r.cosB1 = cosB * cosQuarter - sinB * sinQuarter;
-  const double relativeU = b.boundA / cosA + 2 * Unit;  // how far u may lie from the trigonometric u
-  b.boundB = 1.01 * std::fabs(u) / (1 + u * u) * relativeU + 6 * Unit;
+  const double relativeU = b.boundA / cosA + 2 * Unit;  // how far n1 / g may lie from the trigonometric quotient
+  // |u| / (1 + u^2) for u = n1 / g: how much an error in u moves atan u.
+  b.boundB = 1.01 * std::fabs(n1 * g) / q * relativeU + 6 * Unit;
   return b;
 }
 
@@ -249,6 +265,210 @@ bool orderAroundByCrossProducts(PlaneCorner* plane, int count, float cx, float c
   return true;
 }
 
+// The fast rectangle search: the corners' coordinates side by side, and the 18 turns padded
+// to 20 so that the compiler computes them four or eight at a time with no loop left over.
+// The products, sums and comparisons are those of stepExtents, so are the floats.
+constexpr size_t PaddedTurns = 20;
+constexpr size_t Lanes = 8;  // corners, padded
+
+struct PaddedOrientations {
+  alignas(32) std::array<float, PaddedTurns> cosine{}, sine{};
+};
+
+const PaddedOrientations& paddedOrientations() {
+  static const PaddedOrientations table = [] {
+    PaddedOrientations t;
+    const RectangleOrientations& o = rectangleOrientations();
+    for (size_t k = 0; k < PaddedTurns; ++k) {
+      t.cosine[k] = o.cosine[std::min(k, size_t{RectangleTurns - 1})];
+      t.sine[k] = o.sine[std::min(k, size_t{RectangleTurns - 1})];
+    }
+    return t;
+  }();
+  return table;
+}
+
+// On x86-64 GCC also builds the search for processors with AVX2, eight turns at a time, and
+// picks one of the two when the program starts. Neither contracts products and sums into
+// fused multiply-adds (AVX2 has none, and the file is compiled without contraction), so
+// both give the same floats.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define GRANOSTEREO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define GRANOSTEREO_WIDE_VECTORS
+#endif
+
+// The first of the 18 turns with the smallest rectangle about the six corners, its sides
+// as du, dv.
+GRANOSTEREO_WIDE_VECTORS void smallestStepRectangle(const float* xs, const float* ys, float& du, float& dv) {
+  const PaddedOrientations& o = paddedOrientations();
+  alignas(32) std::array<float, PaddedTurns> uLow, uHigh, vLow, vHigh;
+  for (size_t t = 0; t < PaddedTurns; ++t) {
+    uLow[t] = uHigh[t] = o.cosine[t] * xs[0] - o.sine[t] * ys[0];
+    vLow[t] = vHigh[t] = o.sine[t] * xs[0] + o.cosine[t] * ys[0];
+  }
+  for (size_t k = 1; k < MaxCorners; ++k) {
+    const float x = xs[k], y = ys[k];
+    for (size_t t = 0; t < PaddedTurns; ++t) {
+      const float u = o.cosine[t] * x - o.sine[t] * y;
+      const float v = o.sine[t] * x + o.cosine[t] * y;
+      uLow[t] = u < uLow[t] ? u : uLow[t];
+      uHigh[t] = uHigh[t] < u ? u : uHigh[t];
+      vLow[t] = v < vLow[t] ? v : vLow[t];
+      vHigh[t] = vHigh[t] < v ? v : vHigh[t];
+    }
+  }
+  alignas(32) std::array<float, PaddedTurns> us, vs, area;
+  for (size_t t = 0; t < PaddedTurns; ++t) {
+    us[t] = uHigh[t] - uLow[t];
+    vs[t] = vHigh[t] - vLow[t];
+    area[t] = us[t] * vs[t];
+  }
+  // The smallest area four turns at a time (the padding repeats the last turn), then the
+  // first turn that has it. The areas are numbers, so this is the first turn of the
+  // smallest area, as the turns one by one give it.
+  std::array<float, 4> least{area[0], area[1], area[2], area[3]};
+  for (size_t t = 4; t < PaddedTurns; t += 4)
+    for (size_t j = 0; j < 4; ++j) least[j] = area[t + j] < least[j] ? area[t + j] : least[j];
+  const float smallestArea = std::min(std::min(least[0], least[1]), std::min(least[2], least[3]));
+  unsigned smallestTurns = 0;  // bit t: turn t has the smallest area
+  for (size_t t = 0; t < RectangleTurns; ++t) smallestTurns |= static_cast<unsigned>(area[t] == smallestArea) << t;
+  const auto smallest = static_cast<size_t>(std::countr_zero(smallestTurns));
+  du = us[smallest];
+  dv = vs[smallest];
+}
+
+// Corners side by side, by axis, the places after the last taken by the first again: the
+// same corner twice changes no extent.
+constexpr size_t CornerLanes = 8;
+struct SideBySideCorners {
+  alignas(32) std::array<std::array<double, CornerLanes>, 3> c;  // every place is written
+};
+
+// The corners turned into the plane by the algebraic turn, side by side, and whether that
+// certainly gives the trigonometric turn's floats, as turnIntoPlaneBounded decides it.
+GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideBySideCorners& corners, float* xs,
+                                             float* ys) {
+  constexpr double Rounding = 2e-15;
+  const PlaneTurn& turn = b.turn;
+  const double reachA = b.boundA + Rounding, reachB = b.boundB + Rounding;
+  alignas(32) std::array<double, CornerLanes> x, y, boundX, boundY;
+  for (size_t k = 0; k < CornerLanes; ++k) {
+    const double c0 = corners.c[0][k], c1 = corners.c[1][k], c2 = corners.c[2][k];
+    x[k] = c0 * turn.cosA + c1 * turn.cosA1;
+    const double t = c0 * turn.cosA2 + c1 * turn.cosA;
+    y[k] = t * turn.cosB + c2 * turn.cosB1;
+    boundX[k] = 2 * (std::fabs(c0) + std::fabs(c1)) * reachA;
+    boundY[k] = 2 * (boundX[k] + (std::fabs(t) + std::fabs(c2)) * reachB);
+  }
+  int alike = 1;
+  for (size_t k = 0; k < CornerLanes; ++k) alike &= roundsAlike(x[k], boundX[k]) & roundsAlike(y[k], boundY[k]);
+  for (size_t k = 0; k < CornerLanes; ++k) {
+    xs[k] = static_cast<float>(x[k]);
+    ys[k] = static_cast<float>(y[k]);
+  }
+  return alike != 0;
+}
+
+// The block's cut for length and width alone, which need neither the corners' order nor
+// their angles: the same floats as the cut below, with less work. The plane's meetings
+// with the four edges along each axis are computed side by side, and a plane farther out
+// than the block's caliper, by far more than the roundings can make up, is known to miss
+// at once. Unsure where the algebraic turn might round otherwise than the trigonometric
+// one, or where the plane meets more edges than a section has corners (through a corner
+// of the block): the cut below then decides.
+enum class FastCut { Missed, Measured, Unsure };
+
+// The edges along each axis, in the order of their meetings side by side, as indices into
+// EDGES, and the signs of their two fixed coordinates (the lower axis first).
+struct EdgesAlong {
+  std::array<int, 4> edge;
+  std::array<float, 4> firstSign, secondSign;
+};
+constexpr std::array<EdgesAlong, 3> EdgesAlongAxes = {{
+    {{2, 3, 6, 7}, {1, 1, -1, -1}, {1, -1, 1, -1}},     // along x: y and z fixed
+    {{8, 9, 10, 11}, {-1, -1, 1, 1}, {1, -1, 1, -1}},   // along y: x and z fixed
+    {{0, 1, 4, 5}, {-1, 1, -1, 1}, {1, 1, -1, -1}},     // along z: x and y fixed
+}};
+
+constexpr bool edgesAlongAxesMatchTheEdges() {
+  for (int axis = 0; axis < 3; ++axis) {
+    const int first = axis == 0 ? 1 : 0, second = axis == 2 ? 1 : 2;
+    for (size_t j = 0; j < 4; ++j) {
+      const int* e = EDGES[EdgesAlongAxes[static_cast<size_t>(axis)].edge[j]];
+      if (e[axis] != 0 || e[first] != EdgesAlongAxes[static_cast<size_t>(axis)].firstSign[j] ||
+          e[second] != EdgesAlongAxes[static_cast<size_t>(axis)].secondSign[j])
+        return false;
+    }
+  }
+  return true;
+}
+static_assert(edgesAlongAxesMatchTheEdges());
+
+// The bits set among the lowest 12 (std::popcount calls a library function on processors
+// without a popcount instruction).
+constexpr int cornerCount(unsigned bits) {
+  bits = bits - ((bits >> 1) & 0x555u);
+  bits = (bits & 0x333u) + ((bits >> 2) & 0x333u);
+  bits = (bits + (bits >> 4)) & 0xf0fu;
+  return static_cast<int>((bits + (bits >> 8)) & 0x1fu);
+}
+static_assert(cornerCount(0) == 0 && cornerCount(0xfffu) == 12 && cornerCount(0x841u) == 3);
+
+FastCut fastLengthAndWidth(float S, float I, float L, const float n[3], float norm, float d, SectionMeasures& m) {
+  const float p = d / 2;
+  const float half[3] = {L / 2, I / 2, S / 2};
+  // The caliper's spread of n.c, before it is divided by the norm.
+  const float spread = std::fabs(n[0]) * L + std::fabs(n[1]) * I + std::fabs(n[2]) * S;
+  if (d > spread * 1.00001f) return FastCut::Missed;
+
+  // The cut below computes (p - n_first * (+-h_first) - n_second * (+-h_second)) / n_free;
+  // a sign turned over is exact, so these are its floats.
+  const float term[3] = {n[0] * half[0], n[1] * half[1], n[2] * half[2]};
+  std::array<float, 12> along{};  // by edge
+  unsigned inside = 0;            // bit e: the plane meets edge e within the block
+  for (int axis = 0; axis < 3; ++axis) {
+    const EdgesAlong& edges = EdgesAlongAxes[static_cast<size_t>(axis)];
+    const float first = term[axis == 0 ? 1 : 0], second = term[axis == 2 ? 1 : 2];
+    std::array<float, 4> meets{};
+    for (size_t j = 0; j < 4; ++j) meets[j] = (p - edges.firstSign[j] * first - edges.secondSign[j] * second) / n[axis];
+    for (size_t j = 0; j < 4; ++j) {
+      const auto e = static_cast<unsigned>(edges.edge[j]);
+      along[e] = meets[j];
+      inside |= static_cast<unsigned>((-half[axis] < meets[j]) & (meets[j] < half[axis])) << e;
+    }
+  }
+  const int count = cornerCount(inside);
+  if (count < 3) return FastCut::Missed;
+  if (count > MaxCorners) return FastCut::Unsure;
+  m.caliper = spread / norm;
+
+  // The corners in edge order, as the cut below collects them; the places after the last
+  // keep the first.
+  auto corner = [&](unsigned edges) {
+    const auto e = static_cast<size_t>(std::countr_zero(edges));
+    Point3 c{EdgeSigns[e][0] * half[0], EdgeSigns[e][1] * half[1], EdgeSigns[e][2] * half[2]};
+    c[static_cast<size_t>(Edges[e].free)] = along[e];
+    return c;
+  };
+  SideBySideCorners corners;
+  const Point3 first = corner(inside);
+  for (size_t axis = 0; axis < 3; ++axis) corners.c[axis].fill(first[axis]);
+  size_t k = 1;
+  for (unsigned edges = inside & (inside - 1); edges != 0; edges &= edges - 1, ++k) {
+    const Point3 c = corner(edges);
+    for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][k] = c[axis];
+  }
+  alignas(32) std::array<float, CornerLanes> xs{}, ys{};
+  const bool alike = turnSideBySide(algebraicTurn(n), corners, xs.data(), ys.data());
+  if (!alike) return FastCut::Unsure;
+  float du = 0, dv = 0;
+  smallestStepRectangle(xs.data(), ys.data(), du, dv);
+  m.length = std::max(du, dv);
+  m.width = std::min(du, dv);
+  return FastCut::Measured;
+}
+
 }  // namespace
 
 SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d, const BlockCut& cut) {
@@ -260,13 +480,17 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   for (float& component : n)
     if (component == 0) component = ZeroComponent;
   const float norm = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  const bool ordered = cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact;
+  if (arithmetic == SectionArithmetic::Algebraic && !ordered) {
+    SectionMeasures fast;
+    if (fastLengthAndWidth(S, I, L, n, norm, d, fast) != FastCut::Unsure) return fast;
+  }
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
 
   // The plane meets edge e where n.c = p: from p, minus the fixed coordinates' terms in
   // the order of the axes, over the free axis's component.
   // All twelve edges side by side, then the corners that lie on them kept in edge order.
-  static constexpr std::array<Edge, 12> Edges = edgeTable();
   std::array<float, 12> fixed1, fixed2, along;
   for (size_t e = 0; e < 12; ++e) {
     const Edge& edge = Edges[e];
@@ -297,7 +521,6 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   if (arithmetic == SectionArithmetic::Trigonometric ||
       !turnIntoPlaneBounded(algebraicTurn(n), corners.data(), count, plane.data()))
     turnIntoPlane(trigonometricTurn(n), corners.data(), count, plane.data());
-  const bool ordered = cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact;
   if (ordered) {
     float cx = 0, cy = 0;
     for (int k = 0; k < count; ++k) {

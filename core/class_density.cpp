@@ -59,4 +59,30 @@ double ClassDensity::shareAtOrAbove(double u, double m) const {
   return (F1_ - F(tau)) * inverseTotal_;
 }
 
+double ClassDensity::addSharesAtOrAbove(double u, const double* first, const double* last, double sum) const {
+  // Each share of an empty class is 0.
+  if (empty()) return first != last ? sum + 0.0 : sum;
+  // shareAtOrAbove and F with what does not change from one size to the next taken out of
+  // the loop: each step computes the very same operations on the very same values.
+  const double a = a_, d = delta_, l = lambda_, b = upper(), F1 = F1_, inverse = inverseTotal_;
+  const bool small = std::fabs(l) < SmallLambda;
+  const double linear = d - a * l, cubic = l * d, minusL = -l, constant = d / (l * l);
+  for (; first != last; ++first) {
+    const double m = *first;
+    double share;
+    if (m * a >= u) {
+      share = 1;
+    } else if (m * b <= u) {
+      share = 0;
+    } else {
+      const double t = std::clamp((u / m - a) / d, 0.0, 1.0);
+      const double Ft = small ? a * t + linear * t * t / 2 - cubic * t * t * t / 3
+                              : -std::exp(minusL * t) * ((a + d * t) / l + constant);
+      share = (F1 - Ft) * inverse;
+    }
+    sum += share;
+  }
+  return sum;
+}
+
 }  // namespace core

@@ -23,6 +23,9 @@ class ClassDensity {
   // weight x g(x). The share of them whose size x m lies at or above u, for one model
   // size m (sizes per unit x).
   double shareAtOrAbove(double u, double m) const;
+  // sum plus the shares of the model sizes [first, last), added in their order: the same
+  // number as adding shareAtOrAbove(u, m) of each in turn.
+  double addSharesAtOrAbove(double u, const double* first, const double* last, double sum) const;
 
  private:
   double F(double t) const;  // a primitive of (a + delta t) exp(-lambda t)

@@ -206,8 +206,13 @@ Checked<UnfoldingResult> unfoldFullKernel(IntervalTable& table, const ModelSampl
   if (n < 1) return UnfoldingResult{};
   if (Status status = readObservations(table, w); !status.ok()) return status;
   w.sortedSizes.clear();
-  for (const ModelSample& s : model.samples) w.sortedSizes.push_back(s.modelSize);
-  std::sort(w.sortedSizes.begin(), w.sortedSizes.end());
+  if (model.sortedSizes.size() == model.samples.size()) {
+    // Every size is a number, and the model has them in order already.
+    w.sortedSizes.assign(model.sortedSizes.begin(), model.sortedSizes.end());
+  } else {
+    for (const ModelSample& s : model.samples) w.sortedSizes.push_back(s.modelSize);
+    std::sort(w.sortedSizes.begin(), w.sortedSizes.end());
+  }
 
   // Pass 1 with uniform classes gives the local slopes that shape the classes of pass 2.
   w.lambda.assign(at(n), 0.0);

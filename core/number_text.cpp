@@ -39,8 +39,8 @@ std::string formatFixed(double v, int decimals, char decimalSeparator) {
   if (decimals < 0) decimals = 0;
   if (decimals > 30) decimals = 30;
   char buffer[400];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, v);
-  std::string text(buffer);
+  const auto written = toChars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, decimals);
+  std::string text(buffer, written.ptr);
   dropNegativeZero(text);
   useSeparator(text, decimalSeparator);
   return text;
@@ -50,9 +50,9 @@ std::string formatGeneral(double v, int precision, char decimalSeparator) {
   if (!std::isfinite(v)) return nonFinite(v);
   if (v == 0) return "0";
   if (precision < 1) precision = 1;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", precision - 1, v);
-  std::string scientific(buffer);
+  char buffer[400];
+  const auto written = toChars(buffer, buffer + sizeof buffer, v, std::chars_format::scientific, precision - 1);
+  std::string scientific(buffer, written.ptr);
   size_t ePos = scientific.find('e');
   int exponent = std::atoi(scientific.c_str() + ePos + 1);
   bool negative = scientific[0] == '-';

@@ -12,8 +12,8 @@ namespace {
 double shareAtOrAbove(std::span<const double> sizes, const ClassDensity& c, double u) {
   const auto whole = std::lower_bound(sizes.begin(), sizes.end(), u / c.lower());
   const auto partial = std::upper_bound(sizes.begin(), whole, u / c.upper());
-  double sum = static_cast<double>(sizes.end() - whole);
-  for (auto m = partial; m != whole; ++m) sum += c.shareAtOrAbove(u, *m);
+  const double sum = c.addSharesAtOrAbove(u, &*partial, &*partial + (whole - partial),
+                                          static_cast<double>(sizes.end() - whole));
   return sum / static_cast<double>(sizes.size());
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/messages.hpp"
 #include "core/section_geometry.hpp"
+#include "core/sort_doubles.hpp"
 
 namespace core {
 
@@ -44,14 +45,18 @@ struct Direction {
   float z = 0;
 };
 
+// A component over its axis factor. An axis of factor 1 skips the division, which changes
+// no bit there and costs more than the rest of a draw.
+double overFactor(float component, double factor) { return factor == 1 ? component : component / factor; }
+
 // Uniform inside the ellipsoid with semi-axes f.
 Direction drawDirection(const std::array<double, 3>& f, RandomSource& random) {
   while (true) {
     Direction n;
-    n.x = static_cast<float>((2 * random.next() - 1) * f[0]);
-    n.y = static_cast<float>((2 * random.next() - 1) * f[1]);
-    n.z = static_cast<float>((2 * random.next() - 1) * f[2]);
-    const double u = n.x / f[0], v = n.y / f[1], w = n.z / f[2];
+    n.x = static_cast<float>(random.nextSigned() * f[0]);
+    n.y = static_cast<float>(random.nextSigned() * f[1]);
+    n.z = static_cast<float>(random.nextSigned() * f[2]);
+    const double u = overFactor(n.x, f[0]), v = overFactor(n.y, f[1]), w = overFactor(n.z, f[2]);
     const double rho2 = u * u + v * v + w * w;
     if (1e-7 < rho2 && rho2 < 1) return n;
   }
@@ -138,12 +143,14 @@ double modelSize(MeasurementType measurement, const BlendedSection& s, double I)
   return s.len;
 }
 
-// The model sizes that are numbers, in ascending order, into sorted (its room reused).
-const std::vector<double>& sortSizes(const std::vector<ModelSample>& samples, std::vector<double>& sorted) {
+// The model sizes that are numbers, in ascending order, into sorted (its room and the
+// sort's reused).
+const std::vector<double>& sortSizes(const std::vector<ModelSample>& samples, std::vector<double>& sorted,
+                                     std::vector<uint64_t>& room) {
   sorted.clear();
   for (const ModelSample& s : samples)
     if (!std::isnan(s.modelSize)) sorted.push_back(s.modelSize);
-  std::sort(sorted.begin(), sorted.end());
+  sortDoubles(sorted, room);
   return sorted;
 }
 
@@ -199,7 +206,7 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
   // The mean over the accepted sections, as the correction has always used it.
   model.meanCaliper = static_cast<float>(caliperSum / samples / unit);
   model.harmonicMeanCaliper = samples / inverseCaliperSum;
-  sortSizes(model.samples, model.sortedSizes);
+  sortSizes(model.samples, model.sortedSizes, model.sortRoom);
 }
 
 std::vector<WeightedRatio> cutWeightedSections(const ShapeModelParameters& parameters, int planes, RandomSource& random) {
@@ -255,8 +262,9 @@ void modelDistribution(const ModelSamples& model, const IntervalTable& table, in
   // has no ranges forms of them.
   if (rho > 0 && std::isfinite(rho) && std::is_sorted(boundaries.begin(), boundaries.end(), std::greater<>())) {
     std::vector<double> ownSizes;
+    std::vector<uint64_t> ownRoom;
     const std::vector<double>* sizes = &model.sortedSizes;
-    if (sizes->size() != model.samples.size()) sizes = &sortSizes(model.samples, ownSizes);
+    if (sizes->size() != model.samples.size()) sizes = &sortSizes(model.samples, ownSizes, ownRoom);
     // The sorted sizes whose scaled sizes lie below a boundary, or at or below it, make a
     // run from the first.
     auto below = [&](double boundary) {

@@ -2,6 +2,8 @@
 // The Monte-Carlo shape model: random plane sections of the model crystal, measured as
 // the user measured the outlines, and the distribution of their sizes over the intervals.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/random_source.hpp"
@@ -42,11 +44,17 @@ struct ModelSamples {
   // The model sizes in ascending order (those that are numbers), as buildModelSamples
   // leaves them; a model whose samples are set otherwise leaves this empty. Its room is
   // taken at once, as the samples' is.
-  std::vector<double> sortedSizes = [] {
-    std::vector<double> sizes;
-    sizes.reserve(ModelSampleCount);
-    return sizes;
-  }();
+  std::vector<double> sortedSizes = reserved<double>(ModelSampleCount);
+  // The working room of their sort, taken at once too.
+  std::vector<uint64_t> sortRoom = reserved<uint64_t>(2 * ModelSampleCount);
+
+ private:
+  template <typename T>
+  static std::vector<T> reserved(size_t count) {
+    std::vector<T> values;
+    values.reserve(count);
+    return values;
+  }
 };
 
 // The semi-axes (x along L, y along I, z along S) of the ellipsoid in which the plane

@@ -80,6 +80,8 @@ int usableProcessors() {
 }
 
 int threadsFor(int pieces, int asked) {
+  // One piece needs no thread, nor the files that say how many there may be.
+  if (pieces <= 1) return 1;
   const int threads = asked > 0 ? asked : usableProcessors();
   return std::max(1, std::min(threads, pieces));
 }

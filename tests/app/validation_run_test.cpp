@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/statistics.hpp"
 
@@ -61,6 +63,41 @@ TEST(Validation, ShapesAreNamedInFullOrByTheirFirstWord) {
   ValidationOptions none;
   none.draws = 0;
   EXPECT_EQ(runValidation(none).status().message(), "The number of draws must be at least 1");
+}
+
+// A batch types each draw once for all the methods and sizes each shape's rock once, on
+// several threads: every row is what its draws give calculated one by one, each in a
+// window of its own, and the rows are reported in their order.
+TEST(Validation, ABatchGivesEachRowWhatItsDrawsGiveAlone) {
+  ValidationOptions options;
+  options.shapes = {"sphere", "cube", "prism"};
+  options.draws = 3;
+  options.outlines = 400;
+  options.seed = 31;
+  options.threads = 3;
+  options.measuring = {0.3, core::SizeScaleKind::Linear, 0.25};
+  std::vector<std::string> reported;
+  const std::vector<ValidationRow> rows =
+      *runValidation(options, [&](const ValidationRow& row) { reported.push_back(validationTableRow(row)); });
+  ASSERT_EQ(rows.size(), 6u);
+  std::vector<std::string> expected;
+  for (size_t r = 0; r < rows.size(); ++r) {
+    const ValidationScenario scenario = chosenScenarios({options.shapes[r / 2]})->front();
+    const core::CorrectionKind method = options.methods[r % 2];
+    std::vector<ValidationDraw> draws;
+    for (int d = 0; d < options.draws; ++d)
+      draws.push_back(validateDraw(scenario, options.outlines, options.seed + d, method, options.measuring));
+    const ValidationRow alone = summariseDraws(scenario.name, method, draws);
+    EXPECT_EQ(rows[r].method, method);
+    EXPECT_EQ(rows[r].fitted, alone.fitted) << r;
+    EXPECT_EQ(rows[r].slope.mean, alone.slope.mean) << r;
+    EXPECT_EQ(rows[r].intercept.spread, alone.intercept.spread) << r;
+    EXPECT_EQ(rows[r].volume.mean, alone.volume.mean) << r;
+    EXPECT_EQ(rows[r].errorBarsHoldingTruth, alone.errorBarsHoldingTruth) << r;
+    EXPECT_EQ(rows[r].lowestDeviation.mean, alone.lowestDeviation.mean) << r;
+    expected.push_back(validationTableRow(alone));
+  }
+  EXPECT_EQ(reported, expected);
 }
 
 TEST(Validation, TableShowsMeansSpreadsAndTheShareOfErrorBarsHoldingTheTruth) {

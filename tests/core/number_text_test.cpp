@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 using namespace core;
 
@@ -25,6 +31,39 @@ TEST(NumberText, GeneralUsesPositionalOrScientificByExponent) {
   };
   for (const Case& c : cases) EXPECT_EQ(formatGeneral(c.v, c.p), c.text) << c.v;
   EXPECT_EQ(formatGeneral(0.25, 3, ','), "0,25");
+}
+
+// Both formats round the exact binary value as printf does: checked against it on values of
+// every magnitude, on ties of few decimals and on the sizes of a typed sample.
+TEST(NumberText, FormatsAsPrintfDoes) {
+  std::mt19937_64 random(7);
+  std::vector<double> values = {0.0, -0.0, 0.5, 1.5, 2.5, 0.125, 1e-300, 9.5e-5, 99999.99995, 1e22, -7.25e-9};
+  for (int k = 0; k < 4000; ++k) {
+    double bits;
+    const uint64_t word = random();
+    std::memcpy(&bits, &word, sizeof bits);
+    if (std::isfinite(bits)) values.push_back(bits);
+    values.push_back(std::ldexp(static_cast<double>(random() % 20001), -static_cast<int>(random() % 12)));
+    values.push_back((static_cast<double>(random() % 2000001) - 1000000) * 1e-4 * std::pow(10.0, random() % 7));
+  }
+  char expected[512];
+  for (double v : values) {
+    for (int d : {0, 1, 2, 4, 10}) {
+      std::snprintf(expected, sizeof expected, "%.*f", d, v);
+      std::string text = expected;
+      if (text[0] == '-' && text.find_first_of("123456789") == std::string::npos) text.erase(0, 1);
+      ASSERT_EQ(formatFixed(v, d), text) << v << " " << d;
+    }
+    if (v == 0) continue;
+    for (int p : {1, 3, 4, 7, 10, 15, 17}) {
+      std::snprintf(expected, sizeof expected, "%.*e", p - 1, v);
+      const std::string text = formatGeneral(v, p);
+      // The same decimal number as printf's digits, in the layout its exponent calls for.
+      ASSERT_EQ(std::strtod(text.c_str(), nullptr), std::strtod(expected, nullptr)) << v << " " << p << " " << text;
+      const int exponent = std::atoi(std::strchr(expected, 'e') + 1);
+      ASSERT_EQ(text.find('E') != std::string::npos, !(exponent > -6 && exponent < p)) << v << " " << p << " " << text;
+    }
+  }
 }
 
 TEST(NumberText, ReadsNumbersWithTheGivenSeparatorOnly) {

@@ -55,6 +55,24 @@ TEST(ClassDensity, MomentsAndSectionSharesMatchTheirIntegrals) {
   EXPECT_NEAR(uniform.meanCube(), (81.0 - 1) / 8, 1e-12);
 }
 
+// The shares of a run of model sizes added at once are the very number that adding each
+// size's share in turn gives, in both forms of the density and for an empty class.
+TEST(ClassDensity, SharesOfARunAddUpAsOneByOne) {
+  core::RandomSource random(5);
+  std::vector<double> sizes(3000);
+  for (double& m : sizes) m = 0.05 + 1.2 * random.next();
+  std::sort(sizes.begin(), sizes.end());
+  for (const ClassDensity& c : {ClassDensity(2, 5, 0), ClassDensity(2, 5, 0.5e-4), ClassDensity(0.3, 0.45, -3),
+                                ClassDensity(1, 1.6, 10), ClassDensity(2, 2, 0)}) {
+    for (double u : {0.2, 1.1, 2.7, 4.9}) {
+      double oneByOne = 0.25;
+      for (double m : sizes) oneByOne += c.shareAtOrAbove(u, m);
+      EXPECT_EQ(c.addSharesAtOrAbove(u, sizes.data(), sizes.data() + sizes.size(), 0.25), oneByOne)
+          << c.lower() << " " << c.lambda() << " " << u;
+    }
+  }
+}
+
 TEST(ClassDensity, AClassWithoutWidthOrAboveZeroIsEmpty) {
   for (const ClassDensity& c : {ClassDensity(2, 2, 0), ClassDensity(0, 1, 0), ClassDensity(-1, 2, 0)}) {
     EXPECT_TRUE(c.empty());
