@@ -79,6 +79,38 @@ BoundedConic algebraicConic(const PlaneForm& f) {
   return b;
 }
 
+// The caliper search below with its decisions taken from the root of K, 1 / sqrt(gamma),
+// and no branch on them: a point c decides as the sign of the trigonometric conic's K(c)
+// does wherever it lies farther from the root than slack (which bounds how far gamma may
+// lie from the trigonometric one's) and the roundings can move it. Each step is half the
+// one before as long as every move is exact, as the search's own steps then are. False,
+// with nothing taken, when a point fell that near the root or a move rounded.
+bool caliperFromRoot(double gamma, double slack, double c, double step, float& caliper) {
+  constexpr double Unit = 1e-15;
+  const double relativeSlack = slack / gamma;
+  // The points stay above 0 while the steps halve: their sum is less than twice the first.
+  if (!(gamma > 0) || !(relativeSlack < 0.25) || !(c - 2 * step >= 0)) return false;
+  const double root = 1 / std::sqrt(gamma);
+  const double band = root * (2 * relativeSlack + 10 * Unit);
+  double closest = std::numeric_limits<double>::infinity();
+  bool rounded = false;
+  while (true) {
+    const double towardRoot = root - c;
+    closest = std::min(closest, std::fabs(towardRoot));
+    const double move = std::copysign(step, towardRoot);
+    const double next = c + move;
+    if (step < 0.01) {
+      if (rounded || !(closest > band)) return false;
+      caliper = static_cast<float>(next);
+      return true;
+    }
+    // The search's next step is half the distance it moved.
+    rounded |= next - c != move;
+    c = next;
+    step /= 2;
+  }
+}
+
 // Length, width, area and caliper from the conic at distance d. With bounds, false where
 // a sign the measures depend on, or the float one of them rounds to, might differ from the
 // trigonometric conic's (nothing is to be taken then).
@@ -119,6 +151,7 @@ bool measureEllipsoidSection(const EllipsoidConic& e, const BoundedConic* bounds
   double g = cuts ? d : 0.0;
   double caliper = (L + g) / 2;
   double step = 0;
+  if (bounds && caliperFromRoot(e.gamma, slack, caliper, std::fabs(g - caliper) / 2, m.caliper)) return true;
   do {
     const bool inside = K(caliper, sure) > 0;
     if (!sure) return false;

@@ -276,3 +276,49 @@ TEST(SectionGeometry, TheAlgebraicEllipsoidCutGivesTheTrigonometricOneBitForBit)
   }
   EXPECT_GT(cuts, 100000) << "many planes cut their ellipsoid";
 }
+
+// The caliper search takes its decisions from the root of K only where they are sure to be
+// the trigonometric way's. At its edges it still gives that way's floats: a search point on
+// the root, where the two ways' roundings decide (the sections along I of the 1:3:4 and the
+// 0.5:1.421875:4 crystal, whose I = 91/64 is the search's eighth point from 0 to 4), moves
+// that round at distances far below the crystal's size, planes that touch the surface or
+// nearly do, and crystals of extreme proportions.
+TEST(SectionGeometry, TheEllipsoidCaliperSearchGivesTheTrigonometricOneAtItsEdges) {
+  const float shapes[][3] = {{1, 1, 1},    {1, 3, 4},       {0.5f, 1.421875f, 4}, {1, 2, 4},
+                             {1, 1, 1000}, {1, 1000, 1000}, {0.001f, 1, 1}};
+  const float directions[][3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {1, 1, 1}, {0.3f, -0.5f, 0.8f}, {1e-7f, 1, 1e-7f}};
+  int cuts = 0;
+  for (const auto& shape : shapes) {
+    for (const auto& n : directions) {
+      // The support distance of the ellipsoid with semi-axes L, I, S: the root of the search.
+      double length2 = 0, norm2 = 0;
+      for (int k = 0; k < 3; ++k) {
+        length2 += double(shape[2 - k]) * shape[2 - k] * n[k] * n[k];
+        norm2 += double(n[k]) * n[k];
+      }
+      const double support = std::sqrt(length2 / norm2);
+      const float distances[] = {0,
+                                 1e-30f,
+                                 1e-9f,
+                                 1e-3f,
+                                 static_cast<float>(support / 2),
+                                 static_cast<float>(support * (1 - 1e-6)),
+                                 std::nextafter(static_cast<float>(support), 0.0f),
+                                 static_cast<float>(support),
+                                 std::nextafter(static_cast<float>(support), 1e30f),
+                                 static_cast<float>(support * (1 + 1e-6)),
+                                 static_cast<float>(2 * support)};
+      for (float d : distances) {
+        const SectionMeasures algebraic = sectionOfEllipsoid(shape[0], shape[1], shape[2], n[0], n[1], n[2], d);
+        const SectionMeasures trigonometric =
+            sectionOfEllipsoid(shape[0], shape[1], shape[2], n[0], n[1], n[2], d, SectionArithmetic::Trigonometric);
+        EXPECT_TRUE(sameBits(algebraic, trigonometric))
+            << "crystal " << shape[0] << ":" << shape[1] << ":" << shape[2] << ", plane " << n[0] << " " << n[1] << " "
+            << n[2] << " " << d << ": caliper " << algebraic.caliper << " against " << trigonometric.caliper;
+        EXPECT_NEAR(algebraic.caliper, support, 0.01 + 1e-6 * support);
+        cuts += algebraic.length > 0;
+      }
+    }
+  }
+  EXPECT_GT(cuts, 42 * 5) << "most planes up to the support distance cut the crystal";
+}
