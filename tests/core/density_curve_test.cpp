@@ -4,12 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 #include <vector>
+
+#include "core/library_shims.hpp"
 
 namespace {
 
@@ -79,7 +80,7 @@ void expectSameCurve(const std::vector<float>& ratios, double sigma, int threads
   ASSERT_EQ(fast.points.size(), plain.points.size()) << what;
   for (size_t t = 0; t < plain.points.size(); ++t) {
     ASSERT_EQ(fast.points[t].x, plain.points[t].x);
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(fast.points[t].y), std::bit_cast<std::uint64_t>(plain.points[t].y))
+    ASSERT_EQ(core::bitCast<std::uint64_t>(fast.points[t].y), core::bitCast<std::uint64_t>(plain.points[t].y))
         << what << ", sigma " << sigma << ", " << threads << " threads, x " << plain.points[t].x << ": "
         << fast.points[t].y << " against " << plain.points[t].y;
   }
