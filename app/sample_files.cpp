@@ -28,7 +28,7 @@ void show(Host& host, const std::vector<files::FileMessage>& messages) {
 
 void emptyDataSet(TextGrid& grid, int& currentRow, Label& points, std::string& area) {
   files::emptyOutlineGrid(grid);
-  for (int r = 1; r < grid.rows(); ++r) grid.set(r, 0, std::to_string(r));
+  grid.numberRows(0);
   currentRow = 1;
   points.caption = "No points";
   area.clear();

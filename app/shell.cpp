@@ -20,7 +20,7 @@ AppSettings Shell::start(const SettingsStore& settings, int screenWidth, int scr
 void Shell::firstShow(const std::vector<std::string>& arguments) {
   WindowState& w = s_.view;
   for (TextGrid* grid : {&w.sample.outlines1, &w.sample.outlines2})
-    for (int r = 1; r < grid->rows(); ++r) grid->set(r, 0, std::to_string(r));
+    grid->numberRows(0);
   for (int r = 1; r <= IntervalRows; ++r) w.results.intervalTable.set(r, NumberColumn, std::to_string(r));
   s_.calc.selection.fill(false);
   showSelection(s_.calc.selection, w.results.intervalTable);

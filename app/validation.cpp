@@ -56,11 +56,10 @@ CalculatedDraw::CalculatedDraw(const ValidationScenario& scenario, int outlines,
 
 CalculatedDraw::CalculatedDraw(const TypedDraw& typed, uint32_t seed, core::CorrectionKind method,
                                const ValidationMeasuring& measuring)
-    : recipe_(typed.recipe) {
+    : recipe_(typed.recipe), window_(typed.sample) {
   workbench_.fixSeed(seed);
   window_.results.shapeChartsShown = false;
   window_.results.shapeFitShown = false;
-  window_.sample = typed.sample;
   window_.sample.correctionMethod = method;
   window_.sample.scale = measuring.scale;
   window_.sample.linearInterval =

@@ -4,6 +4,7 @@
 // its widgets to it; the command line reads the result tables from it.
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/charts.hpp"
@@ -113,6 +114,10 @@ struct Toolbar {
 };
 
 struct WindowState {
+  WindowState() = default;
+  // The window with a sample typed in already.
+  explicit WindowState(files::SampleDocument typed) : sample(std::move(typed)) {}
+
   std::string caption = "Granostereolab";
   MainPage mainPage = MainPage::DataInput;
   ResultPage resultPage = ResultPage::ClassicCsd;

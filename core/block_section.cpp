@@ -17,7 +17,7 @@ namespace {
 constexpr float ZeroComponent = 1.0000000116860974e-07f;
 // The quarter turn of the rotation into the plane, 1.5708 rather than pi/2.
 constexpr double QuarterTurn = 1.5708;
-constexpr double Pi = 3.141592653589793;
+constexpr double HalfTurn = 3.141592653589793;  // pi
 constexpr int RectangleTurns = 18;  // 0 to 85 degrees in steps of 5
 
 struct RectangleOrientations {
@@ -29,8 +29,8 @@ const RectangleOrientations& rectangleOrientations() {
   static const RectangleOrientations table = [] {
     RectangleOrientations t;
     for (size_t k = 0; k < RectangleTurns; ++k) {
-      t.cosine[k] = static_cast<float>(std::cos(static_cast<double>(k) * Pi / 36));
-      t.sine[k] = static_cast<float>(std::sin(static_cast<double>(k) * Pi / 36));
+      t.cosine[k] = static_cast<float>(std::cos(static_cast<double>(k) * HalfTurn / 36));
+      t.sine[k] = static_cast<float>(std::sin(static_cast<double>(k) * HalfTurn / 36));
     }
     return t;
   }();
@@ -180,7 +180,7 @@ BoundedTurn algebraicTurn(const float n[3]) {
   PlaneTurn& r = b.turn;
   const double n0 = n[0], n1 = n[1], n2 = n[2];
   const double h = std::sqrt(n0 * n0 + n1 * n1);
-  const double cosA = std::fabs(n1) / h, sinA = (n1 < 0 ? -n0 : n0) / h;
+  const double cosA = std::fabs(n1) / h, sinA = std::copysign(1.0, n1) * n0 / h;
   r.cosA = cosA;
   r.cosA1 = cosA * cosQuarter - sinA * sinQuarter;
   r.cosA2 = cosQuarter * cosA + sinQuarter * sinA;
@@ -188,7 +188,7 @@ BoundedTurn algebraicTurn(const float n[3]) {
   // B = atan(n1 / g), g = cos A n2.
   const double g = cosA * n2;
   const double q = g * g + n1 * n1, root = std::sqrt(q);
-  const double cosB = std::fabs(g) / root, sinB = (g < 0 ? -n1 : n1) / root;
+  const double cosB = std::fabs(g) / root, sinB = std::copysign(1.0, g) * n1 / root;
   r.cosB = cosB;
   r.cosB1 = cosB * cosQuarter - sinB * sinQuarter;
   const double relativeU = b.boundA / cosA + 2 * Unit;  // how far n1 / g may lie from the trigonometric quotient
@@ -224,7 +224,7 @@ bool turnIntoPlaneBounded(const BoundedTurn& b, const Point3* corners, int count
 void orderAroundByAngles(PlaneCorner* plane, int count, float cx, float cy) {
   for (int k = 0; k < count; ++k) {
     PlaneCorner& q = plane[k];
-    q.angle = static_cast<float>(std::atan2(q.y - cy, q.x - cx) + Pi);
+    q.angle = static_cast<float>(std::atan2(q.y - cy, q.x - cx) + HalfTurn);
   }
   for (int k = 1; k < count; ++k)
     for (int j = k; j > 0 && plane[j].angle < plane[j - 1].angle; --j) std::swap(plane[j], plane[j - 1]);
@@ -265,6 +265,73 @@ bool orderAroundByCrossProducts(PlaneCorner* plane, int count, float cx, float c
   return true;
 }
 
+// Orders the corners around their centre, by the signs of cross products where they
+// certainly give the angles' order, else by the angles.
+void orderAround(PlaneCorner* plane, int count, SectionArithmetic arithmetic) {
+  float cx = 0, cy = 0;
+  for (int k = 0; k < count; ++k) {
+    cx += plane[k].x;
+    cy += plane[k].y;
+  }
+  cx /= static_cast<float>(count);
+  cy /= static_cast<float>(count);
+  if (arithmetic == SectionArithmetic::Trigonometric || !orderAroundByCrossProducts(plane, count, cx, cy))
+    orderAroundByAngles(plane, count, cx, cy);
+}
+
+// The area, maximum length and bounding rectangle of the corners turned into the plane
+// (in their order around the section where the cut needs that).
+void measureTurnedCorners(const PlaneCorner* plane, int count, const BlockCut& cut, SectionMeasures& m) {
+  if (cut.areaAndMaximumLength) {
+    double farthest = 0;  // the largest squared distance between two corners
+    for (int k = 0; k < count; ++k) {
+      const PlaneCorner& q = plane[k];
+      const PlaneCorner& next = plane[(k + 1) % count];
+      m.area += (q.x - next.x) / 2 * (q.y + next.y);
+      for (int j = k + 1; j < count; ++j) {
+        const PlaneCorner& other = plane[j];
+        farthest = std::max(farthest, squaredLength(q.x - other.x, q.y - other.y));
+      }
+    }
+    // hypotf(dx, dy) is the single-precision rounding of this square root (and rounding
+    // keeps the order), so the largest of the distances is the root of the largest square.
+    m.maximumLength = static_cast<float>(std::sqrt(farthest));
+  }
+
+  float bestArea = 0, bestU = 0, bestV = 0;
+  bool found = false;
+  auto keepSmallest = [&](float du, float dv) {
+    if (!found || du * dv < bestArea) {
+      found = true;
+      bestArea = du * dv;
+      bestU = du;
+      bestV = dv;
+    }
+  };
+  if (cut.rectangle == RectangleSearch::Exact) {
+    // Turned so that the edge from corner k to the next lies along u.
+    for (int k = 0; k < count; ++k) {
+      const PlaneCorner& q = plane[k];
+      const PlaneCorner& next = plane[(k + 1) % count];
+      const float ex = next.x - q.x, ey = next.y - q.y, edge = std::hypot(ex, ey);
+      if (!(edge > 0)) continue;
+      float du = 0, dv = 0;
+      extents(plane, count, ex / edge, -ey / edge, du, dv);
+      keepSmallest(du, dv);
+    }
+  } else {
+    // The first turn of the smallest area, as the turns were always tried in order.
+    const RectangleExtents e = stepExtents(plane, count);
+    std::array<float, RectangleTurns> area;
+    for (size_t t = 0; t < RectangleTurns; ++t) area[t] = e.du[t] * e.dv[t];
+    size_t smallest = 0;
+    for (size_t t = 1; t < RectangleTurns; ++t) smallest = area[t] < area[smallest] ? t : smallest;
+    keepSmallest(e.du[smallest], e.dv[smallest]);
+  }
+  m.length = std::max(bestU, bestV);
+  m.width = std::min(bestU, bestV);
+}
+
 // The fast rectangle search: the corners' coordinates side by side, and the 18 turns padded
 // to 20 so that the compiler computes them four or eight at a time with no loop left over.
 // The products, sums and comparisons are those of stepExtents, so are the floats.
@@ -288,8 +355,8 @@ const PaddedOrientations& paddedOrientations() {
   return table;
 }
 
-// On x86-64 GCC also builds the search for processors with AVX2, eight turns at a time, and
-// picks one of the two when the program starts. Neither contracts products and sums into
+// On x86-64 GCC also builds the fast cut for processors with AVX2 (the rectangle search then
+// takes eight turns at a time), and picks one of the two when the program starts. Neither contracts products and sums into
 // fused multiply-adds (AVX2 has none, and the file is compiled without contraction), so
 // both give the same floats.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
@@ -362,7 +429,7 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
     boundY[k] = 2 * (boundX[k] + (std::fabs(t) + std::fabs(c2)) * reachB);
   }
   int alike = 1;
-  for (size_t k = 0; k < CornerLanes; ++k) alike &= roundsAlike(x[k], boundX[k]) & roundsAlike(y[k], boundY[k]);
+  for (size_t k = 0; k < CornerLanes; ++k) alike &= static_cast<int>(roundsAlike(x[k], boundX[k])) & static_cast<int>(roundsAlike(y[k], boundY[k]));
   for (size_t k = 0; k < CornerLanes; ++k) {
     xs[k] = static_cast<float>(x[k]);
     ys[k] = static_cast<float>(y[k]);
@@ -370,13 +437,12 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
   return alike != 0;
 }
 
-// The block's cut for length and width alone, which need neither the corners' order nor
-// their angles: the same floats as the cut below, with less work. The plane's meetings
-// with the four edges along each axis are computed side by side, and a plane farther out
-// than the block's caliper, by far more than the roundings can make up, is known to miss
-// at once. Unsure where the algebraic turn might round otherwise than the trigonometric
-// one, or where the plane meets more edges than a section has corners (through a corner
-// of the block): the cut below then decides.
+// The block's cut the fast way: the same floats as the cut below, with less work. Length
+// and width alone need neither the corners' order nor their angles. The plane's meetings
+// with the four edges along each axis are computed side by side (a plane beyond the
+// caliper has been sent away before). Unsure where the algebraic turn might round
+// otherwise than the trigonometric one, or where the plane meets more edges than a section
+// has corners (through a corner of the block): the cut below then decides.
 enum class FastCut { Missed, Measured, Unsure };
 
 // The edges along each axis, in the order of their meetings side by side, as indices into
@@ -405,63 +471,57 @@ constexpr bool edgesAlongAxesMatchTheEdges() {
 }
 static_assert(edgesAlongAxesMatchTheEdges());
 
-// The bits set among the lowest 12 (std::popcount calls a library function on processors
-// without a popcount instruction).
-constexpr int cornerCount(unsigned bits) {
-  bits = bits - ((bits >> 1) & 0x555u);
-  bits = (bits & 0x333u) + ((bits >> 2) & 0x333u);
-  bits = (bits + (bits >> 4)) & 0xf0fu;
-  return static_cast<int>((bits + (bits >> 8)) & 0x1fu);
-}
-static_assert(cornerCount(0) == 0 && cornerCount(0xfffu) == 12 && cornerCount(0x841u) == 3);
-
-FastCut fastLengthAndWidth(float S, float I, float L, const float n[3], float norm, float d, SectionMeasures& m) {
+GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const float n[3], float caliper, float d,
+                                             const BlockCut& cut, SectionMeasures& m) {
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
-  // The caliper's spread of n.c, before it is divided by the norm.
-  const float spread = std::fabs(n[0]) * L + std::fabs(n[1]) * I + std::fabs(n[2]) * S;
-  if (d > spread * 1.00001f) return FastCut::Missed;
 
   // The cut below computes (p - n_first * (+-h_first) - n_second * (+-h_second)) / n_free;
   // a sign turned over is exact, so these are its floats.
   const float term[3] = {n[0] * half[0], n[1] * half[1], n[2] * half[2]};
-  std::array<float, 12> along{};  // by edge
-  unsigned inside = 0;            // bit e: the plane meets edge e within the block
+  // By edge: where the plane meets it, and whether that lies within the block.
+  std::array<float, 12> along{};
+  std::array<int, 12> inside{};
   for (int axis = 0; axis < 3; ++axis) {
     const EdgesAlong& edges = EdgesAlongAxes[static_cast<size_t>(axis)];
     const float first = term[axis == 0 ? 1 : 0], second = term[axis == 2 ? 1 : 2];
     std::array<float, 4> meets{};
     for (size_t j = 0; j < 4; ++j) meets[j] = (p - edges.firstSign[j] * first - edges.secondSign[j] * second) / n[axis];
     for (size_t j = 0; j < 4; ++j) {
-      const auto e = static_cast<unsigned>(edges.edge[j]);
+      const auto e = static_cast<size_t>(edges.edge[j]);
       along[e] = meets[j];
-      inside |= static_cast<unsigned>((-half[axis] < meets[j]) & (meets[j] < half[axis])) << e;
+      inside[e] = static_cast<int>(-half[axis] < meets[j]) & static_cast<int>(meets[j] < half[axis]);
     }
   }
-  const int count = cornerCount(inside);
+  int count = 0;
+  for (const int meets : inside) count += meets;
   if (count < 3) return FastCut::Missed;
   if (count > MaxCorners) return FastCut::Unsure;
-  m.caliper = spread / norm;
+  m.caliper = caliper;
 
-  // The corners in edge order, as the cut below collects them; the places after the last
-  // keep the first.
-  auto corner = [&](unsigned edges) {
-    const auto e = static_cast<size_t>(std::countr_zero(edges));
-    Point3 c{EdgeSigns[e][0] * half[0], EdgeSigns[e][1] * half[1], EdgeSigns[e][2] * half[2]};
-    c[static_cast<size_t>(Edges[e].free)] = along[e];
-    return c;
-  };
+  // The corners in edge order, as the cut below collects them, written without branches:
+  // an edge met outside the block writes into the last place, and every place after the
+  // last corner then takes the first corner again.
   SideBySideCorners corners;
-  const Point3 first = corner(inside);
-  for (size_t axis = 0; axis < 3; ++axis) corners.c[axis].fill(first[axis]);
-  size_t k = 1;
-  for (unsigned edges = inside & (inside - 1); edges != 0; edges &= edges - 1, ++k) {
-    const Point3 c = corner(edges);
-    for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][k] = c[axis];
+  size_t place = 0;
+  for (size_t e = 0; e < 12; ++e) {
+    const size_t to = inside[e] != 0 ? place : CornerLanes - 1;
+    for (size_t axis = 0; axis < 3; ++axis) corners.c[axis][to] = EdgeSigns[e][axis] * half[axis];
+    corners.c[static_cast<size_t>(Edges[e].free)][to] = along[e];
+    place += static_cast<size_t>(inside[e]);
   }
+  for (auto& axis : corners.c)
+    for (size_t k = 0; k < CornerLanes; ++k) axis[k] = k < static_cast<size_t>(count) ? axis[k] : axis[0];
   alignas(32) std::array<float, CornerLanes> xs{}, ys{};
   const bool alike = turnSideBySide(algebraicTurn(n), corners, xs.data(), ys.data());
   if (!alike) return FastCut::Unsure;
+  if (cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact) {
+    std::array<PlaneCorner, MaxCorners> plane{};
+    for (size_t k = 0; k < static_cast<size_t>(count); ++k) plane[k] = {xs[k], ys[k], 0};
+    orderAround(plane.data(), count, SectionArithmetic::Algebraic);
+    measureTurnedCorners(plane.data(), count, cut, m);
+    return FastCut::Measured;
+  }
   float du = 0, dv = 0;
   smallestStepRectangle(xs.data(), ys.data(), du, dv);
   m.length = std::max(du, dv);
@@ -471,19 +531,38 @@ FastCut fastLengthAndWidth(float S, float I, float L, const float n[3], float no
 
 }  // namespace
 
+BlockDirection::BlockDirection(float S, float I, float L, float x, float y, float z) : S_(S), I_(I), L_(L) {
+  const float length = std::sqrt(x * x + y * y + z * z);
+  hasLength_ = length > 0;
+  if (!hasLength_) return;  // no direction, no plane
+  float* n = n_;
+  n[0] = x / length;
+  n[1] = y / length;
+  n[2] = z / length;
+  for (float& component : n_)
+    if (component == 0) component = ZeroComponent;
+  norm_ = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+  // The spread of n.c over the 8 block corners.
+  spread_ = std::fabs(n[0]) * L + std::fabs(n[1]) * I + std::fabs(n[2]) * S;
+  caliper_ = spread_ / norm_;
+}
+
+bool BlockDirection::beyond(float d) const { return !hasLength_ || d > spread_ * 1.00001f; }
+
 SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d, const BlockCut& cut) {
+  return BlockDirection(S, I, L, x, y, z).cut(d, cut);
+}
+
+SectionMeasures BlockDirection::cut(float d, const BlockCut& cut) const {
   const SectionArithmetic arithmetic = cut.arithmetic;
   SectionMeasures m;
-  const float length = std::sqrt(x * x + y * y + z * z);
-  if (!(length > 0)) return m;  // no direction, no plane
-  float n[3] = {x / length, y / length, z / length};
-  for (float& component : n)
-    if (component == 0) component = ZeroComponent;
-  const float norm = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  const bool ordered = cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact;
-  if (arithmetic == SectionArithmetic::Algebraic && !ordered) {
+  if (!hasLength_) return m;
+  const float S = S_, I = I_, L = L_;
+  const float* n = n_;
+  if (arithmetic == SectionArithmetic::Algebraic) {
+    if (beyond(d)) return m;
     SectionMeasures fast;
-    if (fastLengthAndWidth(S, I, L, n, norm, d, fast) != FastCut::Unsure) return fast;
+    if (fastSection(S, I, L, n, caliper_, d, cut, fast) != FastCut::Unsure) return fast;
   }
   const float p = d / 2;
   const float half[3] = {L / 2, I / 2, S / 2};
@@ -513,73 +592,15 @@ SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, floa
   }
   if (count < 3) return m;
 
-  // The spread of n.c over the 8 block corners.
-  m.caliper = (std::fabs(n[0]) * L + std::fabs(n[1]) * I + std::fabs(n[2]) * S) / norm;
+  m.caliper = caliper_;
 
   // Turn the plane normal onto the third axis; the first two are the in-plane coordinates.
   std::array<PlaneCorner, MaxCorners> plane{};
   if (arithmetic == SectionArithmetic::Trigonometric ||
       !turnIntoPlaneBounded(algebraicTurn(n), corners.data(), count, plane.data()))
     turnIntoPlane(trigonometricTurn(n), corners.data(), count, plane.data());
-  if (ordered) {
-    float cx = 0, cy = 0;
-    for (int k = 0; k < count; ++k) {
-      cx += plane[static_cast<size_t>(k)].x;
-      cy += plane[static_cast<size_t>(k)].y;
-    }
-    cx /= static_cast<float>(count);
-    cy /= static_cast<float>(count);
-    if (arithmetic == SectionArithmetic::Trigonometric || !orderAroundByCrossProducts(plane.data(), count, cx, cy))
-      orderAroundByAngles(plane.data(), count, cx, cy);
-  }
-  if (cut.areaAndMaximumLength) {
-    double farthest = 0;  // the largest squared distance between two corners
-    for (int k = 0; k < count; ++k) {
-      const PlaneCorner& q = plane[static_cast<size_t>(k)];
-      const PlaneCorner& next = plane[static_cast<size_t>((k + 1) % count)];
-      m.area += (q.x - next.x) / 2 * (q.y + next.y);
-      for (int j = k + 1; j < count; ++j) {
-        const PlaneCorner& other = plane[static_cast<size_t>(j)];
-        farthest = std::max(farthest, squaredLength(q.x - other.x, q.y - other.y));
-      }
-    }
-    // hypotf(dx, dy) is the single-precision rounding of this square root (and rounding
-    // keeps the order), so the largest of the distances is the root of the largest square.
-    m.maximumLength = static_cast<float>(std::sqrt(farthest));
-  }
-
-  float bestArea = 0, bestU = 0, bestV = 0;
-  bool found = false;
-  auto keepSmallest = [&](float du, float dv) {
-    if (!found || du * dv < bestArea) {
-      found = true;
-      bestArea = du * dv;
-      bestU = du;
-      bestV = dv;
-    }
-  };
-  if (cut.rectangle == RectangleSearch::Exact) {
-    // Turned so that the edge from corner k to the next lies along u.
-    for (int k = 0; k < count; ++k) {
-      const PlaneCorner& q = plane[static_cast<size_t>(k)];
-      const PlaneCorner& next = plane[static_cast<size_t>((k + 1) % count)];
-      const float ex = next.x - q.x, ey = next.y - q.y, edge = std::hypot(ex, ey);
-      if (!(edge > 0)) continue;
-      float du = 0, dv = 0;
-      extents(plane.data(), count, ex / edge, -ey / edge, du, dv);
-      keepSmallest(du, dv);
-    }
-  } else {
-    // The first turn of the smallest area, as the turns were always tried in order.
-    const RectangleExtents e = stepExtents(plane.data(), count);
-    std::array<float, RectangleTurns> area;
-    for (size_t t = 0; t < RectangleTurns; ++t) area[t] = e.du[t] * e.dv[t];
-    size_t smallest = 0;
-    for (size_t t = 1; t < RectangleTurns; ++t) smallest = area[t] < area[smallest] ? t : smallest;
-    keepSmallest(e.du[smallest], e.dv[smallest]);
-  }
-  m.length = std::max(bestU, bestV);
-  m.width = std::min(bestU, bestV);
+  if (cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact) orderAround(plane.data(), count, arithmetic);
+  measureTurnedCorners(plane.data(), count, cut, m);
   return m;
 }
 

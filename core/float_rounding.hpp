@@ -17,7 +17,8 @@ inline bool roundsAlike(double value, double bound) {
   const float low = static_cast<float>(value - reach), high = static_cast<float>(value + reach);
   const float size = std::fabs(low);
   // Without short cuts, so that checks side by side need no branches.
-  return (low == high) & (size > 0) & (size <= std::numeric_limits<float>::max());
+  return (static_cast<int>(low == high) & static_cast<int>(size > 0) &
+          static_cast<int>(size <= std::numeric_limits<float>::max())) != 0;
 }
 
 }  // namespace core

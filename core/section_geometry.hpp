@@ -38,6 +38,28 @@ struct BlockCut {
 // No cut (fewer than three corners) gives all zeros, the caliper included.
 SectionMeasures sectionOfBlock(float S, float I, float L, float x, float y, float z, float d, const BlockCut& cut = {});
 
+// The same block and direction, to be cut at several distances or to be asked first whether
+// a distance can cut it at all: the direction made a unit vector once for all of them.
+class BlockDirection {
+ public:
+  BlockDirection(float S, float I, float L, float x, float y, float z);
+  // True when no plane at distance d can cut the block: it lies beyond the caliper by far
+  // more than the roundings of the cut can make up (or the direction has no length).
+  bool beyond(float d) const;
+  // The caliper along the direction, as a cut reports it.
+  float caliper() const { return caliper_; }
+  // sectionOfBlock at distance d.
+  SectionMeasures cut(float d, const BlockCut& cut = {}) const;
+
+ private:
+  float S_, I_, L_;
+  bool hasLength_ = false;
+  float n_[3] = {0, 0, 0};
+  float norm_ = 0;
+  float spread_ = 0;  // the caliper's |n0| L + |n1| I + |n2| S before it is divided by the norm
+  float caliper_ = 0;
+};
+
 // The ellipsoid with full axes L, I, S cut by the same plane. The caliper is returned
 // also when the plane misses; it is found by bisection to an absolute 0.01 and cannot
 // exceed about L. The algebraic way finds the section's principal axes without atan2, cos

@@ -88,11 +88,18 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
   const bool areaOrMaximum = measure == MeasurementType::EllipseMajor || measure == MeasurementType::EllipseMinor ||
                              measure == MeasurementType::MaxLength || measure == MeasurementType::EquivalentDiameter;
   const BlockCut cut{.rectangle = parameters.rectangle, .areaAndMaximumLength = areaOrMaximum};
-  const SectionMeasures B = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, d, cut);
-  if (!(B.length > 0)) return false;
+  const BlockDirection block(c.S, c.I, c.L, n.x, n.y, n.z);
+  if (block.beyond(d)) return false;
   SectionMeasures E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
   if (parameters.exactEllipsoidCaliper) E.caliper = static_cast<float>(exactEllipsoidCaliper(c, n));
-  const double C = (1 - r) * B.caliper + r * E.caliper;
+  // The block's caliper, as its section reports it where the plane cuts it.
+  const double C = (1 - r) * block.caliper() + r * E.caliper;
+  // Beyond the rounded body, or a pure ellipsoid missed; a rim of no thickness (the
+  // ellipsoid touching the block's tangent planes) holds no sections either. Decided
+  // before the block's section is measured, which these planes do not need.
+  if (!(E.length > 0) && (d > C || r >= 1 || !(C > E.caliper))) return false;
+  const SectionMeasures B = block.cut(d, cut);
+  if (!(B.length > 0)) return false;
   const double I = c.I;
   out.caliper = C;
   if (E.length > 0) {
@@ -102,16 +109,13 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
     out.maxlen = ((1 - r) * B.maximumLength + r * E.length) / I;
     return out.len > 0;
   }
-  // Beyond the rounded body, or a pure ellipsoid missed; a rim of no thickness (the
-  // ellipsoid touching the block's tangent planes) holds no sections either.
-  if (d > C || r >= 1 || !(C > E.caliper)) return false;
   // The rim between the ellipsoid and the rounded body: the section shrinks from the
   // blended size at the ellipsoid's tangent plane (t = 1) to nothing at C (t = 0).
   const double t = (d - C) / (E.caliper - C);
   const BlockCut lengthOnly{.rectangle = parameters.rectangle, .areaAndMaximumLength = false};
-  const float len1 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, E.caliper, lengthOnly).length;
+  const float len1 = block.cut(E.caliper, lengthOnly).length;
   if (len1 == 0) return false;
-  const float len0 = sectionOfBlock(c.S, c.I, c.L, n.x, n.y, n.z, static_cast<float>(C), lengthOnly).length;
+  const float len0 = block.cut(static_cast<float>(C), lengthOnly).length;
   const double m = (len1 - len0) * t + len0;
   const double h = t * len1 * (1 - r) / m;
   out.len = B.length * h / I;

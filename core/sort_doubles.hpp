@@ -7,7 +7,7 @@
 
 namespace core {
 
-// Sorts values (no NaNs) ascending, as std::sort does; -0 and +0 may land in either order,
+// Sorts values (no NaNs, fewer than 2^32) ascending, as std::sort does; -0 and +0 may land in either order,
 // as equal values may with std::sort. room is working space: sized to twice the values,
 // it is taken from the system only when its capacity is short.
 void sortDoubles(std::vector<double>& values, std::vector<uint64_t>& room);

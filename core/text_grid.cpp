@@ -1,5 +1,7 @@
 #include "core/text_grid.hpp"
 
+#include <charconv>
+
 namespace core {
 
 namespace {
@@ -21,13 +23,14 @@ PackedCell unpack(std::string_view row, size_t at) {
 }
 
 void appendPacked(std::string& out, std::string_view text) {
-  size_t length = text.size();
+  char header[(sizeof(size_t) * 8 + 6) / 7];
+  size_t length = text.size(), n = 0;
   do {
     const auto low = static_cast<unsigned char>(length & 0x7F);
     length >>= 7;
-    out += static_cast<char>(length ? low | 0x80 : low);
+    header[n++] = static_cast<char>(length ? low | 0x80 : low);
   } while (length);
-  out += text;
+  out.append(header, n).append(text);
 }
 
 // Drops the cells from the given column on, and then the empty cells the row ends with.
@@ -66,7 +69,7 @@ void TextGrid::set(int row, int column, std::string_view text) {
     // The row ends before the cell: it is empty, and so are the cells before it that the
     // row leaves out.
     if (text.empty()) return;
-    packed.append(static_cast<size_t>(column - c), '\0');
+    if (column > c) packed.append(static_cast<size_t>(column - c), '\0');
     appendPacked(packed, text);
     return;
   }
@@ -92,6 +95,27 @@ void TextGrid::clearRow(int row, int fromColumn) {
 
 void TextGrid::setRow(int row, const std::vector<std::string>& texts, int fromColumn) {
   for (size_t i = 0; i < texts.size(); ++i) set(row, fromColumn + static_cast<int>(i), texts[i]);
+}
+
+void TextGrid::numberRows(int column, int fromRow) {
+  fromRow = std::max(fromRow, 0);
+  if (column < 0 || column >= columns_ || fromRow >= rows()) return;
+  changing(fromRow, rows());
+  // A row without cells (as a new grid's rows are) is made at once: the empty cells before
+  // the column, and the number's length and digits.
+  char packed[64] = {};
+  const auto begin = static_cast<size_t>(column);
+  const bool direct = begin + 12 <= sizeof packed;
+  for (int r = fromRow; r < rows(); ++r) {
+    std::string& row = rows_[static_cast<size_t>(r)];
+    if (!direct || !row.empty()) {
+      set(r, column, std::to_string(r));
+      continue;
+    }
+    char* end = std::to_chars(packed + begin + 1, packed + sizeof packed, r).ptr;
+    packed[begin] = static_cast<char>(end - (packed + begin + 1));
+    row.append(packed, static_cast<size_t>(end - packed));
+  }
 }
 
 void TextGrid::deleteRows(int first, int count) {

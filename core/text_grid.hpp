@@ -34,6 +34,8 @@ class TextGrid {
   void clearColumn(int column, int fromRow = 1);
   void clearRow(int row, int fromColumn = 0);
   void setRow(int row, const std::vector<std::string>& texts, int fromColumn = 0);
+  // Writes each row's number into the column, from the given row to the last.
+  void numberRows(int column, int fromRow = 1);
   // Removes rows; the rows below move up and the grid has that many rows fewer.
   void deleteRows(int first, int count);
   void deleteRow(int row) { deleteRows(row, 1); }

@@ -8,7 +8,7 @@ void growOutlineGrid(TextGrid& grid, int dataRows) {
   const int first = grid.rows();
   if (dataRows < first) return;
   grid.resize(dataRows + 1);
-  for (int r = first; r <= dataRows; ++r) grid.set(r, 0, std::to_string(r));
+  grid.numberRows(0, first);
 }
 
 void emptyOutlineGrid(TextGrid& grid) {
@@ -19,7 +19,7 @@ void emptyOutlineGrid(TextGrid& grid) {
 void SampleDocument::layOutInputGrids() {
   for (TextGrid* grid : {&outlines1, &outlines2}) {
     grid->setRow(0, {"", "Length", "Width", "Area", "Angle", "X-centre", "Y-centre", "Notes"});
-    for (int r = 1; r < grid->rows(); ++r) grid->set(r, 0, std::to_string(r));
+    grid->numberRows(0);
   }
   dimensions.setRow(1, {"Short", "1.0"});
   dimensions.set(2, 0, "Inter");

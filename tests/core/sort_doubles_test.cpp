@@ -55,7 +55,8 @@ TEST(SortDoubles, OrdersAsStdSortDoes) {
 }
 
 // Sizes like the shape model's, spread over every digit of the keys, with both signs and
-// repeated values.
+// repeated values; and a crowd of sizes that differ in their last bits only, as the
+// sections of a crystal cut almost parallel to a face have, in runs short and long.
 TEST(SortDoubles, OrdersManyRandomValuesAsStdSortDoes) {
   std::mt19937 engine(3);
   std::uniform_real_distribution<double> uniform(-1, 1);
@@ -64,6 +65,9 @@ TEST(SortDoubles, OrdersManyRandomValuesAsStdSortDoes) {
     const double v = uniform(engine);
     values.push_back(i % 5 == 0 ? std::ldexp(v, static_cast<int>(engine() % 200) - 100) : v);
     if (i % 97 == 0) values.push_back(values[static_cast<size_t>(i / 2)]);
+    if (i % 7 == 0) values.push_back(3 * (1 + 1e-7 * uniform(engine)));
+    if (i % 1000 == 0)
+      for (int k = 0; k < 5; ++k) values.push_back((1 + i) * (1 + 1e-12 * uniform(engine)));
   }
   expectSortedAsStdSort(values);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -117,6 +118,26 @@ TEST(TextGrid, RowsGrowShrinkAndGoAsAsked) {
 // The fingerprint of some columns tells their cells apart and nothing else: not the
 // other columns, not empty rows after the last one, not how the cells came to hold
 // what they hold; and it follows every change.
+// Numbered rows are the rows numbered cell by cell, whether a row held cells before (the
+// number's cell among them) or none, in the first column or a later one.
+TEST(TextGrid, NumberedRowsHoldTheirNumbersAmongTheirCells) {
+  for (int column : {0, 2}) {
+    SCOPED_TRACE(column);
+    TextGrid numbered(300, 4);
+    numbered.set(5, 1, "a");
+    numbered.set(7, column, "old");
+    numbered.set(9, 3, "z");
+    TextGrid byCell = numbered;
+    numbered.numberRows(column, 3);
+    for (int r = 3; r < byCell.rows(); ++r) byCell.set(r, column, std::to_string(r));
+    EXPECT_TRUE(numbered == byCell);
+    EXPECT_EQ(numbered.cell(2, column), "");
+    EXPECT_EQ(numbered.cell(7, column), "7");
+    EXPECT_EQ(numbered.cell(299, column), "299");
+    EXPECT_EQ(numbered.cell(9, 3), "z");
+  }
+}
+
 TEST(TextGrid, AFingerprintFollowsTheCellsOfItsColumnsAndNothingElse) {
   TextGrid g = laidOut();
   const std::uint64_t first = g.fingerprint(1, 2);
