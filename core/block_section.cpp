@@ -18,7 +18,7 @@ constexpr float ZeroComponent = 1.0000000116860974e-07f;
 // The quarter turn of the rotation into the plane, 1.5708 rather than pi/2.
 constexpr double QuarterTurn = 1.5708;
 constexpr double HalfTurn = 3.141592653589793;  // pi
-constexpr int RectangleTurns = 18;  // 0 to 85 degrees in steps of 5
+constexpr int RectangleTurns = 18;              // 0 to 85 degrees in steps of 5
 
 struct RectangleOrientations {
   std::array<float, RectangleTurns> cosine{};
@@ -336,7 +336,6 @@ void measureTurnedCorners(const PlaneCorner* plane, int count, const BlockCut& c
 // to 20 so that the compiler computes them four or eight at a time with no loop left over.
 // The products, sums and comparisons are those of stepExtents, so are the floats.
 constexpr size_t PaddedTurns = 20;
-constexpr size_t Lanes = 8;  // corners, padded
 
 struct PaddedOrientations {
   alignas(32) std::array<float, PaddedTurns> cosine{}, sine{};
@@ -356,9 +355,9 @@ const PaddedOrientations& paddedOrientations() {
 }
 
 // On x86-64 GCC also builds the fast cut for processors with AVX2 (the rectangle search then
-// takes eight turns at a time), and picks one of the two when the program starts. Neither contracts products and sums into
-// fused multiply-adds (AVX2 has none, and the file is compiled without contraction), so
-// both give the same floats.
+// takes eight turns at a time), and picks one of the two when the program starts. Neither
+// contracts products and sums into fused multiply-adds (AVX2 has none, and the file is
+// compiled without contraction), so both give the same floats.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define GRANOSTEREO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
@@ -429,7 +428,8 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
     boundY[k] = 2 * (boundX[k] + (std::fabs(t) + std::fabs(c2)) * reachB);
   }
   int alike = 1;
-  for (size_t k = 0; k < CornerLanes; ++k) alike &= static_cast<int>(roundsAlike(x[k], boundX[k])) & static_cast<int>(roundsAlike(y[k], boundY[k]));
+  for (size_t k = 0; k < CornerLanes; ++k)
+    alike &= static_cast<int>(roundsAlike(x[k], boundX[k])) & static_cast<int>(roundsAlike(y[k], boundY[k]));
   for (size_t k = 0; k < CornerLanes; ++k) {
     xs[k] = static_cast<float>(x[k]);
     ys[k] = static_cast<float>(y[k]);
@@ -452,9 +452,9 @@ struct EdgesAlong {
   std::array<float, 4> firstSign, secondSign;
 };
 constexpr std::array<EdgesAlong, 3> EdgesAlongAxes = {{
-    {{2, 3, 6, 7}, {1, 1, -1, -1}, {1, -1, 1, -1}},     // along x: y and z fixed
-    {{8, 9, 10, 11}, {-1, -1, 1, 1}, {1, -1, 1, -1}},   // along y: x and z fixed
-    {{0, 1, 4, 5}, {-1, 1, -1, 1}, {1, 1, -1, -1}},     // along z: x and y fixed
+    {{2, 3, 6, 7}, {1, 1, -1, -1}, {1, -1, 1, -1}},    // along x: y and z fixed
+    {{8, 9, 10, 11}, {-1, -1, 1, 1}, {1, -1, 1, -1}},  // along y: x and z fixed
+    {{0, 1, 4, 5}, {-1, 1, -1, 1}, {1, 1, -1, -1}},    // along z: x and y fixed
 }};
 
 constexpr bool edgesAlongAxesMatchTheEdges() {
