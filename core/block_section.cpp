@@ -112,6 +112,21 @@ struct RectangleExtents {
   std::array<float, RectangleTurns> du, dv;
 };
 
+// Widens the extents along u = c.x - s.y and v = s.x + c.y at each turn by the corner (x, y).
+template <size_t Turns>
+inline void widenExtents(const std::array<float, Turns>& cosine, const std::array<float, Turns>& sine, float x, float y,
+                         std::array<float, Turns>& uLow, std::array<float, Turns>& uHigh,
+                         std::array<float, Turns>& vLow, std::array<float, Turns>& vHigh) {
+  for (size_t t = 0; t < Turns; ++t) {
+    const float u = cosine[t] * x - sine[t] * y;
+    const float v = sine[t] * x + cosine[t] * y;
+    uLow[t] = u < uLow[t] ? u : uLow[t];
+    uHigh[t] = uHigh[t] < u ? u : uHigh[t];
+    vLow[t] = v < vLow[t] ? v : vLow[t];
+    vHigh[t] = vHigh[t] < v ? v : vHigh[t];
+  }
+}
+
 RectangleExtents stepExtents(const PlaneCorner* corners, int count) {
   const RectangleOrientations& o = rectangleOrientations();
   std::array<float, RectangleTurns> uLow, uHigh, vLow, vHigh;
@@ -119,17 +134,7 @@ RectangleExtents stepExtents(const PlaneCorner* corners, int count) {
   vLow.fill(std::numeric_limits<float>::max());
   uHigh.fill(std::numeric_limits<float>::lowest());
   vHigh.fill(std::numeric_limits<float>::lowest());
-  for (int k = 0; k < count; ++k) {
-    const float x = corners[k].x, y = corners[k].y;
-    for (size_t t = 0; t < RectangleTurns; ++t) {
-      const float u = o.cosine[t] * x - o.sine[t] * y;
-      const float v = o.sine[t] * x + o.cosine[t] * y;
-      uLow[t] = u < uLow[t] ? u : uLow[t];
-      uHigh[t] = uHigh[t] < u ? u : uHigh[t];
-      vLow[t] = v < vLow[t] ? v : vLow[t];
-      vHigh[t] = vHigh[t] < v ? v : vHigh[t];
-    }
-  }
+  for (int k = 0; k < count; ++k) widenExtents(o.cosine, o.sine, corners[k].x, corners[k].y, uLow, uHigh, vLow, vHigh);
   RectangleExtents e;
   for (size_t t = 0; t < RectangleTurns; ++t) {
     e.du[t] = uHigh[t] - uLow[t];
@@ -373,17 +378,7 @@ GRANOSTEREO_WIDE_VECTORS void smallestStepRectangle(const float* xs, const float
     uLow[t] = uHigh[t] = o.cosine[t] * xs[0] - o.sine[t] * ys[0];
     vLow[t] = vHigh[t] = o.sine[t] * xs[0] + o.cosine[t] * ys[0];
   }
-  for (size_t k = 1; k < MaxCorners; ++k) {
-    const float x = xs[k], y = ys[k];
-    for (size_t t = 0; t < PaddedTurns; ++t) {
-      const float u = o.cosine[t] * x - o.sine[t] * y;
-      const float v = o.sine[t] * x + o.cosine[t] * y;
-      uLow[t] = u < uLow[t] ? u : uLow[t];
-      uHigh[t] = uHigh[t] < u ? u : uHigh[t];
-      vLow[t] = v < vLow[t] ? v : vLow[t];
-      vHigh[t] = vHigh[t] < v ? v : vHigh[t];
-    }
-  }
+  for (size_t k = 1; k < MaxCorners; ++k) widenExtents(o.cosine, o.sine, xs[k], ys[k], uLow, uHigh, vLow, vHigh);
   alignas(32) std::array<float, PaddedTurns> us, vs, area;
   for (size_t t = 0; t < PaddedTurns; ++t) {
     us[t] = uHigh[t] - uLow[t];
