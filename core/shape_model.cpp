@@ -105,17 +105,16 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
 
 double modelSize(MeasurementType measurement, const BlendedSection& s, double I) {
   // The ellipse of equal area and equal aspect ratio.
-  const double major = s.wid > 0 ? std::sqrt(4 * s.area * s.len / (PI * s.wid)) : 0;
-  const double minor = major * s.wid / s.len;
+  auto major = [&s] { return s.wid > 0 ? std::sqrt(4 * s.area * s.len / (PI * s.wid)) : 0; };
   switch (measurement) {
     case MeasurementType::BoxLength:
       return s.len;
     case MeasurementType::BoxWidth:
       return s.wid * I;
     case MeasurementType::EllipseMajor:
-      return major;
+      return major();
     case MeasurementType::EllipseMinor:
-      return minor * I;
+      return major() * s.wid / s.len * I;
     case MeasurementType::MaxLength:
       return s.maxlen;
     case MeasurementType::EquivalentDiameter:
