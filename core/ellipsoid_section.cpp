@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "core/float_rounding.hpp"
+#include "core/library_shims.hpp"
 
 namespace core {
 
@@ -13,6 +15,17 @@ namespace {
 
 constexpr double Pi = 3.141592653589793;
 using Vector3 = std::array<double, 3>;
+
+// Two quotients at once, a / c and b / d: each the very double a division of its own gives,
+// for half the divider's time where the processor divides two at once.
+struct Quotients {
+  double first, second;
+};
+Quotients divide(double a, double b, double c, double d) {
+  using Two = double __attribute__((vector_size(16)));
+  const Two q = Two{a, b} / Two{c, d};
+  return {q[0], q[1]};
+}
 
 // The section of the ellipsoid in its principal axes: lambda1 u^2 + lambda2 v^2 = K(t),
 // K(t) = 1 - t^2 gamma, lambda1 the larger.
@@ -79,36 +92,45 @@ BoundedConic algebraicConic(const PlaneForm& f) {
   return b;
 }
 
-// The caliper search below with its decisions taken from the root of K, 1 / sqrt(gamma),
-// and no branch on them: a point c decides as the sign of the trigonometric conic's K(c)
-// does wherever it lies farther from the root than slack (which bounds how far gamma may
-// lie from the trigonometric one's) and the roundings can move it. Each step is half the
-// one before as long as every move is exact, as the search's own steps then are. False,
-// with nothing taken, when a point fell that near the root or a move rounded.
+// The exponent of a positive normal double, the double 2^e (e from -1022 to 1023), and
+// whether a positive double below 2^63 is a whole number.
+int exponentOf(double v) { return static_cast<int>(bitCast<std::uint64_t>(v) >> 52) - 1023; }
+double powerOfTwo(int e) { return bitCast<double>(static_cast<std::uint64_t>(e + 1023) << 52); }
+bool isWholeNumber(double v) { return v >= 1 && static_cast<double>(static_cast<std::int64_t>(v)) == v; }
+
+// Where the caliper search below ends, found at once from the root of K, 1 / sqrt(gamma).
+// From c with a first step s, the search halves its bracket, from c - 2s to c + 2s, at each
+// move and keeps the half toward the root, until it has taken a step below the tolerance:
+// it ends in the middle of the cell, twice its last step wide, of the finest halving that
+// holds the root, and every point it decided at is an end of a cell. Its decisions are the
+// trigonometric conic's where the root lies farther from its cell's ends than slack (which
+// bounds how far gamma may lie from the trigonometric one's) and the roundings can move it;
+// and its moves are exact, so that its steps halve exactly, when c and the last step are
+// multiples of the unit in the last place of the bracket's top. False, with nothing taken,
+// where either may not hold.
 bool caliperFromRoot(double gamma, double slack, double c, double step, float& caliper) {
   constexpr double Unit = 1e-15;
-  const double relativeSlack = slack / gamma;
-  // The points stay above 0 while the steps halve: their sum is less than twice the first.
-  if (!(gamma > 0) || !(relativeSlack < 0.25) || !(c - 2 * step >= 0)) return false;
-  const double root = 1 / std::sqrt(gamma);
+  constexpr double Tolerance = 0.01;
+  constexpr std::uint64_t Mantissa = (std::uint64_t{1} << 52) - 1;
+  const double low = c - 2 * step, top = c + 2 * step;
+  if (!(gamma > 0) || !(low >= 0) || !(top >= 0x1p-900 && top < 0x1p900)) return false;
+  const auto [relativeSlack, root] = divide(slack, 1, gamma, std::sqrt(gamma));
+  if (!(relativeSlack < 0.25)) return false;
+  const auto stepBits = bitCast<std::uint64_t>(step);
+  const bool atLeast = (stepBits & Mantissa) >= (bitCast<std::uint64_t>(Tolerance) & Mantissa);
+  const int halvings = std::max(0, exponentOf(step) - exponentOf(Tolerance) + (atLeast ? 1 : 0));
+  if (halvings > 50) return false;  // so that the cells are counted exactly
+  const double last = bitCast<double>(stepBits - (static_cast<std::uint64_t>(halvings) << 52));
+  const double scale = powerOfTwo(52 - exponentOf(top));
+  if (!isWholeNumber(c * scale) || !isWholeNumber(last * scale)) return false;
+  const double width = 2 * last;
+  const std::int64_t cells = std::int64_t{2} << halvings;
   const double band = root * (2 * relativeSlack + 10 * Unit);
-  double closest = std::numeric_limits<double>::infinity();
-  bool rounded = false;
-  while (true) {
-    const double towardRoot = root - c;
-    closest = std::min(closest, std::fabs(towardRoot));
-    const double move = std::copysign(step, towardRoot);
-    const double next = c + move;
-    if (step < 0.01) {
-      if (rounded || !(closest > band)) return false;
-      caliper = static_cast<float>(next);
-      return true;
-    }
-    // The search's next step is half the distance it moved.
-    rounded |= next - c != move;
-    c = next;
-    step /= 2;
-  }
+  const auto cell = static_cast<std::int64_t>(std::clamp((root - low) / width, 0.0, static_cast<double>(cells - 1)));
+  const double below = low + width * static_cast<double>(cell), above = below + width;
+  if (!(cell == 0 || root - below > band) || !(cell == cells - 1 || above - root > band)) return false;
+  caliper = static_cast<float>(below + last);
+  return true;
 }
 
 // Length, width, area and caliper from the conic at distance d. With bounds, false where
@@ -171,12 +193,21 @@ SectionMeasures sectionOfEllipsoid(float S, float I, float L, float x, float y, 
   const double X = x, Y = y, Z = z;
   const double w = std::sqrt(X * X + Y * Y + Z * Z);
   if (!(w > 0)) return m;
-  const Vector3 n = {X / w, Y / w, Z / w};
   // An orthonormal basis of the plane; along y any pair in the x-z plane will do.
   const double h = std::sqrt(X * X + Z * Z);
-  const Vector3 e1 = h > 0 ? Vector3{Z / h, 0, -X / h} : Vector3{1, 0, 0};
-  const Vector3 e2 = h > 0 ? Vector3{-X * Y / (h * w), h / w, -Y * Z / (h * w)} : Vector3{0, 0, 1};
-  const double D[3] = {1 / (double(L) * L), 1 / (double(I) * I), 1 / (double(S) * S)};
+  const auto [nx, ny] = divide(X, Y, w, w);
+  const auto [nz, hOverW] = divide(Z, h, w, w);
+  const Vector3 n = {nx, ny, nz};
+  Vector3 e1 = {1, 0, 0}, e2 = {0, 0, 1};
+  if (h > 0) {
+    const auto [e1x, e1z] = divide(Z, -X, h, h);
+    const double hw = h * w;
+    const auto [e2x, e2z] = divide(-X * Y, -Y * Z, hw, hw);
+    e1 = {e1x, 0, e1z};
+    e2 = {e2x, hOverW, e2z};
+  }
+  const auto [inverseL2, inverseI2] = divide(1, 1, double(L) * L, double(I) * I);
+  const double D[3] = {inverseL2, inverseI2, 1 / (double(S) * S)};
   auto form = [&D](const Vector3& u, const Vector3& v) {
     return D[0] * u[0] * v[0] + D[1] * u[1] * v[1] + D[2] * u[2] * v[2];
   };

@@ -22,10 +22,10 @@ class RandomSource {
     return words_[taken_++];
   }
   double next() { return static_cast<double>(nextWord()) * (1.0 / 4294967296.0); }
-  // 2 * next() - 1 to the last bit, on [-1, 1): the word less 2^31, scaled, is exact.
-  double nextSigned() {
-    return static_cast<double>(static_cast<int32_t>(nextWord() ^ 0x80000000u)) * (1.0 / 2147483648.0);
-  }
+  // The next word less 2^31, on [-2^31, 2^31).
+  int32_t nextSignedWord() { return static_cast<int32_t>(nextWord() ^ 0x80000000u); }
+  // 2 * next() - 1 to the last bit, on [-1, 1): the signed word scaled, which is exact.
+  double nextSigned() { return static_cast<double>(nextSignedWord()) * (1.0 / 2147483648.0); }
 
  private:
   static constexpr int StateWords = 624;

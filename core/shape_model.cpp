@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/messages.hpp"
+#include "core/plane_direction.hpp"
 #include "core/section_geometry.hpp"
 #include "core/sort_doubles.hpp"
 
@@ -37,29 +38,6 @@ ModelCrystal modelCrystal(const ShapeModel& shape) {
   c.L = shape.L / shape.S;
   c.diagonal = diagonal(ShapeModel{c.S, c.I, c.L, 0});
   return c;
-}
-
-struct Direction {
-  float x = 0;
-  float y = 0;
-  float z = 0;
-};
-
-// A component over its axis factor. An axis of factor 1 skips the division, which changes
-// no bit there and costs more than the rest of a draw.
-double overFactor(float component, double factor) { return factor == 1 ? component : component / factor; }
-
-// Uniform inside the ellipsoid with semi-axes f.
-Direction drawDirection(const std::array<double, 3>& f, RandomSource& random) {
-  while (true) {
-    Direction n;
-    n.x = static_cast<float>(random.nextSigned() * f[0]);
-    n.y = static_cast<float>(random.nextSigned() * f[1]);
-    n.z = static_cast<float>(random.nextSigned() * f[2]);
-    const double u = overFactor(n.x, f[0]), v = overFactor(n.y, f[1]), w = overFactor(n.z, f[2]);
-    const double rho2 = u * u + v * v + w * w;
-    if (1e-7 < rho2 && rho2 < 1) return n;
-  }
 }
 
 // One section of the rounded crystal, blended between block and ellipsoid by the
@@ -127,17 +105,16 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
 
 double modelSize(MeasurementType measurement, const BlendedSection& s, double I) {
   // The ellipse of equal area and equal aspect ratio.
-  const double major = s.wid > 0 ? std::sqrt(4 * s.area * s.len / (PI * s.wid)) : 0;
-  const double minor = major * s.wid / s.len;
+  auto major = [&s] { return s.wid > 0 ? std::sqrt(4 * s.area * s.len / (PI * s.wid)) : 0; };
   switch (measurement) {
     case MeasurementType::BoxLength:
       return s.len;
     case MeasurementType::BoxWidth:
       return s.wid * I;
     case MeasurementType::EllipseMajor:
-      return major;
+      return major();
     case MeasurementType::EllipseMinor:
-      return minor * I;
+      return major() * s.wid / s.len * I;
     case MeasurementType::MaxLength:
       return s.maxlen;
     case MeasurementType::EquivalentDiameter:

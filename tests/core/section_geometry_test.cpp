@@ -279,13 +279,14 @@ TEST(SectionGeometry, TheAlgebraicEllipsoidCutGivesTheTrigonometricOneBitForBit)
 
 // The caliper search takes its decisions from the root of K only where they are sure to be
 // the trigonometric way's. At its edges it still gives that way's floats: a search point on
-// the root, where the two ways' roundings decide (the sections along I of the 1:3:4 and the
-// 0.5:1.421875:4 crystal, whose I = 91/64 is the search's eighth point from 0 to 4), moves
-// that round at distances far below the crystal's size, planes that touch the surface or
-// nearly do, and crystals of extreme proportions.
+// the root, where the two ways' roundings decide (the sections along I of the 1:3:4 crystal,
+// and of the 0.5:1.421875:4 and 0.5:3.97265625:6 crystals, whose I is the search's eighth
+// point from 0 to L and whose roots round to either side of it), moves that round at
+// distances far below the crystal's size, planes that touch the surface or nearly do, and
+// crystals of extreme proportions, up to one whose search takes some 50 steps.
 TEST(SectionGeometry, TheEllipsoidCaliperSearchGivesTheTrigonometricOneAtItsEdges) {
-  const float shapes[][3] = {{1, 1, 1},    {1, 3, 4},       {0.5f, 1.421875f, 4}, {1, 2, 4},
-                             {1, 1, 1000}, {1, 1000, 1000}, {0.001f, 1, 1}};
+  const float shapes[][3] = {{1, 1, 1},    {1, 3, 4},       {0.5f, 1.421875f, 4}, {0.5f, 3.97265625f, 6}, {1, 2, 4},
+                             {1, 1, 1000}, {1, 1000, 1000}, {0.001f, 1, 1},       {1, 1, 1e14f}};
   const float directions[][3] = {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}, {1, 1, 1}, {0.3f, -0.5f, 0.8f}, {1e-7f, 1, 1e-7f}};
   int cuts = 0;
   for (const auto& shape : shapes) {
@@ -315,10 +316,19 @@ TEST(SectionGeometry, TheEllipsoidCaliperSearchGivesTheTrigonometricOneAtItsEdge
         EXPECT_TRUE(sameBits(algebraic, trigonometric))
             << "crystal " << shape[0] << ":" << shape[1] << ":" << shape[2] << ", plane " << n[0] << " " << n[1] << " "
             << n[2] << " " << d << ": caliper " << algebraic.caliper << " against " << trigonometric.caliper;
-        EXPECT_NEAR(algebraic.caliper, support, 0.01 + 1e-6 * support);
+        // Gamma of a crystal 1e14 times longer than it is thick is lost to cancellation,
+        // the trigonometric way's as this one's, and so is its caliper.
+        if (shape[2] < 1e6f) EXPECT_NEAR(algebraic.caliper, support, 0.01 + 1e-6 * support);
         cuts += algebraic.length > 0;
       }
     }
   }
-  EXPECT_GT(cuts, 42 * 5) << "most planes up to the support distance cut the crystal";
+  EXPECT_GT(cuts, 54 * 5) << "most planes up to the support distance cut the crystal";
+  // A plane 4.5e-15 from the centre, where the search's moves round and its result with
+  // them, one float away from what exact moves give.
+  const float shape[3] = {1, 0x1.143b1cp+1f, 0x1.b54cp+2f};
+  const Plane p{-0x1.d57b12p-1f, 0x1.2aca72p-1f, -0x1.420ec6p-2f, 0x1.46eaccp-48f};
+  EXPECT_TRUE(
+      sameBits(sectionOfEllipsoid(shape[0], shape[1], shape[2], p.x, p.y, p.z, p.d),
+               sectionOfEllipsoid(shape[0], shape[1], shape[2], p.x, p.y, p.z, p.d, SectionArithmetic::Trigonometric)));
 }
