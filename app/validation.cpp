@@ -1,6 +1,7 @@
 #include "app/validation.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "app/synthetic_sample.hpp"
 #include "core/number_text.hpp"
@@ -54,9 +55,9 @@ CalculatedDraw::CalculatedDraw(const ValidationScenario& scenario, int outlines,
     : CalculatedDraw(typeDraw(scenario, sizedRecipe(scenario, outlines), outlines, seed, measuring), seed, method,
                      measuring) {}
 
-CalculatedDraw::CalculatedDraw(const TypedDraw& typed, uint32_t seed, core::CorrectionKind method,
+CalculatedDraw::CalculatedDraw(TypedDraw typed, uint32_t seed, core::CorrectionKind method,
                                const ValidationMeasuring& measuring)
-    : recipe_(typed.recipe), window_(typed.sample) {
+    : recipe_(typed.recipe), window_(std::move(typed.sample)) {
   workbench_.fixSeed(seed);
   window_.results.shapeChartsShown = false;
   window_.results.shapeFitShown = false;

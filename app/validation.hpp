@@ -47,7 +47,7 @@ class CalculatedDraw {
   CalculatedDraw(const ValidationScenario& scenario, int outlines, uint32_t seed, core::CorrectionKind method,
                  const ValidationMeasuring& measuring);
   // The typed draw of that seed, calculated with the method.
-  CalculatedDraw(const TypedDraw& typed, uint32_t seed, core::CorrectionKind method, const ValidationMeasuring& measuring);
+  CalculatedDraw(TypedDraw typed, uint32_t seed, core::CorrectionKind method, const ValidationMeasuring& measuring);
   CalculatedDraw(const CalculatedDraw&) = delete;
   CalculatedDraw& operator=(const CalculatedDraw&) = delete;
 

@@ -1,6 +1,7 @@
 #include "app/validation_run.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "app/formatted_text.hpp"
 #include "core/parallel_for.hpp"
@@ -100,10 +101,11 @@ core::Checked<std::vector<ValidationRow>> runValidation(const ValidationOptions&
       [&](int shape, int d) {
         const ValidationScenario& scenario = (*scenarios)[static_cast<size_t>(shape)];
         const uint32_t seed = options.seed + static_cast<uint32_t>(d);
-        const TypedDraw typed =
-            typeDraw(scenario, sized[static_cast<size_t>(shape)], options.outlines, seed, options.measuring);
+        TypedDraw typed = typeDraw(scenario, sized[static_cast<size_t>(shape)], options.outlines, seed, options.measuring);
         for (int m = 0; m < methods; ++m) {
-          const CalculatedDraw calculated(typed, seed, options.methods[static_cast<size_t>(m)], options.measuring);
+          // The last method takes the typed sample itself, the others a copy.
+          const CalculatedDraw calculated(m + 1 == methods ? std::move(typed) : typed, seed,
+                                          options.methods[static_cast<size_t>(m)], options.measuring);
           draws[static_cast<size_t>(shape * methods + m)][static_cast<size_t>(d)] = validateDraw(calculated);
         }
       },
