@@ -66,6 +66,10 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
   const bool areaOrMaximum = measure == MeasurementType::EllipseMajor || measure == MeasurementType::EllipseMinor ||
                              measure == MeasurementType::MaxLength || measure == MeasurementType::EquivalentDiameter;
   const BlockCut cut{.rectangle = parameters.rectangle, .areaAndMaximumLength = areaOrMaximum};
+  // A plane well beyond the block's caliper misses it (and the rounded body within it): told
+  // from the direction as drawn, before the long way of making it a unit vector.
+  const float spread = std::fabs(n.x) * c.L + std::fabs(n.y) * c.I + std::fabs(n.z) * c.S;
+  if (d * d * (n.x * n.x + n.y * n.y + n.z * n.z) > spread * spread * 1.0001f) return false;
   const BlockDirection block(c.S, c.I, c.L, n.x, n.y, n.z);
   if (block.beyond(d)) return false;
   SectionMeasures E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
