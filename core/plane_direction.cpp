@@ -10,6 +10,19 @@ namespace {
 // no bit there and costs more than the rest of a try.
 double overFactor(float component, double factor) { return factor == 1 ? component : component / factor; }
 
+// The direction (2R - 1) f of three numbers 2R - 1.
+Direction scaled(double a, double b, double c, const std::array<double, 3>& f) {
+  return {static_cast<float>(a * f[0]), static_cast<float>(b * f[1]), static_cast<float>(c * f[2])};
+}
+
+// Whether the direction lies inside the ellipsoid with semi-axes f, and not at its centre,
+// decided on its floats as they are.
+bool insideExactly(const Direction& n, const std::array<double, 3>& f) {
+  const double u = overFactor(n.x, f[0]), v = overFactor(n.y, f[1]), w = overFactor(n.z, f[2]);
+  const double rho2 = u * u + v * v + w * w;
+  return 1e-7 < rho2 && rho2 < 1;
+}
+
 // Uniform inside the unit ball, the draws of all factors 1 to the bit. A component there is
 // 2R - 1 = k 2^-31 (k the signed word) rounded to a float, which is k rounded to a float,
 // times 2^-31; with the squares of the rounded k summed instead, the sum is the same times
@@ -28,22 +41,39 @@ Direction drawInBall(RandomSource& random) {
   }
 }
 
+// Uniform inside the ellipsoid of a fabric, the draws of drawDirectionTryByTry to the bit.
+// A component over its factor is 2R - 1 to within a relative 2^-24 + 2^-52 (the rounding to
+// a float, and of the product and the quotient), so the sum of the squares of the numbers
+// 2R - 1 themselves is the ellipsoid's test to within a relative 2^-22. A sum further than
+// 2^-20 from both bounds decides alone; the rest, one in about a million, are decided on the
+// floats. So a refusal no longer waits for the divisions. The factors must keep every
+// nonzero component a normal float, whose rounding is relative.
+Direction drawInEllipsoid(const std::array<double, 3>& f, RandomSource& random) {
+  constexpr double Margin = 0x1p-20;
+  while (true) {
+    const double a = random.nextSigned(), b = random.nextSigned(), c = random.nextSigned();
+    const double sum = a * a + b * b + c * c;
+    if (sum <= 1e-7 * (1 - Margin) || sum >= 1 + Margin) continue;
+    const Direction n = scaled(a, b, c, f);
+    if ((1e-7 * (1 + Margin) < sum && sum < 1 - Margin) || insideExactly(n, f)) return n;
+  }
+}
+
+bool keepsComponentsNormal(double factor) { return factor >= 0x1p-60 && factor <= 0x1p60; }
+
 }  // namespace
 
 Direction drawDirectionTryByTry(const std::array<double, 3>& f, RandomSource& random) {
   while (true) {
-    Direction n;
-    n.x = static_cast<float>(random.nextSigned() * f[0]);
-    n.y = static_cast<float>(random.nextSigned() * f[1]);
-    n.z = static_cast<float>(random.nextSigned() * f[2]);
-    const double u = overFactor(n.x, f[0]), v = overFactor(n.y, f[1]), w = overFactor(n.z, f[2]);
-    const double rho2 = u * u + v * v + w * w;
-    if (1e-7 < rho2 && rho2 < 1) return n;
+    const double a = random.nextSigned(), b = random.nextSigned(), c = random.nextSigned();
+    if (const Direction n = scaled(a, b, c, f); insideExactly(n, f)) return n;
   }
 }
 
 Direction drawDirection(const std::array<double, 3>& f, RandomSource& random) {
   if (f[0] == 1 && f[1] == 1 && f[2] == 1) return drawInBall(random);
+  if (keepsComponentsNormal(f[0]) && keepsComponentsNormal(f[1]) && keepsComponentsNormal(f[2]))
+    return drawInEllipsoid(f, random);
   return drawDirectionTryByTry(f, random);
 }
 
