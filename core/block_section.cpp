@@ -18,7 +18,7 @@ constexpr float ZeroComponent = 1.0000000116860974e-07f;
 // The quarter turn of the rotation into the plane, 1.5708 rather than pi/2.
 constexpr double QuarterTurn = 1.5708;
 constexpr double HalfTurn = 3.141592653589793;  // pi
-constexpr int RectangleTurns = 18;  // 0 to 85 degrees in steps of 5
+constexpr int RectangleTurns = 18;              // 0 to 85 degrees in steps of 5
 
 struct RectangleOrientations {
   std::array<float, RectangleTurns> cosine{};
@@ -112,6 +112,21 @@ struct RectangleExtents {
   std::array<float, RectangleTurns> du, dv;
 };
 
+// Widens the extents along u = c.x - s.y and v = s.x + c.y at each turn by the corner (x, y).
+template <size_t Turns>
+inline void widenExtents(const std::array<float, Turns>& cosine, const std::array<float, Turns>& sine, float x, float y,
+                         std::array<float, Turns>& uLow, std::array<float, Turns>& uHigh,
+                         std::array<float, Turns>& vLow, std::array<float, Turns>& vHigh) {
+  for (size_t t = 0; t < Turns; ++t) {
+    const float u = cosine[t] * x - sine[t] * y;
+    const float v = sine[t] * x + cosine[t] * y;
+    uLow[t] = u < uLow[t] ? u : uLow[t];
+    uHigh[t] = uHigh[t] < u ? u : uHigh[t];
+    vLow[t] = v < vLow[t] ? v : vLow[t];
+    vHigh[t] = vHigh[t] < v ? v : vHigh[t];
+  }
+}
+
 RectangleExtents stepExtents(const PlaneCorner* corners, int count) {
   const RectangleOrientations& o = rectangleOrientations();
   std::array<float, RectangleTurns> uLow, uHigh, vLow, vHigh;
@@ -119,17 +134,7 @@ RectangleExtents stepExtents(const PlaneCorner* corners, int count) {
   vLow.fill(std::numeric_limits<float>::max());
   uHigh.fill(std::numeric_limits<float>::lowest());
   vHigh.fill(std::numeric_limits<float>::lowest());
-  for (int k = 0; k < count; ++k) {
-    const float x = corners[k].x, y = corners[k].y;
-    for (size_t t = 0; t < RectangleTurns; ++t) {
-      const float u = o.cosine[t] * x - o.sine[t] * y;
-      const float v = o.sine[t] * x + o.cosine[t] * y;
-      uLow[t] = u < uLow[t] ? u : uLow[t];
-      uHigh[t] = uHigh[t] < u ? u : uHigh[t];
-      vLow[t] = v < vLow[t] ? v : vLow[t];
-      vHigh[t] = vHigh[t] < v ? v : vHigh[t];
-    }
-  }
+  for (int k = 0; k < count; ++k) widenExtents(o.cosine, o.sine, corners[k].x, corners[k].y, uLow, uHigh, vLow, vHigh);
   RectangleExtents e;
   for (size_t t = 0; t < RectangleTurns; ++t) {
     e.du[t] = uHigh[t] - uLow[t];
@@ -336,7 +341,6 @@ void measureTurnedCorners(const PlaneCorner* plane, int count, const BlockCut& c
 // to 20 so that the compiler computes them four or eight at a time with no loop left over.
 // The products, sums and comparisons are those of stepExtents, so are the floats.
 constexpr size_t PaddedTurns = 20;
-constexpr size_t Lanes = 8;  // corners, padded
 
 struct PaddedOrientations {
   alignas(32) std::array<float, PaddedTurns> cosine{}, sine{};
@@ -356,9 +360,9 @@ const PaddedOrientations& paddedOrientations() {
 }
 
 // On x86-64 GCC also builds the fast cut for processors with AVX2 (the rectangle search then
-// takes eight turns at a time), and picks one of the two when the program starts. Neither contracts products and sums into
-// fused multiply-adds (AVX2 has none, and the file is compiled without contraction), so
-// both give the same floats.
+// takes eight turns at a time), and picks one of the two when the program starts. Neither
+// contracts products and sums into fused multiply-adds (AVX2 has none, and the file is
+// compiled without contraction), so both give the same floats.
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define GRANOSTEREO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
 #else
@@ -374,17 +378,7 @@ GRANOSTEREO_WIDE_VECTORS void smallestStepRectangle(const float* xs, const float
     uLow[t] = uHigh[t] = o.cosine[t] * xs[0] - o.sine[t] * ys[0];
     vLow[t] = vHigh[t] = o.sine[t] * xs[0] + o.cosine[t] * ys[0];
   }
-  for (size_t k = 1; k < MaxCorners; ++k) {
-    const float x = xs[k], y = ys[k];
-    for (size_t t = 0; t < PaddedTurns; ++t) {
-      const float u = o.cosine[t] * x - o.sine[t] * y;
-      const float v = o.sine[t] * x + o.cosine[t] * y;
-      uLow[t] = u < uLow[t] ? u : uLow[t];
-      uHigh[t] = uHigh[t] < u ? u : uHigh[t];
-      vLow[t] = v < vLow[t] ? v : vLow[t];
-      vHigh[t] = vHigh[t] < v ? v : vHigh[t];
-    }
-  }
+  for (size_t k = 1; k < MaxCorners; ++k) widenExtents(o.cosine, o.sine, xs[k], ys[k], uLow, uHigh, vLow, vHigh);
   alignas(32) std::array<float, PaddedTurns> us, vs, area;
   for (size_t t = 0; t < PaddedTurns; ++t) {
     us[t] = uHigh[t] - uLow[t];
@@ -429,7 +423,8 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
     boundY[k] = 2 * (boundX[k] + (std::fabs(t) + std::fabs(c2)) * reachB);
   }
   int alike = 1;
-  for (size_t k = 0; k < CornerLanes; ++k) alike &= static_cast<int>(roundsAlike(x[k], boundX[k])) & static_cast<int>(roundsAlike(y[k], boundY[k]));
+  for (size_t k = 0; k < CornerLanes; ++k)
+    alike &= static_cast<int>(roundsAlike(x[k], boundX[k])) & static_cast<int>(roundsAlike(y[k], boundY[k]));
   for (size_t k = 0; k < CornerLanes; ++k) {
     xs[k] = static_cast<float>(x[k]);
     ys[k] = static_cast<float>(y[k]);
@@ -452,9 +447,9 @@ struct EdgesAlong {
   std::array<float, 4> firstSign, secondSign;
 };
 constexpr std::array<EdgesAlong, 3> EdgesAlongAxes = {{
-    {{2, 3, 6, 7}, {1, 1, -1, -1}, {1, -1, 1, -1}},     // along x: y and z fixed
-    {{8, 9, 10, 11}, {-1, -1, 1, 1}, {1, -1, 1, -1}},   // along y: x and z fixed
-    {{0, 1, 4, 5}, {-1, 1, -1, 1}, {1, 1, -1, -1}},     // along z: x and y fixed
+    {{2, 3, 6, 7}, {1, 1, -1, -1}, {1, -1, 1, -1}},    // along x: y and z fixed
+    {{8, 9, 10, 11}, {-1, -1, 1, 1}, {1, -1, 1, -1}},  // along y: x and z fixed
+    {{0, 1, 4, 5}, {-1, 1, -1, 1}, {1, 1, -1, -1}},    // along z: x and y fixed
 }};
 
 constexpr bool edgesAlongAxesMatchTheEdges() {
