@@ -21,6 +21,13 @@ constexpr std::array<double, 8> GaussWeights = {0.18945061045506847, 0.182603415
 // first order in lambda takes over.
 constexpr double SmallLambda = 1e-4;
 
+// std::clamp(t, 0.0, 1.0) by value, a choice of numbers rather than of references, which
+// the compiler can make for several numbers at once.
+double unitClamped(double t) {
+  t = t < 0.0 ? 0.0 : t;
+  return 1.0 < t ? 1.0 : t;
+}
+
 }  // namespace
 
 ClassDensity::ClassDensity(double a, double b, double lambda) : a_(a), delta_(b - a), lambda_(lambda) {
@@ -63,24 +70,32 @@ double ClassDensity::addSharesAtOrAbove(double u, const double* first, const dou
   // Each share of an empty class is 0.
   if (empty()) return first != last ? sum + 0.0 : sum;
   // shareAtOrAbove and F with what does not change from one size to the next taken out of
-  // the loop: each step computes the very same operations on the very same values.
+  // the loop: each step computes the very same operations on the very same values. The
+  // divisions of a chunk of sizes come first, in a loop without calls that the compiler
+  // runs on several sizes at once; the exponentials and the sum, in the sizes' order, after.
   const double a = a_, d = delta_, l = lambda_, b = upper(), F1 = F1_, inverse = inverseTotal_;
   const bool small = std::fabs(l) < SmallLambda;
   const double linear = d - a * l, cubic = l * d, minusL = -l, constant = d / (l * l);
-  for (; first != last; ++first) {
-    const double m = *first;
-    double share;
-    if (m * a >= u) {
-      share = 1;
-    } else if (m * b <= u) {
-      share = 0;
+  constexpr std::ptrdiff_t Chunk = 128;
+  double t[Chunk], share[Chunk], exponent[Chunk];
+  while (first != last) {
+    const std::ptrdiff_t n = std::min(Chunk, last - first);
+    for (std::ptrdiff_t k = 0; k < n; ++k) t[k] = unitClamped((u / first[k] - a) / d);
+    if (small) {
+      for (std::ptrdiff_t k = 0; k < n; ++k)
+        share[k] = (F1 - (a * t[k] + linear * t[k] * t[k] / 2 - cubic * t[k] * t[k] * t[k] / 3)) * inverse;
     } else {
-      const double t = std::clamp((u / m - a) / d, 0.0, 1.0);
-      const double Ft = small ? a * t + linear * t * t / 2 - cubic * t * t * t / 3
-                              : -std::exp(minusL * t) * ((a + d * t) / l + constant);
-      share = (F1 - Ft) * inverse;
+      for (std::ptrdiff_t k = 0; k < n; ++k) {
+        exponent[k] = minusL * t[k];
+        share[k] = (a + d * t[k]) / l + constant;
+      }
+      for (std::ptrdiff_t k = 0; k < n; ++k) share[k] = (F1 - -std::exp(exponent[k]) * share[k]) * inverse;
     }
-    sum += share;
+    for (std::ptrdiff_t k = 0; k < n; ++k) {
+      const double m = first[k];
+      sum += m * a >= u ? 1 : m * b <= u ? 0 : share[k];
+    }
+    first += n;
   }
   return sum;
 }

@@ -83,12 +83,17 @@ BoundedConic algebraicConic(const PlaneForm& f) {
     b.gammaBound = std::numeric_limits<double>::infinity();
     return b;
   }
+  // The bound's terms over the smallest eigenvalue and the determinant, multiplied by their
+  // inverses; widened by far more than that changes their roundings.
   const double p = f.p1 * f.p1 + f.p2 * f.p2;
-  const double inverseAbsolute = (a22 * f.p1 * f.p1 + 2 * std::fabs(a12 * f.p1 * f.p2) + a11 * f.p2 * f.p2) / determinant;
-  const double trigonometric = 16 * Unit * (f.nDn + p / smallest) + p * b.lambdaBound / (smallest * smallest) +
-                               16 * Unit * (e.lambda1 / smallest) * p / smallest;
-  const double algebraic = 8 * Unit * (f.nDn + inverseAbsolute * (1 + (a11 * a22 + a12 * a12) / determinant));
-  b.gammaBound = 2 * (trigonometric + algebraic);
+  const double overSmallest = 1 / smallest, overDeterminant = 1 / determinant;
+  const double inverseAbsolute =
+      (a22 * f.p1 * f.p1 + 2 * std::fabs(a12 * f.p1 * f.p2) + a11 * f.p2 * f.p2) * overDeterminant;
+  const double pOverSmallest = p * overSmallest;
+  const double trigonometric = 16 * Unit * (f.nDn + pOverSmallest) + pOverSmallest * b.lambdaBound * overSmallest +
+                               16 * Unit * e.lambda1 * overSmallest * pOverSmallest;
+  const double algebraic = 8 * Unit * (f.nDn + inverseAbsolute * (1 + (a11 * a22 + a12 * a12) * overDeterminant));
+  b.gammaBound = 2 * (trigonometric + algebraic) * (1 + 10 * Unit);
   return b;
 }
 
@@ -161,7 +166,7 @@ bool measureEllipsoidSection(const EllipsoidConic& e, const BoundedConic* bounds
     if (bounds) {
       const double relativeK = margin(static_cast<double>(d) * d) / k;
       const double relative = 0.5 * (relativeK + bounds->lambdaBound / e.lambda2) + 2 * Unit;
-      if (!roundsAlike(major, major * relative) || !roundsAlike(minor, minor * relative) ||
+      if (!bothRoundAlike(major, major * relative, minor, minor * relative) ||
           !roundsAlike(area, area * (2 * relative + Unit)))
         return false;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <numbers>
 #include <span>
 #include <stdexcept>
 
@@ -16,8 +17,6 @@
 namespace core {
 
 namespace {
-
-constexpr double PI = 3.141592653589793;
 
 // The model crystal measured in units of its short dimension, so that typing the same
 // shape in other units (and the absolute tolerance of the ellipsoid's caliper search)
@@ -109,7 +108,7 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
 
 double modelSize(MeasurementType measurement, const BlendedSection& s, double I) {
   // The ellipse of equal area and equal aspect ratio.
-  auto major = [&s] { return s.wid > 0 ? std::sqrt(4 * s.area * s.len / (PI * s.wid)) : 0; };
+  auto major = [&s] { return s.wid > 0 ? std::sqrt(4 * s.area * s.len / (std::numbers::pi * s.wid)) : 0; };
   switch (measurement) {
     case MeasurementType::BoxLength:
       return s.len;
@@ -123,7 +122,7 @@ double modelSize(MeasurementType measurement, const BlendedSection& s, double I)
       return s.maxlen;
     case MeasurementType::EquivalentDiameter:
       // The area is per unit I squared: the diameter is per unit I, as the lengths are.
-      return std::sqrt(4 * s.area / PI);
+      return std::sqrt(4 * s.area / std::numbers::pi);
   }
   return s.len;
 }

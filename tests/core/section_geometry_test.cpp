@@ -318,7 +318,9 @@ TEST(SectionGeometry, TheEllipsoidCaliperSearchGivesTheTrigonometricOneAtItsEdge
             << n[2] << " " << d << ": caliper " << algebraic.caliper << " against " << trigonometric.caliper;
         // Gamma of a crystal 1e14 times longer than it is thick is lost to cancellation,
         // the trigonometric way's as this one's, and so is its caliper.
-        if (shape[2] < 1e6f) EXPECT_NEAR(algebraic.caliper, support, 0.01 + 1e-6 * support);
+        if (shape[2] < 1e6f) {
+          EXPECT_NEAR(algebraic.caliper, support, 0.01 + 1e-6 * support);
+        }
         cuts += algebraic.length > 0;
       }
     }
