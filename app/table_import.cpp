@@ -4,8 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <numeric>
 
+#include "app/import/note_numbers.hpp"
 #include "app/sample_files.hpp"
 #include "core/library_shims.hpp"
 #include "core/number_range.hpp"
@@ -18,9 +20,7 @@ namespace app {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
-constexpr int NoteDigits = 7;     // significant digits of the numbers in the notes
-constexpr int OutlineDigits = 7;  // and in the outline cells: more than any table gives
+constexpr int OutlineDigits = 7;  // significant digits of the outline cells: more than any table gives
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -120,7 +120,6 @@ core::Status findColumns(const files::ResultTable& table, const std::string& tab
   return {};
 }
 
-std::string number(double v, char decimalSeparator) { return core::formatGeneral(v, NoteDigits, decimalSeparator); }
 
 // v as core::formatGeneral(v, OutlineDigits, sep) writes it, without its printf and
 // without a text on the way: an import writes seven numbers for each of many outlines.
@@ -244,7 +243,7 @@ struct PositionBox {
 std::string conversionNote(const TableImportOptions& o, double pixelSize, char sep) {
   const char* sampleUnit = unitName(o.sampleUnit);
   if (o.sampleUnit == SampleUnit::Pixel) return "lengths in px, of unknown size";
-  if (o.unit == TableUnit::Pixel) return "1 px = " + number(pixelSize, sep) + " \u00B5m; lengths in " + sampleUnit;
+  if (o.unit == TableUnit::Pixel) return "1 px = " + noteNumber(pixelSize, sep) + " \u00B5m; lengths in " + sampleUnit;
   if (lengthScale(o.unit, 0, o.sampleUnit) == 1) return std::string("lengths in ") + sampleUnit;
   return std::string("lengths in ") + unitName(o.unit) + ", converted to " + sampleUnit;
 }
@@ -428,7 +427,7 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
         const double aspectRatio = read.scaled(*c.aspectRatio, 1);
         if (!(aspectRatio > 0)) read.fail(*c.aspectRatio, "an aspect ratio must be larger than 0");
         if (outline.area < 0) read.fail(*c.area, "an area must not be negative");
-        outline.length = std::sqrt(4 * outline.area * aspectRatio / Pi);
+        outline.length = std::sqrt(4 * outline.area * aspectRatio / std::numbers::pi);
         outline.width = aspectRatio > 0 ? outline.length / aspectRatio : 0;
         if (!read.failed() && !core::withinRange(outline.length))
           read.fail(*c.aspectRatio, RowReader::beyondRange(t.table.cell(row, *c.aspectRatio)));
@@ -471,7 +470,7 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
   const char* unit = unitName(o.sampleUnit);
   if (d.outlines.empty()) {
     if (d.dropped > 0)
-      return core::Status::error("Every outline is smaller than the minimum size of " + number(o.minimumSize, sep) +
+      return core::Status::error("Every outline is smaller than the minimum size of " + noteNumber(o.minimumSize, sep) +
                                  " " + unit + ". Nothing was imported");
     return core::Status::error(tables.size() == 1 ? quoted(tables.front().fileName) + " holds no rows of measurements"
                                                   : std::string("The tables hold no rows of measurements"));
@@ -495,7 +494,7 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
       if (!core::withinRange(farthest))
         return core::Status::error(
             quoted(tables[k].fileName) + ", placed right of the section before it, has X-centres up to " +
-            number(farthest, sep) + " " + unit +
+            noteNumber(farthest, sep) + " " + unit +
             ": larger than the program calculates with (numbers up to 1E15). Nothing was imported");
     }
   }
@@ -514,14 +513,15 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
   else if (sectionOf(o, 0).areaSource != MeasuredAreaSource::Empty)
     d.measuredArea = std::accumulate(areas.begin(), areas.end(), 0.0);
   if (d.measuredArea && !core::withinRange(*d.measuredArea))
-    return core::Status::error("The measured area, " + number(*d.measuredArea, sep) + " " + unit +
+    return core::Status::error("The measured area, " + noteNumber(*d.measuredArea, sep) + " " + unit +
                                "\u00B2, is larger than the program calculates with (numbers up to 1E15)");
 
   for (size_t k = 0; k < tables.size(); ++k) {
     const size_t end = k + 1 < tables.size() ? firstOutline[k + 1] : d.outlines.size();
     std::string note = "Imported from " + tables[k].fileName + " (" + outlines(end - firstOutline[k]) +
                        "): " + conversionNote(o, sectionOf(o, k).pixelSize, sep);
-    if (offsets[k] != 0) note += "; X-centre + " + number(offsets[k], sep) + " " + unit + ", beside the section before";
+    if (offsets[k] != 0)
+      note += "; X-centre + " + noteNumber(offsets[k], sep) + " " + unit + ", beside the section before";
     d.notes.push_back(std::move(note));
   }
   d.notes.push_back(columnsNote(n, o.semiAxes));
@@ -530,14 +530,14 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
   } else if (o.sections.empty() && o.areaSource == MeasuredAreaSource::ImageSize) {
     d.notes.push_back(
         "Measured area: " + std::string(tables.size() > 1 ? std::to_string(tables.size()) + " images" : "the image") +
-        " of " + number(o.imageWidth, sep) + " x " + number(o.imageHeight, sep) + " " + unitName(o.unit));
+        " of " + noteNumber(o.imageWidth, sep) + " x " + noteNumber(o.imageHeight, sep) + " " + unitName(o.unit));
   } else if (d.measuredArea && tables.size() == 1) {
     d.notes.push_back("Measured area: " + areaNote(sectionOf(o, 0), o.unit, o.sampleUnit, areas[0], sep));
   } else if (d.measuredArea) {
     for (size_t k = 0; k < tables.size(); ++k)
       d.notes.push_back("Measured area of " + tables[k].fileName + ": " +
                         areaNote(sectionOf(o, k), o.unit, o.sampleUnit, areas[k], sep));
-    d.notes.push_back("Measured area: " + number(*d.measuredArea, sep) + " " + unit +
+    d.notes.push_back("Measured area: " + noteNumber(*d.measuredArea, sep) + " " + unit +
                       "\u00B2, the sum of the sections'");
   }
   d.areaEstimated = estimated;
@@ -547,14 +547,15 @@ core::Checked<ImportedDataSet> importOutlines(const std::vector<NamedTable>& tab
     double coarsest = 0;  // micrometres per pixel
     for (size_t k = 0; k < tables.size(); ++k) coarsest = std::max(coarsest, sectionOf(o, k).pixelSize);
     d.resolutionFloor = o.floorPixels * lengthScale(o.unit, coarsest, o.sampleUnit);
-    d.notes.push_back("Resolution floor: " + number(*d.resolutionFloor, sep) + " " + unit + ", " +
-                      number(o.floorPixels, sep) + " px of equivalent circle diameter" +
-                      (o.sampleUnit == SampleUnit::Pixel ? "" : " at " + number(coarsest, sep) + " \u00B5m a pixel") +
-                      "; the automatic selection starts above it");
+    d.notes.push_back(
+        "Resolution floor: " + noteNumber(*d.resolutionFloor, sep) + " " + unit + ", " +
+        noteNumber(o.floorPixels, sep) + " px of equivalent circle diameter" +
+        (o.sampleUnit == SampleUnit::Pixel ? "" : " at " + noteNumber(coarsest, sep) + " \u00B5m a pixel") +
+        "; the automatic selection starts above it");
   }
   if (d.dropped > 0)
-    d.notes.push_back(outlines(static_cast<size_t>(d.dropped)) + " below " + number(o.minimumSize, sep) + " " + unit +
-                      " (" + (byLength ? "length" : "equivalent circle diameter") + ") left out");
+    d.notes.push_back(outlines(static_cast<size_t>(d.dropped)) + " below " + noteNumber(o.minimumSize, sep) + " " +
+                      unit + " (" + (byLength ? "length" : "equivalent circle diameter") + ") left out");
 
   return d;
 }
@@ -584,8 +585,9 @@ void placeOutlines(const ImportedDataSet& d, int dataSet, files::SampleDocument&
   if (dataSet == 1) sample.measurement = d.measurement;
   // Data set 2 keeps the coarser floor of the two.
   const std::optional<double> before = dataSet == 2 ? core::parseNumber(sample.resolutionFloor, sep) : std::nullopt;
-  const std::optional<double> floor =
-      before && d.resolutionFloor ? std::max(*before, *d.resolutionFloor) : d.resolutionFloor ? d.resolutionFloor : before;
+  const std::optional<double> floor = before && d.resolutionFloor ? std::max(*before, *d.resolutionFloor)
+                                      : d.resolutionFloor         ? d.resolutionFloor
+                                                                  : before;
   sample.resolutionFloor = floor ? core::formatGeneral(*floor, OutlineDigits, sep) : std::string();
   sample.notes.insert(sample.notes.end(), d.notes.begin(), d.notes.end());
 }
@@ -653,7 +655,7 @@ void apply(const SampleSettings& s, files::SampleDocument& to) {
 void takeSampleSettings(const files::SampleDocument& from, files::SampleDocument& to) { apply(settingsOf(from), to); }
 
 std::string estimatedAreaWarning(double area, SampleUnit unit, char sep) {
-  return "The measured area, " + number(area, sep) + " " + unitName(unit) +
+  return "The measured area, " + noteNumber(area, sep) + " " + unitName(unit) +
          "\u00B2, is estimated from the outlines' positions (the box around them), not measured: it is smaller than "
          "the section where the outlines do not reach its edges, and the numbers per area and the volume are then "
          "too high. Measure the area for results to publish.";
@@ -665,7 +667,7 @@ std::string summaryText(const ImportSummary& s, char sep) {
                      " imported into data set " + std::to_string(s.dataSet) + ", measured as " +
                      core::measurementCaption(s.measurement);
   if (s.dropped > 0)
-    text += "; " + outlines(static_cast<size_t>(s.dropped)) + " below " + number(s.minimumSize, sep) + " " +
+    text += "; " + outlines(static_cast<size_t>(s.dropped)) + " below " + noteNumber(s.minimumSize, sep) + " " +
             unitName(s.sampleUnit) + " left out";
   return text + ".";
 }

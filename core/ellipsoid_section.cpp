@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numbers>
 
 #include "core/float_rounding.hpp"
 #include "core/library_shims.hpp"
@@ -13,7 +14,6 @@ namespace core {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 using Vector3 = std::array<double, 3>;
 
 // Two quotients at once, a / c and b / d: each the very double a division of its own gives,
@@ -162,7 +162,7 @@ bool measureEllipsoidSection(const EllipsoidConic& e, const BoundedConic* bounds
   if (cuts) {
     const double first = std::sqrt(k / e.lambda1), second = std::sqrt(k / e.lambda2);
     const double major = std::max(first, second), minor = std::min(first, second);
-    const double area = Pi / 4 * major * minor;
+    const double area = std::numbers::pi / 4 * major * minor;
     if (bounds) {
       const double relativeK = margin(static_cast<double>(d) * d) / k;
       const double relative = 0.5 * (relativeK + bounds->lambdaBound / e.lambda2) + 2 * Unit;

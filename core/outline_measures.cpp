@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace core {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 
 PlanePoint minus(PlanePoint a, PlanePoint b) { return {a.x - b.x, a.y - b.y}; }
 double dot(PlanePoint a, PlanePoint b) { return a.x * b.x + a.y * b.y; }
@@ -40,14 +40,14 @@ namespace {
 // The ellipse of equal area and equal aspect ratio as the box.
 void setEquivalentEllipse(OutlineMeasures& m) {
   if (!(m.boxWidth > 0)) return;
-  m.ellipseMajor = std::sqrt(4 * m.area * m.boxLength / (PI * m.boxWidth));
+  m.ellipseMajor = std::sqrt(4 * m.area * m.boxLength / (std::numbers::pi * m.boxWidth));
   m.ellipseMinor = m.ellipseMajor * m.boxWidth / m.boxLength;
 }
 
 }  // namespace
 
 double axisAngle(PlanePoint direction) {
-  double angle = std::atan2(-direction.y, direction.x) * 180 / PI;
+  double angle = std::atan2(-direction.y, direction.x) * 180 / std::numbers::pi;
   if (angle < 0) angle += 180;
   if (angle >= 180) angle -= 180;
   return angle + 0.0;  // never -0
@@ -104,7 +104,7 @@ OutlineMeasures measureEllipse(PlanePoint centre, double semiMajor, double semiM
   OutlineMeasures m;
   m.boxLength = m.maximumLength = m.ellipseMajor = 2 * semiMajor;
   m.boxWidth = m.ellipseMinor = 2 * semiMinor;
-  m.area = PI * semiMajor * semiMinor;
+  m.area = std::numbers::pi * semiMajor * semiMinor;
   m.angle = axisAngle(majorDirection);
   m.x = centre.x;
   m.y = centre.y;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 #include <utility>
 
@@ -10,8 +11,7 @@ namespace core {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
-constexpr double DEGREE = PI / 180;
+constexpr double DEGREE = std::numbers::pi / 180;
 // More candidate crystals than this is surely a mistaken description.
 constexpr double MaxCandidates = 2e7;
 
@@ -38,7 +38,8 @@ void require(bool condition, const char* message) {
 bool positive(double v) { return v > 0 && std::isfinite(v); }
 
 void checkSpec(const SyntheticRockSpec& recipe) {
-  require(positive(recipe.S) && positive(recipe.I) && positive(recipe.L), "The crystal dimensions must be positive numbers");
+  require(positive(recipe.S) && positive(recipe.I) && positive(recipe.L),
+          "The crystal dimensions must be positive numbers");
   require(positive(recipe.numberPerVolume), "The number of crystals per unit volume must be a positive number");
   if (recipe.law == SizeLaw::Exponential) {
     require(positive(recipe.characteristicLength), "The characteristic length must be a positive number");
@@ -105,18 +106,18 @@ Vec3 normalAt(Vec3 u, double psi) {
 Vec3 inCone(Vec3 axis, double halfAngle, RandomSource& random) {
   const double cosTheta = 1 - random.next() * (1 - std::cos(halfAngle));
   const double sinTheta = std::sqrt(std::max(0.0, 1 - cosTheta * cosTheta));
-  return cosTheta * axis + sinTheta * normalAt(axis, 2 * PI * random.next());
+  return cosTheta * axis + sinTheta * normalAt(axis, 2 * std::numbers::pi * random.next());
 }
 
 CrystalAxes drawAxes(const CrystalFabric& fabric, RandomSource& random) {
   CrystalAxes a;
   if (fabric.lineation && !fabric.foliation) {
     a.l = inCone({1, 0, 0}, fabric.lineationSpread * DEGREE, random);
-    a.s = normalAt(a.l, 2 * PI * random.next());
+    a.s = normalAt(a.l, 2 * std::numbers::pi * random.next());
   } else {
-    a.s = inCone({0, 0, 1}, fabric.foliation ? fabric.foliationSpread * DEGREE : PI, random);
-    const double psi =
-        fabric.lineation ? (2 * random.next() - 1) * fabric.lineationSpread * DEGREE : 2 * PI * random.next();
+    a.s = inCone({0, 0, 1}, fabric.foliation ? fabric.foliationSpread * DEGREE : std::numbers::pi, random);
+    const double psi = fabric.lineation ? (2 * random.next() - 1) * fabric.lineationSpread * DEGREE
+                                        : 2 * std::numbers::pi * random.next();
     a.l = normalAt(a.s, psi);
   }
   a.i = cross(a.s, a.l);

@@ -1,6 +1,7 @@
 // The known crystal size distribution of a synthetic rock.
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/number_text.hpp"
 #include "core/synthetic_rock.hpp"
@@ -9,14 +10,13 @@ namespace core {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 
 bool exponential(const SyntheticRockSpec& recipe) { return recipe.law == SizeLaw::Exponential; }
 
 // Volume of a crystal of size L, divided by L^3.
 double volumePerCubedSize(const SyntheticRockSpec& recipe) {
   const double shape = static_cast<double>(recipe.S) * recipe.I / (static_cast<double>(recipe.L) * recipe.L);
-  return recipe.form == CrystalForm::Block ? shape : PI / 6 * shape;
+  return recipe.form == CrystalForm::Block ? shape : std::numbers::pi / 6 * shape;
 }
 
 // The integral of x^3 exp(-x) from x to infinity.

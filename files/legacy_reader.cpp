@@ -298,7 +298,7 @@ void noteACutLastLine(std::string_view text, SampleReadResult& result) {
 
 // The memory a read takes for each byte of its file: the bytes, the values and the grid
 // rows of a file of one short number a line.
-constexpr double ReadMemoryPerByte = 16;
+constexpr double LegacyReadMemoryPerByte = 16;
 
 bool startsAsXml(std::string_view bytes) { return withoutByteOrderMark(bytes).substr(0, 5) == "<?xml"; }
 
@@ -330,7 +330,7 @@ LegacyReadResult readLegacyText(std::string_view bytes, SampleDocument& sample, 
 LegacyReadResult testAndReadLegacyFile(const std::string& path, SampleDocument& sample, bool secondFileMode) {
   // The start tells an XML file, which is left whole to its own reader.
   auto bytes = readFileStart(path, 8);
-  if (bytes.ok() && !startsAsXml(*bytes)) bytes = readFileBytes(path, ReadMemoryPerByte);
+  if (bytes.ok() && !startsAsXml(*bytes)) bytes = readFileBytes(path, LegacyReadMemoryPerByte);
   LegacyReadResult outcome;
   if (!bytes.ok()) {
     outcome.read.outcome = ReadOutcome::NotOpened;

@@ -287,7 +287,7 @@ constexpr unsigned ParseOptions = pugi::parse_default | pugi::parse_embed_pcdata
 // The memory a read takes for each byte of its file: the bytes, the parsed document and the
 // grids the outlines go to, measured on samples of a million outlines as this program
 // writes them, with room for files laid out more densely.
-constexpr double ReadMemoryPerByte = 6;
+constexpr double XmlReadMemoryPerByte = 6;
 
 }  // namespace
 
@@ -299,7 +299,7 @@ SampleReadResult readSampleXmlText(std::string_view bytes, const std::string& pa
 }
 
 SampleReadResult readSampleXml(const std::string& path, SampleDocument& sample, bool secondFileMode) {
-  auto read = readFileBytes(path, ReadMemoryPerByte);
+  auto read = readFileBytes(path, XmlReadMemoryPerByte);
   if (!read.ok()) {
     SampleReadResult result;
     result.outcome = ReadOutcome::NotOpened;

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 
+#include "app/import/note_numbers.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
 
 namespace {
-
-constexpr int NoteDigits = 7;  // significant digits of the numbers in the notes
-
-std::string number(double v, char sep) { return core::formatGeneral(v, NoteDigits, sep); }
 
 std::string plural(size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -155,12 +152,12 @@ core::Checked<ImportedDataSet> outlinesOfImages(std::span<const SelectedImage> i
     measuredArea += area;
     std::string note = "Imported from " + s.image->name + " (" + imageDescription(*s.image) +
                        "): " + plural(counted, "grain", "grains") + " " + ruleName(edge) + ", over " +
-                       regionText(s.selection->measuredRegion) + " = " + number(area, sep) + " " + unit + "\u00B2";
+                       regionText(s.selection->measuredRegion) + " = " + noteNumber(area, sep) + " " + unit + "\u00B2";
     const std::string dropped = droppedText(*s.selection, s.minimumPixels);
     if (!dropped.empty()) note += "; left out: " + dropped;
     note += inPixels ? "; lengths in px, of unknown size"
-                     : "; 1 px = " + number(s.pixelSize, sep) + " \u00B5m; lengths in mm";
-    if (offset != 0) note += "; X-centre + " + number(offset, sep) + " " + unit + ", beside the section before";
+                     : "; 1 px = " + noteNumber(s.pixelSize, sep) + " \u00B5m; lengths in mm";
+    if (offset != 0) note += "; X-centre + " + noteNumber(offset, sep) + " " + unit + ", beside the section before";
     d.notes.push_back(std::move(note));
     d.notes.insert(d.notes.end(), s.image->notes.begin(), s.image->notes.end());
     right = offset + width;
@@ -171,16 +168,16 @@ core::Checked<ImportedDataSet> outlinesOfImages(std::span<const SelectedImage> i
                                                   : std::string("No grain of the images is counted"));
   d.measuredArea = measuredArea;
   d.notes.push_back(std::string("Length and Width: ") + measureName(measure));
-  d.notes.push_back("Measured area: " + number(measuredArea, sep) + " " + unit + "\u00B2" +
+  d.notes.push_back("Measured area: " + noteNumber(measuredArea, sep) + " " + unit + "\u00B2" +
                     (images.size() > 1 ? ", the sum of the sections'" : ""));
   // The floor of the coarsest pixels: below it some section is drawn too coarsely.
   if (floorPixels > 0) {
     double coarsest = 0;  // micrometres per pixel
     for (const SelectedImage& s : images) coarsest = std::max(coarsest, s.pixelSize);
     d.resolutionFloor = floorPixels * (inPixels ? 1 : coarsest / 1000);
-    d.notes.push_back("Resolution floor: " + number(*d.resolutionFloor, sep) + " " + unit + ", " +
-                      number(floorPixels, sep) + " px of equivalent circle diameter" +
-                      (inPixels ? "" : " at " + number(coarsest, sep) + " \u00B5m a pixel") +
+    d.notes.push_back("Resolution floor: " + noteNumber(*d.resolutionFloor, sep) + " " + unit + ", " +
+                      noteNumber(floorPixels, sep) + " px of equivalent circle diameter" +
+                      (inPixels ? "" : " at " + noteNumber(coarsest, sep) + " \u00B5m a pixel") +
                       "; the automatic selection starts above it");
   }
   return d;

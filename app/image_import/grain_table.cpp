@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "core/number_text.hpp"
 
@@ -9,7 +10,6 @@ namespace app {
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
 constexpr int Digits = 9;
 
 const char* const Header =
@@ -39,19 +39,19 @@ std::string grainTableCsv(const std::vector<LoadedImage>& images) {
                                     g.major * s,
                                     g.minor * s,
                                     g.angle,
-                                    std::min(1.0, 4 * Pi * area / (g.perimeter * g.perimeter)),
+                                    std::min(1.0, 4 * std::numbers::pi * area / (g.perimeter * g.perimeter)),
                                     g.feret * s,
                                     g.feretX * s,
                                     g.feretY * s,
                                     g.feretAngle,
                                     g.minFeret * s,
                                     g.major / g.minor,
-                                    4 * area / (Pi * g.major * g.major),
+                                    4 * area / (std::numbers::pi * g.major * g.major),
                                     g.minFeretAngle,
                                     g.boxLength * s,
                                     g.boxWidth * s,
                                     g.boxAngle,
-                                    std::sqrt(4 * area / Pi) * s,
+                                    std::sqrt(4 * area / std::numbers::pi) * s,
                                     double(g.filledArea) * s2};
       out += std::to_string(++row) + "," + std::to_string(g.label) + ",";
       // A name with a comma or a quote is quoted, its quotes doubled.

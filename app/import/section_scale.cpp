@@ -1,13 +1,12 @@
 #include "app/import/section_scale.hpp"
 
+#include "app/import/note_numbers.hpp"
 #include "core/number_range.hpp"
 #include "core/number_text.hpp"
 
 namespace app {
 
 namespace {
-
-constexpr int NoteDigits = 7;  // significant digits of the numbers in the notes
 
 double micrometresPer(TableUnit unit, double pixelSize) {
   switch (unit) {
@@ -22,8 +21,6 @@ double micrometresPer(TableUnit unit, double pixelSize) {
 }
 
 double micrometresPer(SampleUnit unit) { return unit == SampleUnit::Micrometre ? 1 : 1000; }
-
-std::string number(double v, char sep) { return core::formatGeneral(v, NoteDigits, sep); }
 
 }  // namespace
 
@@ -118,18 +115,19 @@ std::optional<double> sectionArea(const SectionScale& s, TableUnit unit, SampleU
 }
 
 std::string areaNote(const SectionScale& s, TableUnit unit, SampleUnit sampleUnit, double area, char sep) {
-  const std::string inSample = number(area, sep) + " " + unitName(sampleUnit) + "\u00B2";
+  const std::string inSample = noteNumber(area, sep) + " " + unitName(sampleUnit) + "\u00B2";
   switch (s.areaSource) {
     case MeasuredAreaSource::Empty:
       return "none";
     case MeasuredAreaSource::Typed:
       if (areaInSampleUnit(1, s.areaUnit, s.pixelSize, sampleUnit) == 1) return inSample + ", as typed";
-      return inSample + ", typed as " + number(s.measuredArea, sep) + " " +
+      return inSample + ", typed as " + noteNumber(s.measuredArea, sep) + " " +
              (s.areaUnit == AreaUnit::Pixel              ? "px"
               : s.areaUnit == AreaUnit::SquareMicrometre ? "\u00B5m\u00B2"
                                                          : "mm\u00B2");
     case MeasuredAreaSource::ImageSize:
-      return "the image of " + number(s.imageWidth, sep) + " x " + number(s.imageHeight, sep) + " " + unitName(unit);
+      return "the image of " + noteNumber(s.imageWidth, sep) + " x " + noteNumber(s.imageHeight, sep) + " " +
+             unitName(unit);
     case MeasuredAreaSource::Estimate:
       return inSample + ", estimated from the outlines' positions";
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <numeric>
 
 #include "core/grains/boundary_trace.hpp"
@@ -12,7 +13,6 @@ namespace core {
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
 
 // Sums of the pixels' positions, relative to an origin so that they stay exact integers.
 struct PixelSums {
@@ -39,8 +39,8 @@ void fitEllipse(const PixelSums& s, GrainMeasures& g) {
   const double xx = s.uu / n - mu * mu + 1.0 / 12, yy = s.vv / n - mv * mv + 1.0 / 12, xy = s.uv / n - mu * mv;
   const double mean = (xx + yy) / 2, spread = std::hypot((xx - yy) / 2, xy);
   const double ratio = std::sqrt((mean + spread) / (mean - spread));  // major / minor
-  g.major = std::sqrt(4 * n / PI * ratio);
-  g.minor = std::sqrt(4 * n / PI / ratio);
+  g.major = std::sqrt(4 * n / std::numbers::pi * ratio);
+  g.minor = std::sqrt(4 * n / std::numbers::pi / ratio);
   // The major axis turns clockwise on the screen from +X by half the angle of the
   // covariance; ImageJ counts it the other way.
   const double theta = 0.5 * std::atan2(2 * xy, xx - yy);
