@@ -28,6 +28,7 @@ namespace {
 // then added into the sums point by point in the ratios' order: every sum takes the same
 // terms in the same order as when each ratio's walks add theirs before the next ratio's.
 constexpr int CurvePoints = 121;  // x = 0.00 .. 1.20
+static_assert(std::tuple_size_v<KernelSums> == CurvePoints);
 // The sums of the points, and seven more that nothing reads, so that rows are added 16
 // points at a time.
 constexpr int SummedPoints = 128;
@@ -200,8 +201,7 @@ void addKernels(const float* begin, const float* end, double sigma, PointSums& s
 
 }  // namespace
 
-LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma, int threads) {
-  constexpr int Points = CurvePoints;
+KernelSums kernelSums(const std::vector<float>& ratios, double sigma, int threads) {
   // Blocks of ratios summed on their own and then in order: the same sums whatever the
   // threads, and for up to one block of ratios (every sample of up to 65536 outlines) the
   // sums of one pass in the ratios' order.
@@ -213,13 +213,17 @@ LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma, in
     addKernels(ratios.data() + first, ratios.data() + std::min(ratios.size(), first + Block), sigma,
                partial[static_cast<size_t>(b)]);
   });
-  PointSums sum{};
+  KernelSums sum{};
   for (const PointSums& p : partial)
     for (size_t t = 0; t < sum.size(); ++t) sum[t] += p[t];
+  return sum;
+}
+
+LineSeries densityFromKernelSums(const KernelSums& sums, size_t ratios, double sigma) {
   std::array<double, 101> d{};
-  const double scale = 0.398942 / (static_cast<double>(ratios.size()) * sigma);
-  for (int t = 0; t < Points; ++t) {
-    const double f = scale * sum[static_cast<size_t>(t)];
+  const double scale = 0.398942 / (static_cast<double>(ratios) * sigma);
+  for (int t = 0; t < CurvePoints; ++t) {
+    const double f = scale * sums[static_cast<size_t>(t)];
     if (t <= 100) {
       d[static_cast<size_t>(t)] = f;
     } else {
@@ -229,6 +233,10 @@ LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma, in
   LineSeries curve;
   for (int t = 0; t <= 100; ++t) curve.add(t / 100.0, d[static_cast<size_t>(t)]);
   return curve;
+}
+
+LineSeries kernelDensityCurve(const std::vector<float>& ratios, double sigma, int threads) {
+  return densityFromKernelSums(kernelSums(ratios, sigma, threads), ratios.size(), sigma);
 }
 
 }  // namespace core

@@ -14,12 +14,12 @@
 
 namespace {
 
-// The curve as first written: each ratio's terms followed outwards from its nearest point
+// The sums as first written: each ratio's terms followed outwards from its nearest point
 // one after the other, every sum taking them ratio by ratio, in blocks of 65536 ratios.
-// The fast curve must give these sums to the last bit.
-core::LineSeries plainKernelDensityCurve(const std::vector<float>& ratios, double sigma) {
-  constexpr int Points = 121;
-  using PointSums = std::array<double, Points>;
+// The fast sums must be these to the last bit.
+core::KernelSums plainKernelSums(const std::vector<float>& ratios, double sigma) {
+  using PointSums = core::KernelSums;
+  constexpr int Points = static_cast<int>(std::tuple_size_v<PointSums>);
   auto addKernels = [sigma](const float* begin, const float* end, PointSums& sum) {
     const double h = 0.01 / sigma;
     const double step = std::exp(-h * h);
@@ -51,19 +51,7 @@ core::LineSeries plainKernelDensityCurve(const std::vector<float>& ratios, doubl
   PointSums sum{};
   for (const PointSums& p : partial)
     for (size_t t = 0; t < sum.size(); ++t) sum[t] += p[t];
-  std::array<double, 101> d{};
-  const double scale = 0.398942 / (static_cast<double>(ratios.size()) * sigma);
-  for (int t = 0; t < Points; ++t) {
-    const double f = scale * sum[static_cast<size_t>(t)];
-    if (t <= 100) {
-      d[static_cast<size_t>(t)] = f;
-    } else {
-      d[static_cast<size_t>(201 - t)] += f;
-    }
-  }
-  core::LineSeries curve;
-  for (int t = 0; t <= 100; ++t) curve.add(t / 100.0, d[static_cast<size_t>(t)]);
-  return curve;
+  return sum;
 }
 
 std::vector<float> uniformRatios(size_t count, float low, float high, unsigned seed) {
@@ -74,16 +62,13 @@ std::vector<float> uniformRatios(size_t count, float low, float high, unsigned s
   return ratios;
 }
 
-void expectSameCurve(const std::vector<float>& ratios, double sigma, int threads, const char* what) {
-  const core::LineSeries fast = core::kernelDensityCurve(ratios, sigma, threads);
-  const core::LineSeries plain = plainKernelDensityCurve(ratios, sigma);
-  ASSERT_EQ(fast.points.size(), plain.points.size()) << what;
-  for (size_t t = 0; t < plain.points.size(); ++t) {
-    ASSERT_EQ(fast.points[t].x, plain.points[t].x);
-    ASSERT_EQ(core::bitCast<std::uint64_t>(fast.points[t].y), core::bitCast<std::uint64_t>(plain.points[t].y))
-        << what << ", sigma " << sigma << ", " << threads << " threads, x " << plain.points[t].x << ": "
-        << fast.points[t].y << " against " << plain.points[t].y;
-  }
+void expectSameSums(const std::vector<float>& ratios, double sigma, int threads, const char* what) {
+  const core::KernelSums fast = core::kernelSums(ratios, sigma, threads);
+  const core::KernelSums plain = plainKernelSums(ratios, sigma);
+  for (size_t t = 0; t < plain.size(); ++t)
+    ASSERT_EQ(core::bitCast<std::uint64_t>(fast[t]), core::bitCast<std::uint64_t>(plain[t]))
+        << what << ", sigma " << sigma << ", " << threads << " threads, x " << static_cast<double>(t) / 100 << ": "
+        << fast[t] << " against " << plain[t];
 }
 
 // Ratios on the curve's ends and beyond them, on its points and halfway between two, in
@@ -101,10 +86,10 @@ TEST(DensityCurve, EqualsTheOneRatioAtATimeSumsToTheBit) {
   mixed[1500] = nan;
   for (double sigma : {1e-300, 1e-9, 1e-3, 0.004, 0.01, 0.04, 0.3, 1.0, 5.0}) {
     for (size_t n = 1; n <= edges.size(); ++n)
-      expectSameCurve({edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(n)}, sigma, 1, "edges");
-    expectSameCurve(unusual, sigma, 1, "unusual ratios");
-    expectSameCurve(model, sigma, 1, "uniform ratios");
-    expectSameCurve(mixed, sigma, 1, "uniform ratios and two unusual ones");
+      expectSameSums({edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(n)}, sigma, 1, "edges");
+    expectSameSums(unusual, sigma, 1, "unusual ratios");
+    expectSameSums(model, sigma, 1, "uniform ratios");
+    expectSameSums(mixed, sigma, 1, "uniform ratios and two unusual ones");
   }
 }
 
@@ -112,7 +97,25 @@ TEST(DensityCurve, EqualsTheOneRatioAtATimeSumsToTheBit) {
 TEST(DensityCurve, EqualsTheOneRatioAtATimeSumsToTheBitBeyondOneBlock) {
   const std::vector<float> ratios = uniformRatios(140001, 0, 1.1f, 6);
   for (double sigma : {1e-3, 0.04})
-    for (int threads : {1, 3}) expectSameCurve(ratios, sigma, threads, "three blocks");
+    for (int threads : {1, 3}) expectSameSums(ratios, sigma, threads, "three blocks");
+}
+
+// The points beyond 1 are folded back about 1.005 (1.01 onto 1.00, 1.20 onto 0.81) and every
+// sum scaled to a density over the ratios and the smoothing.
+TEST(DensityCurve, FoldsThePointsBeyondOneBackAndScalesTheSums) {
+  core::KernelSums sums{};
+  sums[50] = 2;
+  sums[81] = 1;
+  sums[101] = 3;
+  sums[120] = 5;
+  const core::LineSeries curve = core::densityFromKernelSums(sums, 4, 0.5);
+  const double scale = 0.398942 / (4 * 0.5);
+  ASSERT_EQ(curve.points.size(), 101u);
+  EXPECT_EQ(curve.points[50].x, 0.5);
+  EXPECT_DOUBLE_EQ(curve.points[50].y, 2 * scale);
+  EXPECT_DOUBLE_EQ(curve.points[81].y, 6 * scale);
+  EXPECT_DOUBLE_EQ(curve.points[100].y, 3 * scale);
+  EXPECT_EQ(curve.points[99].y, 0);
 }
 
 }  // namespace
