@@ -6,24 +6,12 @@
 #include <cmath>
 #include <limits>
 
+#include "core/block_cut_parts.hpp"
 #include "core/float_rounding.hpp"
 
 namespace core {
 
-namespace {
-
-// A direction component of exactly 0 becomes 1e-7 as single precision stores it, so
-// that the plane's intersections with the block edges never divide by zero.
-constexpr float ZeroComponent = 1.0000000116860974e-07f;
-// The quarter turn of the rotation into the plane, 1.5708 rather than pi/2.
-constexpr double QuarterTurn = 1.5708;
-constexpr double HalfTurn = 3.141592653589793;  // pi
-constexpr int RectangleTurns = 18;              // 0 to 85 degrees in steps of 5
-
-struct RectangleOrientations {
-  std::array<float, RectangleTurns> cosine{};
-  std::array<float, RectangleTurns> sine{};
-};
+namespace blockcut {
 
 const RectangleOrientations& rectangleOrientations() {
   static const RectangleOrientations table = [] {
@@ -37,48 +25,18 @@ const RectangleOrientations& rectangleOrientations() {
   return table;
 }
 
-// The 12 block edges in the order their corners are collected: the signs of the two
-// fixed coordinates (x, y, z), 0 marking the free one.
-constexpr int EDGES[12][3] = {{-1, 1, 0}, {1, 1, 0},   {0, 1, 1},  {0, 1, -1},  {-1, -1, 0}, {1, -1, 0},
-                              {0, -1, 1}, {0, -1, -1}, {-1, 0, 1}, {-1, 0, -1}, {1, 0, 1},   {1, 0, -1}};
-
-// Each edge as the two axes its corners keep fixed (in increasing order), their signs, and
-// the free axis along which the plane meets it.
-struct Edge {
-  int first, second, free;
-  float firstSign, secondSign;
-};
-
-constexpr std::array<Edge, 12> edgeTable() {
-  std::array<Edge, 12> table{};
-  for (size_t e = 0; e < 12; ++e) {
-    int fixed[2] = {0, 0}, count = 0, free = 0;
-    for (int k = 0; k < 3; ++k) {
-      if (EDGES[e][k] == 0)
-        free = k;
-      else
-        fixed[count++] = k;
-    }
-    table[e] = {fixed[0], fixed[1], free, static_cast<float>(EDGES[e][fixed[0]]),
-                static_cast<float>(EDGES[e][fixed[1]])};
-  }
-  return table;
+const QuarterTurnRatios& quarterTurnRatios() {
+  static const QuarterTurnRatios ratios{std::cos(QuarterTurn), std::sin(QuarterTurn)};
+  return ratios;
 }
 
-constexpr std::array<Edge, 12> Edges = edgeTable();
+}  // namespace blockcut
 
-// The signs of EDGES as floats, 0 for the free axis.
-constexpr std::array<std::array<float, 3>, 12> edgeSigns() {
-  std::array<std::array<float, 3>, 12> signs{};
-  for (size_t e = 0; e < 12; ++e)
-    for (size_t k = 0; k < 3; ++k) signs[e][k] = static_cast<float>(EDGES[e][k]);
-  return signs;
-}
-constexpr std::array<std::array<float, 3>, 12> EdgeSigns = edgeSigns();
+namespace {
 
-// A plane section of a block has at most 6 corners; the seventh place takes the
-// candidate being tested.
-constexpr int MaxCorners = 6;
+using namespace blockcut;
+
+// The seventh place of a section's corners takes the candidate being tested.
 using Point3 = std::array<float, 3>;
 
 struct PlaneCorner {
@@ -143,12 +101,6 @@ RectangleExtents stepExtents(const PlaneCorner* corners, int count) {
   return e;
 }
 
-// The turn of the plane normal onto the third axis: x' = c0 cosA + c1 cosA1 and
-// y' = (c0 cosA2 + c1 cosA) cosB + c2 cosB1, with A = atan(n0 / n1), B = atan(n1 / (cos A n2))
-// and the quarter turn of 1.5708.
-struct PlaneTurn {
-  double cosA = 0, cosA1 = 0, cosA2 = 0, cosB = 0, cosB1 = 0;
-};
 
 // The turn as the correction has always computed it, by trigonometry.
 PlaneTurn trigonometricTurn(const float n[3]) {
@@ -166,57 +118,15 @@ void turnIntoPlane(const PlaneTurn& turn, const Point3* corners, int count, Plan
   }
 }
 
-// The same turn from square roots: for A = atan(a / b), cos A = |b| / sqrt(a^2 + b^2) and
-// sin A = sign(b) a / sqrt(a^2 + b^2), and the quarter turn by the sum formulas. That takes
-// one division less in a row than going through the quotient (which the trigonometric way
-// rounds, by half a unit in the last place: a part of the slack below). Each coefficient
-// differs from the trigonometric one by at most boundA (the A terms) or boundB (the B
-// terms): the errors of atan and cos (taken as 2 units in the last place, twice what the
-// library promises), of the roundings here, and for B what an error in cos A does to atan.
-struct BoundedTurn {
-  PlaneTurn turn;
-  double boundA = 0, boundB = 0;
-};
-
-BoundedTurn algebraicTurn(const float n[3]) {
-  static const double cosQuarter = std::cos(QuarterTurn), sinQuarter = std::sin(QuarterTurn);
-  constexpr double Unit = 1e-15;  // some 4.5 units in the last place of numbers up to 1
-  BoundedTurn b;
-  PlaneTurn& r = b.turn;
-  const double n0 = n[0], n1 = n[1], n2 = n[2];
-  const double h = std::sqrt(n0 * n0 + n1 * n1);
-  const double cosA = std::fabs(n1) / h, sinA = std::copysign(1.0, n1) * n0 / h;
-  r.cosA = cosA;
-  r.cosA1 = cosA * cosQuarter - sinA * sinQuarter;
-  r.cosA2 = cosQuarter * cosA + sinQuarter * sinA;
-  b.boundA = 4 * Unit;
-  // B = atan(n1 / g), g = cos A n2.
-  const double g = cosA * n2;
-  const double q = g * g + n1 * n1, root = std::sqrt(q);
-  const double cosB = std::fabs(g) / root, sinB = std::copysign(1.0, g) * n1 / root;
-  r.cosB = cosB;
-  r.cosB1 = cosB * cosQuarter - sinB * sinQuarter;
-  const double relativeU = b.boundA / cosA + 2 * Unit;  // how far n1 / g may lie from the trigonometric quotient
-  // |u| / (1 + u^2) for u = n1 / g: how much an error in u moves atan u.
-  b.boundB = 1.01 * std::fabs(n1 * g) / q * relativeU + 6 * Unit;
-  return b;
-}
 
 
 // The corners turned by the algebraic turn, where that certainly gives the single-precision
 // coordinates the trigonometric one gives; false (and the corners left to be turned the
 // trigonometric way) where a coordinate lies too near the rounding between two floats.
 bool turnIntoPlaneBounded(const BoundedTurn& b, const Point3* corners, int count, PlaneCorner* plane) {
-  constexpr double Rounding = 2e-15;  // the roundings of the products and sums, relative
-  const PlaneTurn& turn = b.turn;
   for (int k = 0; k < count; ++k) {
     const Point3& c = corners[k];
-    const double x = c[0] * turn.cosA + c[1] * turn.cosA1;
-    const double t = c[0] * turn.cosA2 + c[1] * turn.cosA;
-    const double y = t * turn.cosB + c[2] * turn.cosB1;
-    const double size01 = std::fabs(c[0]) + std::fabs(c[1]);
-    const double boundX = 2 * size01 * (b.boundA + Rounding);
-    const double boundY = 2 * (boundX + (std::fabs(t) + std::fabs(c[2])) * (b.boundB + Rounding));
+    const auto [x, y, boundX, boundY] = turnCorner(b, c[0], c[1], c[2]);
     if (!roundsAlike(x, boundX) || !roundsAlike(y, boundY)) return false;
     plane[k].x = static_cast<float>(x);
     plane[k].y = static_cast<float>(y);
@@ -359,15 +269,6 @@ const PaddedOrientations& paddedOrientations() {
   return table;
 }
 
-// On x86-64 GCC also builds the fast cut for processors with AVX2 (the rectangle search then
-// takes eight turns at a time), and picks one of the two when the program starts. Neither
-// contracts products and sums into fused multiply-adds (AVX2 has none, and the file is
-// compiled without contraction), so both give the same floats.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define GRANOSTEREO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define GRANOSTEREO_WIDE_VECTORS
-#endif
 
 // The first of the 18 turns with the smallest rectangle about the six corners, its sides
 // as du, dv.
@@ -410,17 +311,13 @@ struct SideBySideCorners {
 // certainly gives the trigonometric turn's floats, as turnIntoPlaneBounded decides it.
 GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideBySideCorners& corners, float* xs,
                                              float* ys) {
-  constexpr double Rounding = 2e-15;
-  const PlaneTurn& turn = b.turn;
-  const double reachA = b.boundA + Rounding, reachB = b.boundB + Rounding;
   alignas(32) std::array<double, CornerLanes> x, y, boundX, boundY;
   for (size_t k = 0; k < CornerLanes; ++k) {
-    const double c0 = corners.c[0][k], c1 = corners.c[1][k], c2 = corners.c[2][k];
-    x[k] = c0 * turn.cosA + c1 * turn.cosA1;
-    const double t = c0 * turn.cosA2 + c1 * turn.cosA;
-    y[k] = t * turn.cosB + c2 * turn.cosB1;
-    boundX[k] = 2 * (std::fabs(c0) + std::fabs(c1)) * reachA;
-    boundY[k] = 2 * (boundX[k] + (std::fabs(t) + std::fabs(c2)) * reachB);
+    const TurnedCorner turned = turnCorner(b, corners.c[0][k], corners.c[1][k], corners.c[2][k]);
+    x[k] = turned.x;
+    y[k] = turned.y;
+    boundX[k] = turned.boundX;
+    boundY[k] = turned.boundY;
   }
   int alike = 1;
   for (size_t k = 0; k < CornerLanes; ++k)
@@ -440,31 +337,6 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
 // has corners (through a corner of the block): the cut below then decides.
 enum class FastCut { Missed, Measured, Unsure };
 
-// The edges along each axis, in the order of their meetings side by side, as indices into
-// EDGES, and the signs of their two fixed coordinates (the lower axis first).
-struct EdgesAlong {
-  std::array<int, 4> edge;
-  std::array<float, 4> firstSign, secondSign;
-};
-constexpr std::array<EdgesAlong, 3> EdgesAlongAxes = {{
-    {{2, 3, 6, 7}, {1, 1, -1, -1}, {1, -1, 1, -1}},    // along x: y and z fixed
-    {{8, 9, 10, 11}, {-1, -1, 1, 1}, {1, -1, 1, -1}},  // along y: x and z fixed
-    {{0, 1, 4, 5}, {-1, 1, -1, 1}, {1, 1, -1, -1}},    // along z: x and y fixed
-}};
-
-constexpr bool edgesAlongAxesMatchTheEdges() {
-  for (int axis = 0; axis < 3; ++axis) {
-    const int first = axis == 0 ? 1 : 0, second = axis == 2 ? 1 : 2;
-    for (size_t j = 0; j < 4; ++j) {
-      const int* e = EDGES[EdgesAlongAxes[static_cast<size_t>(axis)].edge[j]];
-      if (e[axis] != 0 || e[first] != EdgesAlongAxes[static_cast<size_t>(axis)].firstSign[j] ||
-          e[second] != EdgesAlongAxes[static_cast<size_t>(axis)].secondSign[j])
-        return false;
-    }
-  }
-  return true;
-}
-static_assert(edgesAlongAxesMatchTheEdges());
 
 GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const float n[3], float caliper, float d,
                                              const BlockCut& cut, SectionMeasures& m) {
@@ -479,7 +351,7 @@ GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const fl
   std::array<int, 12> inside{};
   for (int axis = 0; axis < 3; ++axis) {
     const EdgesAlong& edges = EdgesAlongAxes[static_cast<size_t>(axis)];
-    const float first = term[axis == 0 ? 1 : 0], second = term[axis == 2 ? 1 : 2];
+    const float first = term[firstFixedAxis(axis)], second = term[secondFixedAxis(axis)];
     std::array<float, 4> meets{};
     for (size_t j = 0; j < 4; ++j) meets[j] = (p - edges.firstSign[j] * first - edges.secondSign[j] * second) / n[axis];
     for (size_t j = 0; j < 4; ++j) {
@@ -508,7 +380,7 @@ GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const fl
   for (auto& axis : corners.c)
     for (size_t k = 0; k < CornerLanes; ++k) axis[k] = k < static_cast<size_t>(count) ? axis[k] : axis[0];
   alignas(32) std::array<float, CornerLanes> xs{}, ys{};
-  const bool alike = turnSideBySide(algebraicTurn(n), corners, xs.data(), ys.data());
+  const bool alike = turnSideBySide(algebraicTurn(n[0], n[1], n[2], quarterTurnRatios()), corners, xs.data(), ys.data());
   if (!alike) return FastCut::Unsure;
   if (cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact) {
     std::array<PlaneCorner, MaxCorners> plane{};
@@ -592,7 +464,7 @@ SectionMeasures BlockDirection::cut(float d, const BlockCut& cut) const {
   // Turn the plane normal onto the third axis; the first two are the in-plane coordinates.
   std::array<PlaneCorner, MaxCorners> plane{};
   if (arithmetic == SectionArithmetic::Trigonometric ||
-      !turnIntoPlaneBounded(algebraicTurn(n), corners.data(), count, plane.data()))
+      !turnIntoPlaneBounded(algebraicTurn(n[0], n[1], n[2], quarterTurnRatios()), corners.data(), count, plane.data()))
     turnIntoPlane(trigonometricTurn(n), corners.data(), count, plane.data());
   if (cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact) orderAround(plane.data(), count, arithmetic);
   measureTurnedCorners(plane.data(), count, cut, m);

@@ -24,19 +24,26 @@ inline bool roundsAlike(double value, double bound) {
           static_cast<int>(size <= std::numeric_limits<float>::max())) != 0;
 }
 
-// The same check for two numbers side by side, a within boundA and b within boundB: true
-// when it holds for both. The magnitude of a float is its bits without the sign, so that a
-// zero, an infinity and a NaN are refused as above.
+// The same check for numbers side by side, each within its bound: a vector of doubles
+// (the compiler's vector extension) and its bounds, the float vector of as many lanes and
+// the integer one; -1 where it holds, 0 elsewhere. The magnitude of a float is its bits
+// without the sign, so that a zero, an infinity and a NaN are refused as above.
+template <class Floats, class Bits, class Doubles>
+inline Bits roundAlikeLanes(Doubles values, Doubles bounds) {
+  const Doubles magnitude = values < 0 ? -values : values;  // a zero's sign changes no sum below
+  const Doubles reach = bounds + magnitude * 0x1p-50;
+  const Floats low = __builtin_convertvector(values - reach, Floats);
+  const Floats high = __builtin_convertvector(values + reach, Floats);
+  const Bits size = bitCast<Bits>(low) & 0x7fffffff;
+  return (low == high) & (size > 0) & (size <= bitCast<std::int32_t>(std::numeric_limits<float>::max()));
+}
+
+// Two numbers, a within boundA and b within boundB: true when the check holds for both.
 inline bool bothRoundAlike(double a, double boundA, double b, double boundB) {
   using Doubles = double __attribute__((vector_size(16)));
   using Floats = float __attribute__((vector_size(8)));
   using Bits = std::int32_t __attribute__((vector_size(8)));
-  const Doubles values = {a, b};
-  const Doubles reach = Doubles{boundA, boundB} + Doubles{std::fabs(a), std::fabs(b)} * 0x1p-50;
-  const Floats low = __builtin_convertvector(values - reach, Floats);
-  const Floats high = __builtin_convertvector(values + reach, Floats);
-  const Bits size = bitCast<Bits>(low) & 0x7fffffff;
-  const Bits alike = (low == high) & (size > 0) & (size <= bitCast<std::int32_t>(std::numeric_limits<float>::max()));
+  const Bits alike = roundAlikeLanes<Floats, Bits>(Doubles{a, b}, Doubles{boundA, boundB});
   return (alike[0] & alike[1]) != 0;
 }
 

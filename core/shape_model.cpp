@@ -11,100 +11,13 @@
 
 #include "core/messages.hpp"
 #include "core/plane_direction.hpp"
+#include "core/rounded_crystal.hpp"
 #include "core/section_geometry.hpp"
 #include "core/sort_doubles.hpp"
 
 namespace core {
 
 namespace {
-
-// The model crystal measured in units of its short dimension, so that typing the same
-// shape in other units (and the absolute tolerance of the ellipsoid's caliper search)
-// changes nothing.
-struct ModelCrystal {
-  float S = 1;
-  float I = 1;
-  float L = 1;
-  float diagonal = 0;
-};
-
-ModelCrystal modelCrystal(const ShapeModel& shape) {
-  const bool positive = shape.S > 0 && shape.I > 0 && shape.L > 0;
-  if (!positive || !std::isfinite(shape.S) || !std::isfinite(shape.I) || !std::isfinite(shape.L))
-    throw std::invalid_argument(msg::NoDimensions);
-  ModelCrystal c;
-  c.I = shape.I / shape.S;
-  c.L = shape.L / shape.S;
-  c.diagonal = diagonal(ShapeModel{c.S, c.I, c.L, 0});
-  return c;
-}
-
-// One section of the rounded crystal, blended between block and ellipsoid by the
-// roundness factor r, lengths per unit I and areas per unit I squared.
-struct BlendedSection {
-  double len = 0;
-  double wid = 0;
-  double area = 0;
-  double maxlen = 0;
-  double caliper = 0;  // per unit S
-};
-
-// The distance between the two tangent planes of the ellipsoid with full axes L, I, S
-// normal to the direction.
-double exactEllipsoidCaliper(const ModelCrystal& c, const Direction& n) {
-  const double x = n.x, y = n.y, z = n.z;
-  const double lx = c.L * x, iy = c.I * y, sz = c.S * z;
-  return std::sqrt((lx * lx + iy * iy + sz * sz) / (x * x + y * y + z * z));
-}
-
-// False when the plane misses the rounded crystal.
-bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParameters& parameters, const Direction& n,
-                       float d, BlendedSection& out) {
-  // The area makes the ellipse of the ellipse measures; Maximum length is its own measure.
-  const MeasurementType measure = parameters.measurement;
-  const bool areaOrMaximum = measure == MeasurementType::EllipseMajor || measure == MeasurementType::EllipseMinor ||
-                             measure == MeasurementType::MaxLength || measure == MeasurementType::EquivalentDiameter;
-  const BlockCut cut{.rectangle = parameters.rectangle, .areaAndMaximumLength = areaOrMaximum};
-  // A plane well beyond the block's caliper misses it (and the rounded body within it): told
-  // from the direction as drawn, before the long way of making it a unit vector.
-  const float spread = std::fabs(n.x) * c.L + std::fabs(n.y) * c.I + std::fabs(n.z) * c.S;
-  if (d * d * (n.x * n.x + n.y * n.y + n.z * n.z) > spread * spread * 1.0001f) return false;
-  const BlockDirection block(c.S, c.I, c.L, n.x, n.y, n.z);
-  if (block.beyond(d)) return false;
-  SectionMeasures E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
-  if (parameters.exactEllipsoidCaliper) E.caliper = static_cast<float>(exactEllipsoidCaliper(c, n));
-  // The block's caliper, as its section reports it where the plane cuts it.
-  const double C = (1 - r) * block.caliper() + r * E.caliper;
-  // Beyond the rounded body, or a pure ellipsoid missed; a rim of no thickness (the
-  // ellipsoid touching the block's tangent planes) holds no sections either. Decided
-  // before the block's section is measured, which these planes do not need.
-  if (!(E.length > 0) && (d > C || r >= 1 || !(C > E.caliper))) return false;
-  const SectionMeasures B = block.cut(d, cut);
-  if (!(B.length > 0)) return false;
-  const double I = c.I;
-  out.caliper = C;
-  if (E.length > 0) {
-    out.len = ((1 - r) * B.length + r * E.length) / I;
-    out.wid = ((1 - r) * B.width + r * E.width) / I;
-    out.area = ((1 - r) * B.area + r * E.area) / (I * I);
-    out.maxlen = ((1 - r) * B.maximumLength + r * E.length) / I;
-    return out.len > 0;
-  }
-  // The rim between the ellipsoid and the rounded body: the section shrinks from the
-  // blended size at the ellipsoid's tangent plane (t = 1) to nothing at C (t = 0).
-  const double t = (d - C) / (E.caliper - C);
-  const BlockCut lengthOnly{.rectangle = parameters.rectangle, .areaAndMaximumLength = false};
-  const float len1 = block.cut(E.caliper, lengthOnly).length;
-  if (len1 == 0) return false;
-  const float len0 = block.cut(static_cast<float>(C), lengthOnly).length;
-  const double m = (len1 - len0) * t + len0;
-  const double h = t * len1 * (1 - r) / m;
-  out.len = B.length * h / I;
-  out.wid = B.width * h / I;
-  out.maxlen = B.maximumLength * h / I;
-  out.area = B.area * h / (I * I);
-  return out.len > 0;
-}
 
 double modelSize(MeasurementType measurement, const BlendedSection& s, double I) {
   // The ellipse of equal area and equal aspect ratio.
@@ -171,20 +84,22 @@ void buildModelSamples(const ShapeModelParameters& parameters, RandomSource& ran
   // Width sizes are in units of S, length sizes in units of I.
   const double unit = isWidthMeasure(parameters.measurement) ? 1 : I;
   double caliperSum = 0, inverseCaliperSum = 0;
-  BlendedSection section;
-  for (ModelSample& sample : model.samples) {
-    while (true) {
-      const Direction n = drawDirection(f, random);
-      const float d = static_cast<float>(random.next() * crystal.diagonal);
-      if (cutRoundedCrystal(crystal, r, parameters, n, d, section)) break;
+  RandomRoundedSections planes(parameters, crystal, r, f);
+  RandomRoundedSections::Sections sections;
+  for (size_t taken = 0; taken < model.samples.size();) {
+    const size_t count = planes.next(random, model.samples.size() - taken, sections);
+    for (size_t k = 0; k < count; ++k) {
+      const BlendedSection& section = sections[k];
+      ModelSample& sample = model.samples[taken + k];
+      sample.modelSize = modelSize(parameters.measurement, section, I);
+      sample.normalisedLength = static_cast<float>(section.len);
+      sample.widthOverS = static_cast<float>(section.wid * I);
+      sample.widthOverLength = static_cast<float>(section.wid / section.len);
+      sample.caliper = section.caliper / unit;
+      caliperSum += section.caliper;
+      inverseCaliperSum += 1 / sample.caliper;
     }
-    sample.modelSize = modelSize(parameters.measurement, section, I);
-    sample.normalisedLength = static_cast<float>(section.len);
-    sample.widthOverS = static_cast<float>(section.wid * I);
-    sample.widthOverLength = static_cast<float>(section.wid / section.len);
-    sample.caliper = section.caliper / unit;
-    caliperSum += section.caliper;
-    inverseCaliperSum += 1 / sample.caliper;
+    taken += count;
   }
   const double samples = static_cast<double>(model.samples.size());
   // The mean over the accepted sections, as the correction has always used it.
