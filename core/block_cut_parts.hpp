@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/plane_lanes.hpp"
+
 namespace core::blockcut {
 
 // A direction component of exactly 0 becomes 1e-7 as single precision stores it, so
@@ -94,10 +96,12 @@ static_assert(edgesAlongAxesMatchTheEdges());
 
 // The turn of the plane normal onto the third axis: x' = c0 cosA + c1 cosA1 and
 // y' = (c0 cosA2 + c1 cosA) cosB + c2 cosB1, with A = atan(n0 / n1), B = atan(n1 / (cos A n2))
-// and the quarter turn of 1.5708.
-struct PlaneTurn {
-  double cosA = 0, cosA1 = 0, cosA2 = 0, cosB = 0, cosB1 = 0;
+// and the quarter turn of 1.5708. For a plane, or for lanes of planes (core/plane_lanes.hpp).
+template <class Number>
+struct PlaneTurnOf {
+  Number cosA{}, cosA1{}, cosA2{}, cosB{}, cosB1{};
 };
+using PlaneTurn = PlaneTurnOf<double>;
 
 // The cosine and sine of the quarter turn.
 struct QuarterTurnRatios {
@@ -112,48 +116,57 @@ const QuarterTurnRatios& quarterTurnRatios();
 // differs from the trigonometric one by at most boundA (the A terms) or boundB (the B
 // terms): the errors of atan and cos (taken as 2 units in the last place, twice what the
 // library promises), of the roundings here, and for B what an error in cos A does to atan.
-struct BoundedTurn {
-  PlaneTurn turn;
-  double boundA = 0, boundB = 0;
+template <class Number>
+struct BoundedTurnOf {
+  PlaneTurnOf<Number> turn;
+  Number boundA{}, boundB{};
 };
+using BoundedTurn = BoundedTurnOf<double>;
 
-inline BoundedTurn algebraicTurn(double n0, double n1, double n2, const QuarterTurnRatios& quarter) {
+template <class Number>
+[[gnu::always_inline]] inline BoundedTurnOf<Number> algebraicTurn(Number n0, Number n1, Number n2,
+                                                                 const QuarterTurnRatios& quarter) {
+  using namespace lanes;
   constexpr double Unit = 1e-15;  // some 4.5 units in the last place of numbers up to 1
-  BoundedTurn b;
-  PlaneTurn& r = b.turn;
-  const double h = std::sqrt(n0 * n0 + n1 * n1);
-  const double cosA = std::fabs(n1) / h, sinA = std::copysign(1.0, n1) * n0 / h;
+  BoundedTurnOf<Number> b;
+  PlaneTurnOf<Number>& r = b.turn;
+  const Number h = root(n0 * n0 + n1 * n1);
+  const Number cosA = magnitude(n1) / h, sinA = signedLike(n0, n1) / h;
   r.cosA = cosA;
   r.cosA1 = cosA * quarter.cosine - sinA * quarter.sine;
   r.cosA2 = quarter.cosine * cosA + quarter.sine * sinA;
-  b.boundA = 4 * Unit;
+  b.boundA = Number{} + 4 * Unit;
   // B = atan(n1 / g), g = cos A n2.
-  const double g = cosA * n2;
-  const double q = g * g + n1 * n1, root = std::sqrt(q);
-  const double cosB = std::fabs(g) / root, sinB = std::copysign(1.0, g) * n1 / root;
+  const Number g = cosA * n2;
+  const Number q = g * g + n1 * n1, rootQ = root(q);
+  const Number cosB = magnitude(g) / rootQ, sinB = signedLike(n1, g) / rootQ;
   r.cosB = cosB;
   r.cosB1 = cosB * quarter.cosine - sinB * quarter.sine;
-  const double relativeU = b.boundA / cosA + 2 * Unit;  // how far n1 / g may lie from the trigonometric quotient
+  const Number relativeU = b.boundA / cosA + 2 * Unit;  // how far n1 / g may lie from the trigonometric quotient
   // |u| / (1 + u^2) for u = n1 / g: how much an error in u moves atan u.
-  b.boundB = 1.01 * std::fabs(n1 * g) / q * relativeU + 6 * Unit;
+  b.boundB = 1.01 * magnitude(n1 * g) / q * relativeU + 6 * Unit;
   return b;
 }
 
 // A corner (c0, c1, c2) of the block turned by the algebraic turn into the plane, and how
 // far each of its coordinates may lie from the trigonometric turn's.
-struct TurnedCorner {
-  double x, y, boundX, boundY;
+template <class Number>
+struct TurnedCornerOf {
+  Number x, y, boundX, boundY;
 };
 
-inline TurnedCorner turnCorner(const BoundedTurn& b, double c0, double c1, double c2) {
+template <class Number>
+[[gnu::always_inline]] inline TurnedCornerOf<Number> turnCorner(const BoundedTurnOf<Number>& b, Number c0, Number c1,
+                                                               Number c2) {
+  using namespace lanes;
   constexpr double Rounding = 2e-15;  // the roundings of the products and sums, relative
-  const PlaneTurn& turn = b.turn;
-  TurnedCorner corner;
+  const PlaneTurnOf<Number>& turn = b.turn;
+  TurnedCornerOf<Number> corner;
   corner.x = c0 * turn.cosA + c1 * turn.cosA1;
-  const double t = c0 * turn.cosA2 + c1 * turn.cosA;
+  const Number t = c0 * turn.cosA2 + c1 * turn.cosA;
   corner.y = t * turn.cosB + c2 * turn.cosB1;
-  corner.boundX = 2 * (std::fabs(c0) + std::fabs(c1)) * (b.boundA + Rounding);
-  corner.boundY = 2 * (corner.boundX + (std::fabs(t) + std::fabs(c2)) * (b.boundB + Rounding));
+  corner.boundX = 2 * (magnitude(c0) + magnitude(c1)) * (b.boundA + Rounding);
+  corner.boundY = 2 * (corner.boundX + (magnitude(t) + magnitude(c2)) * (b.boundB + Rounding));
   return corner;
 }
 

@@ -1,6 +1,3 @@
-// The vectors of eight planes pass only between this file's own functions, so how a
-// processor without wide vectors passes them changes nothing outside it.
-#pragma GCC diagnostic ignored "-Wpsabi"
 #include "core/block_planes.hpp"
 
 #include <algorithm>
@@ -11,6 +8,7 @@
 #include "core/block_cut_parts.hpp"
 #include "core/float_rounding.hpp"
 #include "core/library_shims.hpp"
+#include "core/plane_lanes.hpp"
 #include "core/section_geometry.hpp"
 
 namespace core {
@@ -19,39 +17,8 @@ namespace {
 
 using namespace blockcut;
 
-// The planes cut together, eight lanes of the compiler's vector extension: its arithmetic is
-// that of each lane's numbers on their own, with the same roundings, on any processor.
-constexpr size_t Lanes = 8;
+using namespace lanes;
 static_assert(BlockPlanes::Capacity % Lanes == 0);
-using Floats = float __attribute__((vector_size(32)));
-using Ints = std::int32_t __attribute__((vector_size(32)));
-using Doubles = double __attribute__((vector_size(64)));
-using Longs = std::int64_t __attribute__((vector_size(64)));
-
-[[gnu::always_inline]] inline Floats load(const float* from) {
-  Floats v;
-  std::memcpy(&v, from, sizeof v);
-  return v;
-}
-[[gnu::always_inline]] inline void store(Floats v, float* to) { std::memcpy(to, &v, sizeof v); }
-[[gnu::always_inline]] inline Doubles wide(Floats v) { return __builtin_convertvector(v, Doubles); }
-// The magnitudes as fabs gives them: the bits without the sign.
-[[gnu::always_inline]] inline Doubles magnitude(Doubles v) {
-  return bitCast<Doubles>(bitCast<Longs>(v) & std::int64_t{0x7fffffffffffffff});
-}
-[[gnu::always_inline]] inline Floats magnitude(Floats v) { return bitCast<Floats>(bitCast<Ints>(v) & 0x7fffffff); }
-// v with the sign of s turned over where s has its sign bit set, as copysign(1, s) v gives it.
-[[gnu::always_inline]] inline Doubles signedLike(Doubles v, Doubles s) {
-  const Longs signOfS = bitCast<Longs>(s) & static_cast<std::int64_t>(0x8000000000000000u);
-  return bitCast<Doubles>(bitCast<Longs>(v) ^ signOfS);
-}
-// The square roots one lane at a time, which the compiler computes side by side.
-template <class Vector>
-[[gnu::always_inline]] inline Vector root(Vector v) {
-  Vector r;
-  for (size_t k = 0; k < Lanes; ++k) r[k] = std::sqrt(v[k]);
-  return r;
-}
 
 GRANOSTEREO_WIDE_VECTORS void directGroup(float S, float I, float L, size_t from, BlockPlanes& p) {
   const Floats x = load(&p.x[from]), y = load(&p.y[from]), z = load(&p.z[from]);
@@ -71,7 +38,7 @@ GRANOSTEREO_WIDE_VECTORS void directGroup(float S, float I, float L, size_t from
   store(has ? spread : none, &p.spread[from]);
   store(has ? spread / norm : none, &p.caliper[from]);
   const Ints hasLength = has & 1;
-  std::memcpy(&p.hasLength[from], &hasLength, sizeof hasLength);
+  store(hasLength, &p.hasLength[from]);
 }
 
 // The cut of eight planes from a place that is a multiple of eight, as the single plane's
@@ -105,7 +72,9 @@ GRANOSTEREO_WIDE_VECTORS void cutGroup(const float half[3], const QuarterTurnRat
   }
 
   // Corner s is the edge met within the block with s edges so met before it.
-  std::array<std::array<Floats, 3>, MaxCorners> corner{};
+  // Each place starts with a point of the block's (one that no edge gives is never used).
+  std::array<std::array<Floats, 3>, MaxCorners> corner;
+  for (size_t s = 0; s < MaxCorners; ++s) corner[s] = point[s];
   Ints count{};
   for (size_t e = 0; e < 12; ++e) {
     for (size_t s = 0; s < MaxCorners && s <= e; ++s) {
@@ -119,36 +88,30 @@ GRANOSTEREO_WIDE_VECTORS void cutGroup(const float half[3], const QuarterTurnRat
     for (size_t axis = 0; axis < 3; ++axis) corner[s][axis] = taken ? corner[s][axis] : corner[0][axis];
   }
 
-  // The turn into the plane, as algebraicTurn and turnCorner compute it.
-  constexpr double Unit = 1e-15;
-  constexpr double Rounding = 2e-15;
-  const Doubles n0 = wide(n[0]), n1 = wide(n[1]), n2 = wide(n[2]);
-  const Doubles h = root(n0 * n0 + n1 * n1);
-  const Doubles cosA = magnitude(n1) / h, sinA = signedLike(n0, n1) / h;
-  const Doubles cosA1 = cosA * quarter.cosine - sinA * quarter.sine;
-  const Doubles cosA2 = quarter.cosine * cosA + quarter.sine * sinA;
-  const double boundA = 4 * Unit;
-  const Doubles g = cosA * n2;
-  const Doubles q = g * g + n1 * n1, rootQ = root(q);
-  const Doubles cosB = magnitude(g) / rootQ, sinB = signedLike(n1, g) / rootQ;
-  const Doubles cosB1 = cosB * quarter.cosine - sinB * quarter.sine;
-  const Doubles relativeU = boundA / cosA + 2 * Unit;
-  const Doubles boundB = 1.01 * magnitude(n1 * g) / q * relativeU + 6 * Unit;
-  const double reachA = boundA + Rounding;
-  const Doubles reachB = boundB + Rounding;
+  // The turn into the plane, four planes at a time in double precision.
   std::array<Floats, MaxCorners> xs, ys;
-  Ints alike = ~Ints{};
-  for (size_t s = 0; s < MaxCorners; ++s) {
-    const Doubles c0 = wide(corner[s][0]), c1 = wide(corner[s][1]), c2 = wide(corner[s][2]);
-    const Doubles x = c0 * cosA + c1 * cosA1;
-    const Doubles t = c0 * cosA2 + c1 * cosA;
-    const Doubles y = t * cosB + c2 * cosB1;
-    const Doubles boundX = 2 * (magnitude(c0) + magnitude(c1)) * reachA;
-    const Doubles boundY = 2 * (boundX + (magnitude(t) + magnitude(c2)) * reachB);
-    alike &= roundAlikeLanes<Floats, Ints>(x, boundX) & roundAlikeLanes<Floats, Ints>(y, boundY);
-    xs[s] = __builtin_convertvector(x, Floats);
-    ys[s] = __builtin_convertvector(y, Floats);
+  HalfInts alike[2];
+  HalfFloats halfXs[2][MaxCorners], halfYs[2][MaxCorners];
+  for (int upper = 0; upper < 2; ++upper) {
+    const BoundedTurnOf<Doubles> b =
+        algebraicTurn(wide(halfOf(n[0], upper)), wide(halfOf(n[1], upper)), wide(halfOf(n[2], upper)), quarter);
+    HalfInts& sure = alike[upper];
+    sure = ~HalfInts{};
+    for (size_t s = 0; s < MaxCorners; ++s) {
+      const std::array<Floats, 3>& c = corner[s];
+      const TurnedCornerOf<Doubles> turned =
+          turnCorner(b, wide(halfOf(c[0], upper)), wide(halfOf(c[1], upper)), wide(halfOf(c[2], upper)));
+      sure &= roundAlikeLanes<HalfFloats, HalfInts>(turned.x, turned.boundX) &
+              roundAlikeLanes<HalfFloats, HalfInts>(turned.y, turned.boundY);
+      halfXs[upper][s] = narrow(turned.x);
+      halfYs[upper][s] = narrow(turned.y);
+    }
   }
+  for (size_t s = 0; s < MaxCorners; ++s) {
+    xs[s] = join(halfXs[0][s], halfXs[1][s]);
+    ys[s] = join(halfYs[0][s], halfYs[1][s]);
+  }
+  const Ints allAlike = join(alike[0], alike[1]);
 
   // The first of the turns with the smallest rectangle.
   Floats bestArea{}, bestU{}, bestV{};
@@ -172,31 +135,29 @@ GRANOSTEREO_WIDE_VECTORS void cutGroup(const float half[3], const QuarterTurnRat
   }
 
   const Ints cuts = ~(d > load(&planes.spread[from]) * 1.00001f) & (count >= 3);
-  const Ints doubtful = cuts & ((count > MaxCorners) | ~alike) & 1;
-  std::memcpy(unsure + from, &doubtful, sizeof doubtful);
+  const Ints doubtful = cuts & ((count > MaxCorners) | ~allAlike) & 1;
+  store(doubtful, unsure + from);
   const Floats none{};
   store(cuts ? (bestU < bestV ? bestV : bestU) : none, &planes.length[from]);
   store(cuts ? (bestV < bestU ? bestV : bestU) : none, &planes.width[from]);
 }
 
-// The places from count up to the next multiple of eight take the first plane, so that
-// every plane computed side by side is a plane.
-void padWithFirst(BlockPlanes& p) {
-  for (size_t k = p.count; k % Lanes != 0; ++k) {
-    p.x[k] = p.x[0];
-    p.y[k] = p.y[0];
-    p.z[k] = p.z[0];
-    p.d[k] = p.d[0];
-    p.n0[k] = p.n0[0];
-    p.n1[k] = p.n1[0];
-    p.n2[k] = p.n2[0];
-    p.spread[k] = p.spread[0];
-    p.caliper[k] = p.caliper[0];
-    p.hasLength[k] = p.hasLength[0];
+}  // namespace
+
+void BlockPlanes::padWithFirst() {
+  for (size_t k = count; k % Lanes != 0; ++k) {
+    x[k] = x[0];
+    y[k] = y[0];
+    z[k] = z[0];
+    d[k] = d[0];
+    n0[k] = n0[0];
+    n1[k] = n1[0];
+    n2[k] = n2[0];
+    spread[k] = spread[0];
+    caliper[k] = caliper[0];
+    hasLength[k] = hasLength[0];
   }
 }
-
-}  // namespace
 
 void BlockPlanes::addDirected(const BlockPlanes& other, size_t k, float distance) {
   const size_t to = count++;
@@ -214,13 +175,13 @@ void BlockPlanes::addDirected(const BlockPlanes& other, size_t k, float distance
 
 void directBlockPlanes(float S, float I, float L, BlockPlanes& planes) {
   if (planes.count == 0) return;
-  padWithFirst(planes);
+  planes.padWithFirst();
   for (size_t from = 0; from < planes.count; from += Lanes) directGroup(S, I, L, from, planes);
 }
 
 void cutBlockPlanes(float S, float I, float L, BlockPlanes& planes) {
   if (planes.count == 0) return;
-  padWithFirst(planes);
+  planes.padWithFirst();
   const float half[3] = {L / 2, I / 2, S / 2};
   const QuarterTurnRatios quarter = quarterTurnRatios();
   const RectangleOrientations& turns = rectangleOrientations();

@@ -24,6 +24,9 @@ struct BlockPlanes {
 
   // Whether no plane at the distance can cut the block, as BlockDirection::beyond tells it.
   bool beyond(size_t k) const { return hasLength[k] == 0 || d[k] > spread[k] * 1.00001f; }
+  // The places from count up to the next multiple of eight take the first plane, so that
+  // every plane computed side by side is a plane.
+  void padWithFirst();
   // Takes plane k of other, its direction made a unit vector already, at distance distance.
   void addDirected(const BlockPlanes& other, size_t k, float distance);
 };

@@ -126,7 +126,7 @@ void turnIntoPlane(const PlaneTurn& turn, const Point3* corners, int count, Plan
 bool turnIntoPlaneBounded(const BoundedTurn& b, const Point3* corners, int count, PlaneCorner* plane) {
   for (int k = 0; k < count; ++k) {
     const Point3& c = corners[k];
-    const auto [x, y, boundX, boundY] = turnCorner(b, c[0], c[1], c[2]);
+    const auto [x, y, boundX, boundY] = turnCorner<double>(b, c[0], c[1], c[2]);
     if (!roundsAlike(x, boundX) || !roundsAlike(y, boundY)) return false;
     plane[k].x = static_cast<float>(x);
     plane[k].y = static_cast<float>(y);
@@ -313,7 +313,7 @@ GRANOSTEREO_WIDE_VECTORS bool turnSideBySide(const BoundedTurn& b, const SideByS
                                              float* ys) {
   alignas(32) std::array<double, CornerLanes> x, y, boundX, boundY;
   for (size_t k = 0; k < CornerLanes; ++k) {
-    const TurnedCorner turned = turnCorner(b, corners.c[0][k], corners.c[1][k], corners.c[2][k]);
+    const TurnedCornerOf<double> turned = turnCorner<double>(b, corners.c[0][k], corners.c[1][k], corners.c[2][k]);
     x[k] = turned.x;
     y[k] = turned.y;
     boundX[k] = turned.boundX;
@@ -380,7 +380,7 @@ GRANOSTEREO_WIDE_VECTORS FastCut fastSection(float S, float I, float L, const fl
   for (auto& axis : corners.c)
     for (size_t k = 0; k < CornerLanes; ++k) axis[k] = k < static_cast<size_t>(count) ? axis[k] : axis[0];
   alignas(32) std::array<float, CornerLanes> xs{}, ys{};
-  const bool alike = turnSideBySide(algebraicTurn(n[0], n[1], n[2], quarterTurnRatios()), corners, xs.data(), ys.data());
+  const bool alike = turnSideBySide(algebraicTurn<double>(n[0], n[1], n[2], quarterTurnRatios()), corners, xs.data(), ys.data());
   if (!alike) return FastCut::Unsure;
   if (cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact) {
     std::array<PlaneCorner, MaxCorners> plane{};
@@ -464,7 +464,7 @@ SectionMeasures BlockDirection::cut(float d, const BlockCut& cut) const {
   // Turn the plane normal onto the third axis; the first two are the in-plane coordinates.
   std::array<PlaneCorner, MaxCorners> plane{};
   if (arithmetic == SectionArithmetic::Trigonometric ||
-      !turnIntoPlaneBounded(algebraicTurn(n[0], n[1], n[2], quarterTurnRatios()), corners.data(), count, plane.data()))
+      !turnIntoPlaneBounded(algebraicTurn<double>(n[0], n[1], n[2], quarterTurnRatios()), corners.data(), count, plane.data()))
     turnIntoPlane(trigonometricTurn(n), corners.data(), count, plane.data());
   if (cut.areaAndMaximumLength || cut.rectangle == RectangleSearch::Exact) orderAround(plane.data(), count, arithmetic);
   measureTurnedCorners(plane.data(), count, cut, m);

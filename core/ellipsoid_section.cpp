@@ -7,6 +7,7 @@
 #include <limits>
 #include <numbers>
 
+#include "core/ellipsoid_parts.hpp"
 #include "core/float_rounding.hpp"
 #include "core/library_shims.hpp"
 
@@ -27,17 +28,9 @@ Quotients divide(double a, double b, double c, double d) {
   return {q[0], q[1]};
 }
 
-// The section of the ellipsoid in its principal axes: lambda1 u^2 + lambda2 v^2 = K(t),
-// K(t) = 1 - t^2 gamma, lambda1 the larger.
-struct EllipsoidConic {
-  double lambda1 = 0, lambda2 = 0, gamma = 0;
-};
-
-// The plane's quadratic form a11, a12, a22, its linear terms p1, p2 (per unit distance)
-// and n'Dn.
-struct PlaneForm {
-  double a11 = 0, a12 = 0, a22 = 0, p1 = 0, p2 = 0, nDn = 0;
-};
+using namespace ellipsoidcut;
+using PlaneForm = PlaneFormOf<double>;
+using BoundedConic = BoundedConicOf<double>;
 
 // The principal axes as the correction has always found them, by the angle of the turn.
 EllipsoidConic trigonometricConic(const PlaneForm& f) {
@@ -51,50 +44,6 @@ EllipsoidConic trigonometricConic(const PlaneForm& f) {
   const double q1 = f.p1 * c + f.p2 * s, q2 = -f.p1 * s + f.p2 * c;
   e.gamma = f.nDn - q1 * q1 / e.lambda1 - q2 * q2 / e.lambda2;
   return e;
-}
-
-// The same without the angle: the eigenvalues from the square root of the discriminant
-// (the smaller as the determinant over the larger) and gamma = n'Dn - p'A^-1 p, which the
-// turn leaves as it is. lambdaBound and gammaBound bound how far each may lie from the
-// trigonometric one: the errors of atan2, cos and sin (the eigenvalues are stationary in the
-// angle, gamma is not), and of the roundings of both ways, taken generously.
-struct BoundedConic {
-  EllipsoidConic conic;
-  double lambdaBound = 0, gammaBound = 0;
-};
-
-BoundedConic algebraicConic(const PlaneForm& f) {
-  constexpr double Unit = 1e-15;  // some 4.5 units in the last place of numbers up to 1
-  const double a11 = f.a11, a12 = f.a12, a22 = f.a22;
-  BoundedConic b;
-  EllipsoidConic& e = b.conic;
-  const double half = (a11 - a22) / 2;
-  const double determinant = a11 * a22 - a12 * a12;
-  e.lambda1 = (a11 + a22) / 2 + std::sqrt(half * half + a12 * a12);
-  e.lambda2 = determinant / e.lambda1;
-  const double inverseForm = (a22 * f.p1 * f.p1 - 2 * a12 * f.p1 * f.p2 + a11 * f.p2 * f.p2) / determinant;
-  e.gamma = f.nDn - inverseForm;
-  const double absolute = a11 + a22 + 2 * std::fabs(a12);
-  // Each way's eigenvalues lie within some units of the last place of the form's largest
-  // terms (the determinant's rounding, over the larger eigenvalue, no more).
-  b.lambdaBound = 16 * Unit * absolute;
-  const double smallest = e.lambda2 - b.lambdaBound;
-  if (!(smallest > 0) || !std::isfinite(e.gamma)) {
-    b.gammaBound = std::numeric_limits<double>::infinity();
-    return b;
-  }
-  // The bound's terms over the smallest eigenvalue and the determinant, multiplied by their
-  // inverses; widened by far more than that changes their roundings.
-  const double p = f.p1 * f.p1 + f.p2 * f.p2;
-  const double overSmallest = 1 / smallest, overDeterminant = 1 / determinant;
-  const double inverseAbsolute =
-      (a22 * f.p1 * f.p1 + 2 * std::fabs(a12 * f.p1 * f.p2) + a11 * f.p2 * f.p2) * overDeterminant;
-  const double pOverSmallest = p * overSmallest;
-  const double trigonometric = 16 * Unit * (f.nDn + pOverSmallest) + pOverSmallest * b.lambdaBound * overSmallest +
-                               16 * Unit * e.lambda1 * overSmallest * pOverSmallest;
-  const double algebraic = 8 * Unit * (f.nDn + inverseAbsolute * (1 + (a11 * a22 + a12 * a12) * overDeterminant));
-  b.gammaBound = 2 * (trigonometric + algebraic) * (1 + 10 * Unit);
-  return b;
 }
 
 // The exponent of a positive normal double, the double 2^e (e from -1022 to 1023), and
@@ -175,22 +124,29 @@ bool measureEllipsoidSection(const EllipsoidConic& e, const BoundedConic* bounds
     m.area = static_cast<float>(area);
   }
 
-  double g = cuts ? d : 0.0;
-  double caliper = (L + g) / 2;
-  double step = 0;
-  if (bounds && caliperFromRoot(e.gamma, slack, caliper, std::fabs(g - caliper) / 2, m.caliper)) return true;
-  do {
-    const bool inside = K(caliper, sure) > 0;
-    if (!sure) return false;
-    step = std::fabs(g - caliper) / 2;
-    g = caliper;
-    caliper = inside ? caliper + step : caliper - step;
-  } while (step >= 0.01);
-  m.caliper = static_cast<float>(caliper);
-  return true;
+  return searchCaliper(e.gamma, bounds != nullptr, slack, L, cuts ? d : 0.0, m.caliper);
 }
 
 }  // namespace
+
+bool ellipsoidcut::searchCaliper(double gamma, bool bounded, double slack, float L, double g, float& caliper) {
+  constexpr double Unit = 1e-15;
+  double at = (L + g) / 2;
+  if (bounded && caliperFromRoot(gamma, slack, at, std::fabs(g - at) / 2, caliper)) return true;
+  double step = 0;
+  do {
+    // K(t) may lie up to t^2 slack + Unit from the trigonometric conic's: its sign is sure
+    // beyond that.
+    const double t2 = at * at;
+    const double k = 1 - t2 * gamma;
+    if (bounded && !(std::fabs(k) > t2 * slack + Unit)) return false;
+    step = std::fabs(g - at) / 2;
+    g = at;
+    at = k > 0 ? at + step : at - step;
+  } while (step >= 0.01);
+  caliper = static_cast<float>(at);
+  return true;
+}
 
 SectionMeasures sectionOfEllipsoid(float S, float I, float L, float x, float y, float z, float d,
                                    SectionArithmetic arithmetic) {

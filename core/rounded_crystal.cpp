@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "core/ellipsoid_planes.hpp"
 #include "core/messages.hpp"
 
 namespace core {
@@ -24,13 +25,14 @@ struct EllipsoidSide {
   double C = 0;
 };
 
-// False where the plane misses the rounded body whatever the block's section: beyond it, or
+// From the ellipsoid's section at the plane: false where the plane misses the rounded body
+// whatever the block's section: beyond it, or
 // a pure ellipsoid missed; a rim of no thickness (the ellipsoid touching the block's tangent
 // planes) holds no sections either. These planes need no block section.
 bool reachesRoundedBody(const ModelCrystal& c, double r, bool exactCaliper, const Direction& n, float d,
-                        float blockCaliper, EllipsoidSide& side) {
+                        float blockCaliper, const SectionMeasures& ellipsoid, EllipsoidSide& side) {
   SectionMeasures& E = side.E;
-  E = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
+  E = ellipsoid;
   if (exactCaliper) E.caliper = static_cast<float>(exactEllipsoidCaliper(c, n));
   side.C = (1 - r) * blockCaliper + r * E.caliper;
   return E.length > 0 || (d <= side.C && r < 1 && side.C > E.caliper);
@@ -97,7 +99,8 @@ bool cutRoundedCrystal(const ModelCrystal& c, double r, const ShapeModelParamete
   const BlockDirection block(c.S, c.I, c.L, n.x, n.y, n.z);
   if (block.beyond(d)) return false;
   EllipsoidSide side;
-  if (!reachesRoundedBody(c, r, parameters.exactEllipsoidCaliper, n, d, block.caliper(), side)) return false;
+  const SectionMeasures ellipsoid = sectionOfEllipsoid(c.S, c.I, c.L, n.x, n.y, n.z, d);
+  if (!reachesRoundedBody(c, r, parameters.exactEllipsoidCaliper, n, d, block.caliper(), ellipsoid, side)) return false;
   const SectionMeasures B = block.cut(d, blockCutFor(parameters));
   float len1 = 0, len0 = 0;
   if (B.length > 0 && !(side.E.length > 0)) {
@@ -155,6 +158,7 @@ size_t RandomRoundedSections::next(RandomSource& random, size_t wanted, Sections
     drawsUpTo[k] = draws;
   }
   directBlockPlanes(c.S, c.I, c.L, planes_);
+  cutEllipsoidPlanes(c.S, c.I, c.L, planes_, ellipsoids_);
 
   std::array<EllipsoidSide, Batch> sides;
   std::array<int, Batch> firstCut{};  // -1 for a plane that misses
@@ -162,8 +166,8 @@ size_t RandomRoundedSections::next(RandomSource& random, size_t wanted, Sections
   for (size_t k = 0; k < Batch; ++k) {
     firstCut[k] = -1;
     const Direction n{planes_.x[k], planes_.y[k], planes_.z[k]};
-    if (planes_.beyond(k) ||
-        !reachesRoundedBody(c, r_, parameters_.exactEllipsoidCaliper, n, planes_.d[k], planes_.caliper[k], sides[k]))
+    if (planes_.beyond(k) || !reachesRoundedBody(c, r_, parameters_.exactEllipsoidCaliper, n, planes_.d[k],
+                                                  planes_.caliper[k], ellipsoids_[k], sides[k]))
       continue;
     firstCut[k] = static_cast<int>(cuts_.count);
     rimCut_[cuts_.count] = false;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/block_planes.hpp"
+#include "core/ellipsoid_planes.hpp"
 #include "core/plane_direction.hpp"
 #include "core/random_source.hpp"
 #include "core/section_geometry.hpp"
@@ -70,6 +71,7 @@ class RandomRoundedSections {
   BlockCut cut_, lengthOnly_;
   bool sideBySide_;  // whether the cuts are those cutBlockPlanes makes
   BlockPlanes planes_, cuts_;
+  EllipsoidSections ellipsoids_;  // the ellipsoid's sections by the planes
   // The cuts' measures, and whether each is a plane's own cut or one of its rim's.
   std::array<SectionMeasures, BlockPlanes::Capacity> measures_;
   std::array<bool, BlockPlanes::Capacity> rimCut_;

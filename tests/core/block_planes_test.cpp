@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
+#include "core/library_shims.hpp"
 #include "core/random_source.hpp"
 #include "core/section_geometry.hpp"
 
@@ -13,11 +13,11 @@ using namespace core;
 
 namespace {
 
-bool sameFloat(float a, float b) { return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b); }
+bool sameFloat(float a, float b) { return bitCast<std::uint32_t>(a) == bitCast<std::uint32_t>(b); }
 
 // A random direction in the unit ball, some of its components zero (which the cut makes
 // 1e-7) or tiny, now and then none at all; a distance from the centre to past the diagonal.
-void randomPlane(RandomSource& random, long k, float diagonal, float& x, float& y, float& z, float& d) {
+void randomBatchPlane(RandomSource& random, long k, float diagonal, float& x, float& y, float& z, float& d) {
   double r2 = 0;
   do {
     x = static_cast<float>(random.nextSigned());
@@ -51,7 +51,7 @@ TEST(BlockPlanes, PlanesCutSideBySideGiveTheCutsOfEachPlaneBitForBit) {
     BlockPlanes planes;
     planes.count = 1 + random.nextWord() % BlockPlanes::Capacity;
     for (size_t j = 0; j < planes.count; ++j, ++k)
-      randomPlane(random, k, diagonal, planes.x[j], planes.y[j], planes.z[j], planes.d[j]);
+      randomBatchPlane(random, k, diagonal, planes.x[j], planes.y[j], planes.z[j], planes.d[j]);
     if (batch % 4 == 0) {
       // Through the corner (L, I, S) / 2 as near as floats allow.
       const float x = 1, y = static_cast<float>(random.next()), z = 1, norm = std::sqrt(x * x + y * y + z * z);
