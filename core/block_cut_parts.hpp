@@ -171,13 +171,3 @@ template <class Number>
 }
 
 }  // namespace core::blockcut
-
-// On x86-64 GCC also builds the fast cuts for processors with AVX2 (eight floats to an
-// instruction), and picks one of the two when the program starts. Neither contracts
-// products and sums into fused multiply-adds (AVX2 has none, and the files are compiled
-// without contraction), so both give the same floats.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
-#define GRANOSTEREO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
-#else
-#define GRANOSTEREO_WIDE_VECTORS
-#endif

@@ -86,3 +86,13 @@ inline double signedLike(double v, double s) { return std::copysign(1.0, s) * v;
 inline bool finite(double v) { return std::isfinite(v); }
 
 }  // namespace core::lanes
+
+// On x86-64 GCC also builds the functions that take planes side by side for processors
+// with AVX2 (eight floats to an instruction), and picks one of the two when the program
+// starts. Neither contracts products and sums into fused multiply-adds (AVX2 has none, and
+// the files are compiled without contraction), so both give the same floats.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define GRANOSTEREO_WIDE_VECTORS __attribute__((target_clones("avx2", "default")))
+#else
+#define GRANOSTEREO_WIDE_VECTORS
+#endif

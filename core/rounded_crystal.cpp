@@ -1,7 +1,9 @@
 #include "core/rounded_crystal.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "core/ellipsoid_planes.hpp"
@@ -119,7 +121,8 @@ RandomRoundedSections::RandomRoundedSections(const ShapeModelParameters& paramet
       f_(f),
       cut_(blockCutFor(parameters)),
       lengthOnly_{.rectangle = parameters.rectangle, .areaAndMaximumLength = false},
-      sideBySide_(!cut_.areaAndMaximumLength && cut_.rectangle == RectangleSearch::FiveDegreeSteps) {
+      sideBySide_(!cut_.areaAndMaximumLength && cut_.rectangle == RectangleSearch::FiveDegreeSteps),
+      massive_(f[0] == 1 && f[1] == 1 && f[2] == 1) {
   static_assert(BlockPlanes::Capacity >= 3 * Batch, "each plane takes up to three cuts");
 }
 
@@ -145,17 +148,34 @@ size_t RandomRoundedSections::next(RandomSource& random, size_t wanted, Sections
   planes_.count = 0;
   std::array<int, Batch> drawsUpTo{};  // the planes drawn up to each one that reaches the block
   int draws = 0;
-  while (planes_.count < Batch) {
-    const Direction n = drawDirection(f_, random);
-    const float d = static_cast<float>(random.next() * c.diagonal);
-    ++draws;
-    if (missesFar(c, n, d)) continue;
-    const size_t k = planes_.count++;
+  // Each plane drawn is written in the next place, which it keeps where it may reach the block.
+  auto keepNear = [&](const Direction& n, float d) {
+    const size_t k = planes_.count;
     planes_.x[k] = n.x;
     planes_.y[k] = n.y;
     planes_.z[k] = n.z;
     planes_.d[k] = d;
-    drawsUpTo[k] = draws;
+    drawsUpTo[k] = ++draws;
+    planes_.count += missesFar(c, n, d) ? 0 : 1;
+  };
+  while (planes_.count < Batch) {
+    if (massive_) {
+      // The tries within the words made already, told apart without a branch for each: about
+      // as many as are wanted, for most reach the block.
+      const size_t wantedTries = std::min(tries_.size(), 2 + (Batch - planes_.count) * 3 / 2);
+      const std::span<BallTry> tries = std::span(tries_).first(wantedTries);
+      const size_t drawn = ballTries(random.wordsAhead(), tries);
+      size_t used = 0;
+      for (size_t t = 0; t < drawn && planes_.count < Batch; ++t) {
+        keepNear(tries[t].n, static_cast<float>(RandomSource::unitOf(tries[t].distanceWord) * c.diagonal));
+        used = tries[t].wordsUsed;
+      }
+      random.skip(used);
+      if (drawn > 0) continue;
+    }
+    // One try, across the end of the words made.
+    const Direction n = drawDirection(f_, random);
+    keepNear(n, static_cast<float>(random.next() * c.diagonal));
   }
   directBlockPlanes(c.S, c.I, c.L, planes_);
   cutEllipsoidPlanes(c.S, c.I, c.L, planes_, ellipsoids_);

@@ -70,6 +70,8 @@ class RandomRoundedSections {
   std::array<double, 3> f_;
   BlockCut cut_, lengthOnly_;
   bool sideBySide_;  // whether the cuts are those cutBlockPlanes makes
+  bool massive_;     // whether the directions are drawn in the unit ball, tries side by side
+  std::array<BallTry, 2 * Batch> tries_;  // of a massive fabric, before they are kept
   BlockPlanes planes_, cuts_;
   EllipsoidSections ellipsoids_;  // the ellipsoid's sections by the planes
   // The cuts' measures, and whether each is a plane's own cut or one of its rim's.
