@@ -7,7 +7,8 @@
 
 namespace core {
 
-// Planes through the block of extent L x I x S, as a structure of arrays: the first count
+// Planes through the block of extent L x I x S (and the ellipsoid within it, which reads
+// their directions as drawn and distances), as a structure of arrays: the first count
 // places hold planes, the rest are free.
 struct BlockPlanes {
   static constexpr size_t Capacity = 96;  // a multiple of the eight planes cut together

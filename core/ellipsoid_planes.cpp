@@ -53,7 +53,7 @@ GRANOSTEREO_WIDE_VECTORS void cutGroup(float S, float I, float L, const BlockPla
   const HalfInts alike = roundAlikeLanes<HalfFloats, HalfInts>(major, major * relative) &
                          roundAlikeLanes<HalfFloats, HalfInts>(minor, minor * relative) &
                          roundAlikeLanes<HalfFloats, HalfInts>(area, area * (2 * relative + Unit));
-  const HalfInts sure = narrow(magnitude(k) > margin) & (narrow(~cuts) | alike);
+  const HalfInts sure = narrowMask(magnitude(k) > margin) & (narrowMask(~cuts) | alike);
   const HalfFloats length = narrow(major), width = narrow(minor), areas = narrow(area);
 
   for (size_t lane = 0; lane < HalfLanes; ++lane) {

@@ -66,7 +66,7 @@ GRANOSTEREO_WIDE_VECTORS void markInsideBall(const uint32_t* words, int* inside)
   for (int upper = 0; upper < 2; ++upper) {
     const Doubles x = wide(halfOf(c[0], upper)), y = wide(halfOf(c[1], upper)), z = wide(halfOf(c[2], upper));
     const Doubles sum = x * x + y * y + z * z;
-    in[upper] = narrow((1e-7 * BallScale < sum) & (sum < BallScale)) & 1;
+    in[upper] = narrowMask((1e-7 * BallScale < sum) & (sum < BallScale)) & 1;
   }
   store(join(in[0], in[1]), inside);
 }

@@ -50,7 +50,7 @@ using Longs = std::int64_t __attribute__((vector_size(32)));
 [[gnu::always_inline]] inline Doubles wide(HalfFloats v) { return __builtin_convertvector(v, Doubles); }
 [[gnu::always_inline]] inline HalfFloats narrow(Doubles v) { return __builtin_convertvector(v, HalfFloats); }
 // A mask (-1 or 0 in every lane) of four doubles as one of four floats.
-[[gnu::always_inline]] inline HalfInts narrow(Longs mask) { return __builtin_convertvector(mask, HalfInts); }
+[[gnu::always_inline]] inline HalfInts narrowMask(Longs mask) { return __builtin_convertvector(mask, HalfInts); }
 
 // The magnitudes as fabs gives them: the bits without the sign.
 [[gnu::always_inline]] inline Doubles magnitude(Doubles v) {
