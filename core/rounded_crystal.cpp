@@ -133,9 +133,12 @@ void RandomRoundedSections::measureCuts() {
     for (size_t k = 0; k < cuts_.count; ++k) measures_[k] = {.length = cuts_.length[k], .width = cuts_.width[k]};
     return;
   }
-  for (size_t k = 0; k < cuts_.count; ++k)
-    measures_[k] = BlockDirection(c.S, c.I, c.L, cuts_.x[k], cuts_.y[k], cuts_.z[k])
-                       .cut(cuts_.d[k], rimCut_[k] ? lengthOnly_ : cut_);
+  // A plane's own cut comes first, its rim's after it: all of them from one direction.
+  std::optional<BlockDirection> block;
+  for (size_t k = 0; k < cuts_.count; ++k) {
+    if (!rimCut_[k]) block.emplace(c.S, c.I, c.L, cuts_.x[k], cuts_.y[k], cuts_.z[k]);
+    measures_[k] = block->cut(cuts_.d[k], rimCut_[k] ? lengthOnly_ : cut_);
+  }
 }
 
 size_t RandomRoundedSections::next(RandomSource& random, size_t wanted, Sections& out) {
