@@ -34,7 +34,7 @@ class RandomSource {
   double nextSigned() { return static_cast<double>(nextSignedWord()) * (1.0 / 2147483648.0); }
 
   // The words to come that are made already (at least one): to be read ahead, and then as
-  // many of them as were used taken with skip.
+  // many of them as were used taken with skip (never more than wordsAhead gave).
   std::span<const uint32_t> wordsAhead() {
     if (taken_ == StateWords) refill();
     return std::span<const uint32_t>(words_).subspan(static_cast<size_t>(taken_));

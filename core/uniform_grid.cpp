@@ -31,12 +31,4 @@ void UniformGrid::insert(int id, float x, float y) {
   head = id;
 }
 
-int UniformGrid::indexOf(double scaled, int count) {
-  // Below 1 (or not a number) the first, from count - 1 on the last, and in between the
-  // whole part, which the conversion takes as floor would.
-  if (!(scaled >= 1)) return 0;
-  if (scaled >= count - 1) return count - 1;
-  return static_cast<int>(scaled);
-}
-
 }  // namespace core

@@ -60,7 +60,15 @@ class UniformGrid {
  private:
   int column(double x) const { return indexOf((x - left_) / cell_, columns_); }
   int row(double y) const { return indexOf((y - top_) / cell_, rows_); }
-  static int indexOf(double scaled, int count);
+  // Defined here, so that every search of a cell, a point at a time, inlines it whichever
+  // files the build compiles together.
+  static int indexOf(double scaled, int count) {
+    // Below 1 (or not a number) the first, from count - 1 on the last, and in between the
+    // whole part, which the conversion takes as floor would.
+    if (!(scaled >= 1)) return 0;
+    if (scaled >= count - 1) return count - 1;
+    return static_cast<int>(scaled);
+  }
 
   template <class Visit>
   void visitCell(int c, int r, Visit& visit) const {
