@@ -16,10 +16,11 @@ namespace core {
 namespace {
 
 using namespace blockcut;
-
 using namespace lanes;
 static_assert(BlockPlanes::Capacity % Lanes == 0);
 
+// The unit directions and calipers of eight planes from a place that is a multiple of eight,
+// as BlockDirection makes them.
 GRANOSTEREO_WIDE_VECTORS void directGroup(float S, float I, float L, size_t from, BlockPlanes& p) {
   const Floats x = load(&p.x[from]), y = load(&p.y[from]), z = load(&p.z[from]);
   const Floats length = root(x * x + y * y + z * z);
